@@ -1,0 +1,8 @@
+#include "characters/Characters.h"
+
+namespace assetgen::characters {
+
+void drawPlayerFrames(std::vector<Frame>&) {}
+void drawZombieFrames(int, std::vector<Frame>&) {}
+
+} // namespace assetgen::characters

@@ -1,0 +1,14 @@
+#pragma once
+// The animated characters: the player and the three zombie kinds, drawn from rigs.
+#include "common/Frame.h"
+
+#include <vector>
+
+namespace assetgen::characters {
+
+// Every frame of the player (player_*).
+void drawPlayerFrames(std::vector<Frame>& out);
+// Every frame of zombie kind 1, 2 or 3 (zombieK_*).
+void drawZombieFrames(int kind, std::vector<Frame>& out);
+
+} // namespace assetgen::characters

@@ -1,0 +1,45 @@
+// assetgen --out DIR [--contact-sheet FILE.png]
+// Writes DIR/desktop/{graphics,sounds,music}. Deterministic: the same bytes on every run.
+#include "art/Art.h"
+#include "audio/Audio.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv) {
+    fs::path out, contactSheet;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--out") && i + 1 < argc)
+            out = argv[++i];
+        else if (!std::strcmp(argv[i], "--contact-sheet") && i + 1 < argc)
+            contactSheet = argv[++i];
+        else {
+            std::fprintf(stderr, "usage: assetgen --out DIR [--contact-sheet FILE.png]\n");
+            return 2;
+        }
+    }
+    if (out.empty()) {
+        std::fprintf(stderr, "usage: assetgen --out DIR [--contact-sheet FILE.png]\n");
+        return 2;
+    }
+    const fs::path desktop = out / "desktop";
+    for (const char* sub : {"graphics", "sounds", "music", "levels"})
+        fs::create_directories(desktop / sub);
+
+    if (!contactSheet.empty()) {
+        assetgen::art::writeContactSheet(desktop / "graphics", contactSheet);
+        return 0;
+    }
+    // Sound and art are independent: one thread each on a two-core machine.
+    std::thread sound([&] {
+        assetgen::audio::writeSounds(desktop / "sounds");
+        assetgen::audio::writeMusic(desktop / "music");
+    });
+    assetgen::art::writeGraphics(desktop / "graphics");
+    sound.join();
+    return 0;
+}
