@@ -2,6 +2,7 @@
 // Writes DIR/desktop/{graphics,sounds,music}. Deterministic: the same bytes on every run.
 #include "art/Art.h"
 #include "audio/Audio.h"
+#include "characters/Characters.h"
 
 #include <cstdio>
 #include <cstring>
@@ -17,6 +18,11 @@ int main(int argc, char** argv) {
             out = argv[++i];
         else if (!std::strcmp(argv[i], "--contact-sheet") && i + 1 < argc)
             contactSheet = argv[++i];
+        else if (!std::strcmp(argv[i], "--dump-characters") && i + 1 < argc) {
+            // Developer aid: every character frame as its own untrimmed PNG.
+            assetgen::characters::dumpFrames(argv[++i]);
+            return 0;
+        }
         else {
             std::fprintf(stderr, "usage: assetgen --out DIR [--contact-sheet FILE.png]\n");
             return 2;

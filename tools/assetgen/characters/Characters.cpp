@@ -4,5 +4,6 @@ namespace assetgen::characters {
 
 void drawPlayerFrames(std::vector<Frame>&) {}
 void drawZombieFrames(int, std::vector<Frame>&) {}
+void dumpFrames(const std::filesystem::path&) {}
 
 } // namespace assetgen::characters
