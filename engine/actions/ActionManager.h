@@ -1,0 +1,40 @@
+#pragma once
+// Steps every running action once per frame. A target keeps its actions while paused; removing actions
+// (or adding new ones) from inside a step is safe.
+#include <vector>
+
+namespace engine {
+
+class Action;
+class Node;
+
+class ActionManager {
+public:
+    void addAction(Action* action, Node* target, bool paused); // retains action and target
+    void removeAllActionsFromTarget(Node* target);
+    void removeAction(Action* action);
+    void removeActionByTag(int tag, Node* target);
+    Action* getActionByTag(int tag, Node* target) const;
+    unsigned numberOfRunningActionsInTarget(const Node* target) const;
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+    bool isTargetPaused(const Node* target) const;
+    void removeAllActions();
+
+    void update(float dt);
+
+private:
+    struct TargetEntry {
+        Node* target;
+        std::vector<Action*> actions;
+        bool paused;
+    };
+    TargetEntry* find(const Node* target);
+    const TargetEntry* find(const Node* target) const;
+    void compact();
+
+    std::vector<TargetEntry> targets;
+    bool updating = false;
+};
+
+} // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+// Runs scenes frame by frame. One frame (`step`): actions step → per-frame updates by priority → a scene
+// run or replaced meanwhile is switched to (old exits, new enters) → the running scene is drawn into the
+// draw list → the autorelease pool drains. The host delivers input before calling `step` and renders the
+// draw list after it.
+#include "engine/actions/ActionManager.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Scheduler.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class Scene;
+
+class Director {
+public:
+    static Director& instance();
+
+    void setFrameSize(const Size& size); // the view's frame size in pixels
+    const Size& getFrameSize() const { return frameSize; }
+    const Size& getWinSize() const { return frameSize; }
+
+    void runWithScene(Scene* scene);
+    void replaceScene(Scene* scene); // immediate, no transition
+    Scene* getRunningScene() const { return runningScene; }
+
+    void setAnimationInterval(double seconds) { animationInterval = seconds; }
+    double getAnimationInterval() const { return animationInterval; }
+    void startAnimation() { animating = true; }
+    void stopAnimation() { animating = false; }
+    bool isAnimating() const { return animating; }
+
+    // One frame. While the animation is stopped only the autorelease pool drains.
+    void step(float dt);
+    // Draw only: rebuilds the draw list from the running scene.
+    void drawScene();
+    const DrawList& getDrawList() const { return drawList; }
+    unsigned long getFrameCount() const { return frames; }
+
+    Scheduler& getScheduler() { return scheduler; }
+    ActionManager& getActionManager() { return actionManager; }
+    TouchDispatcher& getTouchDispatcher() { return touchDispatcher; }
+
+    // Exits and releases the scenes, clears schedulers, actions and the pool (clean shutdown).
+    void end();
+
+private:
+    void switchToPendingScene();
+
+    Size frameSize{1280, 720};
+    Scene* runningScene = nullptr; // retained
+    Scene* nextScene = nullptr;    // retained
+    double animationInterval = 1.0 / 60.0;
+    bool animating = true;
+    unsigned long frames = 0;
+    Scheduler scheduler;
+    ActionManager actionManager;
+    TouchDispatcher touchDispatcher;
+    DrawList drawList;
+};
+
+} // namespace engine

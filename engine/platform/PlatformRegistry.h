@@ -1,0 +1,30 @@
+#pragma once
+// The platform side's static methods, found by (class name, method name, JNI signature). A call that finds
+// no entry does nothing, and a boolean query answers false.
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+using PlatformValue = std::variant<std::monostate, bool, int, std::string>;
+using PlatformArgs = std::vector<PlatformValue>;
+using PlatformMethod = std::function<PlatformValue(const PlatformArgs&)>;
+
+class PlatformRegistry {
+public:
+    static void registerMethod(const std::string& className, const std::string& method,
+                               const std::string& signature, PlatformMethod fn);
+    static void unregisterAll();
+    static bool hasMethod(const std::string& className, const std::string& method,
+                          const std::string& signature);
+    // Returns whether the method was found.
+    static bool callStaticVoidMethod(const std::string& className, const std::string& method,
+                                     const std::string& signature, const PlatformArgs& args = {});
+    // False when the method is missing or does not answer a bool.
+    static bool callStaticBooleanMethod(const std::string& className, const std::string& method,
+                                        const std::string& signature, const PlatformArgs& args = {});
+};
+
+} // namespace engine

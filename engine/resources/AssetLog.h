@@ -1,0 +1,17 @@
+#pragma once
+// Every failed file or frame lookup, so that tests can assert that none happened.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class AssetLog {
+public:
+    static void recordMissing(const std::string& name); // stderr once per name
+    static const std::vector<std::string>& missing();    // each name once, in order of first miss
+    static size_t missCount();                           // every miss, repeats included
+    static void reset();
+};
+
+} // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// Typed values under string keys, kept in memory and written to SQLite by `flush`: every key changed since
+// the last flush goes out in one transaction, so a flushed value survives a crash or power loss. The file
+// has one table user_default(key TEXT PRIMARY KEY, type TEXT NOT NULL, value TEXT NOT NULL) with type
+// "bool", "int" or "string" and the value as text. A corrupt file is moved aside (one notice on stderr)
+// and the store starts empty; an unwritable location keeps the store in memory (one notice).
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class UserDefault {
+public:
+    enum class Type { Bool, Int, String };
+    struct Value {
+        Type type;
+        std::string text; // "true"/"false", decimal, or the string
+    };
+
+    static UserDefault& instance();
+    // Where the store lives; call before first use (the host does). Default: ./UserDefault.sqlite.
+    static void setStoreFile(const std::string& path);
+    static const std::string& getStoreFile();
+    static void destroyInstance(); // closes the file (tests reopen with another path)
+
+    bool getBoolForKey(const std::string& key, bool defaultValue = false) const;
+    int getIntegerForKey(const std::string& key, int defaultValue = 0) const;
+    std::string getStringForKey(const std::string& key, const std::string& defaultValue = "") const;
+    void setBoolForKey(const std::string& key, bool value);
+    void setIntegerForKey(const std::string& key, int value);
+    void setStringForKey(const std::string& key, const std::string& value);
+    bool hasKey(const std::string& key) const;
+    void flush();
+
+    const std::map<std::string, Value>& entries() const { return values; }
+    bool isPersistent() const { return db != nullptr; }
+
+    ~UserDefault();
+
+private:
+    explicit UserDefault(const std::string& path);
+    void open();
+    void load();
+    void set(const std::string& key, Type type, std::string text);
+
+    std::string path;
+    void* db = nullptr; // sqlite3*
+    std::map<std::string, Value> values;
+    std::vector<std::string> dirty;
+};
+
+} // namespace engine
