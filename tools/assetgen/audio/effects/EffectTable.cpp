@@ -1,0 +1,85 @@
+#include "audio/effects/EffectTable.h"
+
+#include "audio/dsp/Loudness.h"
+#include "audio/effects/Layers.h"
+#include "audio/effects/Recipes.h"
+#include "audio/wav/WavWriter.h"
+
+#include <cstdio>
+
+namespace assetgen::audio::fx {
+
+namespace {
+
+constexpr float kEffectPeak = -3.0f;
+constexpr float kTapPeak = -12.0f;
+constexpr float kUnderTheShot = 1.0f; // dB of loudness every other effect keeps below the shot
+
+std::string numbered(const char* prefix, int n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%s%02d", prefix, n);
+    return name;
+}
+
+std::vector<EffectSpec> buildTable() {
+    std::vector<EffectSpec> t = {
+        {"ui_btn_tap", buttonTap, kTapPeak},
+        {"disabled", disabledBuzz, -9.0f},
+        {"item_pickup", itemPickup, -4.0f},
+        {"achievement_unlocked", achievementFanfare, kEffectPeak},
+        {"clean_stage", cleanStageChime, -4.0f},
+        {"multikill", multikillStinger, kEffectPeak},
+        {"shotgun_shot", shotgunShot, kEffectPeak},
+        {"shotgun_pump", shotgunPump, -5.0f},
+        {"shotgun_reload", shotgunReload, -6.0f},
+        {"shotgun_full", shotgunFull, -6.0f},
+        {"player_grunt1", [] { return playerGrunt(1); }, kEffectPeak},
+        {"player_grunt2", [] { return playerGrunt(2); }, kEffectPeak},
+        {"noammo", noAmmo, -6.0f},
+        {"explode_s1", [] { return explosionSmall(1); }, kEffectPeak},
+        {"explode_s2", [] { return explosionSmall(2); }, kEffectPeak},
+        {"explode_b1", [] { return explosionBig(1); }, kEffectPeak},
+        {"explode_b2", [] { return explosionBig(2); }, kEffectPeak},
+        {"explode_head", headBurst, kEffectPeak},
+    };
+    for (int v = 1; v <= 10; ++v) t.push_back({numbered("zombie", v), [v] { return zombieGroan(v); }, kEffectPeak});
+    for (int v = 1; v <= 5; ++v)
+        t.push_back({numbered("zombie_die", v), [v] { return zombieDeath(v); }, kEffectPeak});
+    t.push_back({"grenade_pin", grenadePin, -5.0f});
+    t.push_back({"grenade_throw", grenadeThrow, -6.0f});
+    t.push_back({"grenade_bounce", grenadeBounce, -5.0f});
+    t.push_back({"grenade_explode", grenadeBlast, kEffectPeak});
+    return t;
+}
+
+Mono finished(const EffectSpec& spec) {
+    Mono s = spec.make();
+    trimTail(s, -50.0f, toSamples(0.01, kRate));
+    normalisePeak(s, spec.peakDb);
+    return s;
+}
+
+} // namespace
+
+const std::vector<EffectSpec>& effectTable() {
+    static const std::vector<EffectSpec> table = buildTable();
+    return table;
+}
+
+void writeEffects(const std::filesystem::path& dir) {
+    const std::vector<EffectSpec>& table = effectTable();
+    std::vector<Mono> sounds;
+    float shot = 0.0f;
+    for (const EffectSpec& spec : table) {
+        sounds.push_back(finished(spec));
+        if (spec.name == "shotgun_shot") shot = shortTermLoudnessDb(sounds.back(), kRate);
+    }
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        Mono& s = sounds[i];
+        const float over = shortTermLoudnessDb(s, kRate) - (shot - kUnderTheShot);
+        if (table[i].name != "shotgun_shot" && over > 0.0f) scale(s, dbToGain(-over));
+        writeWav(dir / (table[i].name + ".wav"), s, int(kRate));
+    }
+}
+
+} // namespace assetgen::audio::fx
