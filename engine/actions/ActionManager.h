@@ -7,6 +7,7 @@ namespace engine {
 
 class Action;
 class Node;
+class Ref;
 
 class ActionManager {
 public:
@@ -32,8 +33,12 @@ private:
     TargetEntry* find(const Node* target);
     const TargetEntry* find(const Node* target) const;
     void compact();
+    void detach(Action*& slot);
+    void releaseDetached();
 
     std::vector<TargetEntry> targets;
+    std::vector<Ref*> releasing;    // removed actions and targets, released once the lists are tidy
+    std::vector<Ref*> releaseBatch; // the batch being released
     bool updating = false;
 };
 

@@ -46,6 +46,7 @@ private:
 
     std::vector<Entry> entries; // sorted by (priority, order)
     std::vector<Entry> pending; // added during a tick
+    std::vector<Ref*> releasing; // owners of entries removed during a tick, released after it
     unsigned long nextOrder = 0;
     bool ticking = false;
     bool needsCompaction = false;

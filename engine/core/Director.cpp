@@ -1,0 +1,66 @@
+#include "engine/core/Director.h"
+
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+Director& Director::instance() {
+    // Never destroyed: nodes released late at exit still find their scheduler and action manager.
+    static Director* director = new Director();
+    return *director;
+}
+
+void Director::setFrameSize(const Size& size) { frameSize = size; }
+
+void Director::runWithScene(Scene* scene) { replaceScene(scene); }
+
+void Director::replaceScene(Scene* scene) {
+    // Switched to after this frame's updates (or the next frame's, when called between frames).
+    if (scene) assignRetained(nextScene, scene);
+}
+
+void Director::step(float dt) {
+    if (animating) {
+        actionManager.update(dt);
+        scheduler.tick(dt);
+        switchToPendingScene();
+        drawScene();
+        ++frames;
+    }
+    AutoreleasePool::instance().clear();
+}
+
+void Director::drawScene() {
+    drawList.clear();
+    if (runningScene) runningScene->visit(drawList);
+}
+
+void Director::switchToPendingScene() {
+    if (!nextScene) return;
+    Scene* old = runningScene;
+    Scene* next = nextScene;
+    nextScene = nullptr;
+    if (old) old->onExit(); // the old scene is still the running one while it exits
+    runningScene = next;    // takes over the reference that nextScene held
+    next->onEnter();
+    if (old) old->release();
+}
+
+void Director::end() {
+    if (runningScene) runningScene->onExit();
+    Scene* old = runningScene;
+    Scene* pendingScene = nextScene;
+    runningScene = nextScene = nullptr;
+    touchDispatcher.removeAllDelegates();
+    actionManager.removeAllActions();
+    scheduler.unscheduleAll();
+    if (old) old->release();
+    if (pendingScene) pendingScene->release();
+    drawList.clear(); // it points at textures that may go now
+    // Releasing can autorelease more; drain until nothing is left.
+    for (int i = 0; i < 16 && AutoreleasePool::instance().size() > 0; ++i) AutoreleasePool::instance().clear();
+    frames = 0;
+    animating = true;
+}
+
+} // namespace engine
