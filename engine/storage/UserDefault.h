@@ -20,10 +20,15 @@ public:
 
     static UserDefault& instance();
     // Where the store lives; call before first use (the host does). Default: ./UserDefault.sqlite.
+    // An open store is closed first, without flushing.
     static void setStoreFile(const std::string& path);
     static const std::string& getStoreFile();
     static void destroyInstance(); // closes the file (tests reopen with another path)
 
+    // A key stored with another type converts: an int reads as a bool by being non-zero and a bool as
+    // an int as 1/0; a string reads as a bool when it is "true"/"1" or "false"/"0" and as an int when it is
+    // a whole decimal number in range; every value reads as a string in its stored text. Anything else
+    // gives the default.
     bool getBoolForKey(const std::string& key, bool defaultValue = false) const;
     int getIntegerForKey(const std::string& key, int defaultValue = 0) const;
     std::string getStringForKey(const std::string& key, const std::string& defaultValue = "") const;
@@ -40,8 +45,7 @@ public:
 
 private:
     explicit UserDefault(const std::string& path);
-    void open();
-    void load();
+    void open(); // opens, checks and reads the file (or falls back to memory)
     void set(const std::string& key, Type type, std::string text);
 
     std::string path;
