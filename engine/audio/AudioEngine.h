@@ -34,8 +34,9 @@ public:
 class NullAudioEngine : public AudioEngine {
 public:
     struct Call {
-        std::string verb; // "preloadEffect", "playEffect", "stopBackgroundMusic", ...
-        std::string path; // empty where the call has none
+        std::string verb;  // "preloadEffect", "playEffect", "stopBackgroundMusic", ...
+        std::string path;  // empty where the call has none
+        bool flag = false; // the loop or release-data argument, where the call has one
     };
 
     void preloadEffect(const std::string& path) override;
