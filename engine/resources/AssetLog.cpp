@@ -1,0 +1,44 @@
+#include "engine/resources/AssetLog.h"
+
+#include <cstdio>
+#include <unordered_set>
+
+namespace engine {
+
+namespace {
+struct MissLog {
+    std::vector<std::string> names;
+    std::unordered_set<std::string> seen;
+    size_t count = 0;
+};
+
+MissLog& log() {
+    static MissLog instance;
+    return instance;
+}
+} // namespace
+
+void AssetLog::recordMissing(const std::string& name) {
+    MissLog& l = log();
+    ++l.count;
+    if (!l.seen.insert(name).second) return;
+    l.names.push_back(name);
+    std::fprintf(stderr, "missing asset: %s\n", name.c_str());
+}
+
+const std::vector<std::string>& AssetLog::missing() {
+    return log().names;
+}
+
+size_t AssetLog::missCount() {
+    return log().count;
+}
+
+void AssetLog::reset() {
+    MissLog& l = log();
+    l.names.clear();
+    l.seen.clear();
+    l.count = 0;
+}
+
+} // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/resources/FileUtils.h"
+
+#include "ResourceTestFiles.h"
+
+#include <gtest/gtest.h>
+
+using engine::FileUtils;
+
+namespace {
+
+class FileUtilsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved = FileUtils::instance().getSearchPaths();
+        savedRoot = FileUtils::instance().getResourceRoot();
+        for (const char* f : {"desktop/graphics/both.png", "desktop/sounds/both.png", "desktop/sounds/s.wav",
+                              "both.png", "rootonly.fnt", "desktop/graphics/sub/deep.png"})
+            testfiles::writeFile(dir.path(f), "x");
+        FileUtils::instance().setResourceRoot(dir.path() + "/");
+        FileUtils::instance().setSearchPaths({"desktop/graphics", "desktop/sounds"});
+    }
+    void TearDown() override {
+        FileUtils::instance().setSearchPaths(saved);
+        FileUtils::instance().setResourceRoot(savedRoot);
+    }
+    testfiles::TempDir dir;
+    std::vector<std::string> saved;
+    std::string savedRoot;
+};
+
+TEST_F(FileUtilsTest, SearchPathsInOrderThenRootThenTheNameItself) {
+    const std::string root = dir.path();
+    const struct {
+        std::string name, expected;
+    } cases[] = {
+        {"both.png",
+         root + "/desktop/graphics/both.png"}, // first search path wins over later ones and the root
+        {"s.wav", root + "/desktop/sounds/s.wav"},
+        {"rootonly.fnt", root + "/rootonly.fnt"},
+        {"sub/deep.png", root + "/desktop/graphics/sub/deep.png"},
+        {"desktop", "desktop"}, // a directory is not a file
+        {"nowhere.png", "nowhere.png"},
+        {root + "/rootonly.fnt", root + "/rootonly.fnt"}, // absolute names stay
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FileUtils::instance().fullPathForFilename(c.name), c.expected) << c.name;
+
+    FileUtils::instance().setSearchPaths({}); // Android: the root only
+    EXPECT_EQ(FileUtils::instance().fullPathForFilename("both.png"), root + "/both.png");
+}
+
+TEST_F(FileUtilsTest, ReadsWholeFilesAndFailsOnMissingOnes) {
+    testfiles::writeFile(dir.path("bin"), std::string("a\0b\xff", 4));
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(FileUtils::instance().readFile(dir.path("bin"), bytes));
+    EXPECT_EQ(bytes, (std::vector<uint8_t>{'a', 0, 'b', 0xff}));
+    EXPECT_FALSE(FileUtils::instance().readFile(dir.path("none"), bytes));
+    EXPECT_FALSE(FileUtils::instance().readFile(dir.path("desktop"), bytes));
+    EXPECT_TRUE(bytes.empty());
+}
+
+} // namespace

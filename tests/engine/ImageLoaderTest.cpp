@@ -1,0 +1,155 @@
+#include "engine/resources/ImageLoader.h"
+
+#include "ResourceTestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using engine::DecodedImage;
+
+namespace {
+
+constexpr uint64_t kRgba8888 = 0x0808080861626772;
+
+struct PvrHeader {
+    uint32_t version = 0x03525650, flags = 0;
+    uint64_t format = kRgba8888;
+    uint32_t colourSpace = 0, channelType = 0, height = 2, width = 3, depth = 1, surfaces = 1, faces = 1,
+             mips = 1, metaSize = 5;
+};
+
+// A 3×2 image after its metadata (as much as the header claims, at most 64 bytes); pixel i holds bytes
+// (i, 10+i, 20+i, 255).
+std::string makePvr(PvrHeader h = {}) {
+    const size_t metaBytes = std::min<size_t>(h.metaSize, 64);
+    std::string out(52, '\0');
+    auto put32 = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            out[at + i] = char(v >> (8 * i));
+    };
+    put32(0, h.version);
+    put32(4, h.flags);
+    put32(8, uint32_t(h.format));
+    put32(12, uint32_t(h.format >> 32));
+    const uint32_t rest[] = {h.colourSpace, h.channelType, h.height, h.width,   h.depth,
+                             h.surfaces,    h.faces,       h.mips,   h.metaSize};
+    for (size_t i = 0; i < std::size(rest); ++i)
+        put32(16 + 4 * i, rest[i]);
+    out += std::string(metaBytes, 'm');
+    for (int i = 0; i < 6; ++i)
+        out += {char(i), char(10 + i), char(20 + i), char(255)};
+    return out;
+}
+
+bool decode(const std::string& bytes, DecodedImage& image, std::string& error) {
+    return engine::decodePvr(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), image, error);
+}
+
+TEST(ImageLoader, ReadsUncompressedPvrAfterItsMetadata) {
+    DecodedImage image;
+    std::string error;
+    ASSERT_TRUE(decode(makePvr(), image, error)) << error;
+    EXPECT_EQ(image.width, 3);
+    EXPECT_EQ(image.height, 2);
+    ASSERT_EQ(image.rgba.size(), 24u);
+    EXPECT_EQ(image.rgba[4 * 4 + 0], 4); // row 1, column 1: rows run top to bottom
+    EXPECT_EQ(image.rgba[4 * 4 + 1], 14);
+}
+
+TEST(ImageLoader, RefusesOtherPvrsWithAMessage) {
+    auto with = [](auto change) {
+        PvrHeader h;
+        change(h);
+        return makePvr(h);
+    };
+    const std::string full = makePvr();
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* message;
+    } cases[] = {
+        {"compressed (PVRTC 4bpp)", with([](PvrHeader& h) { h.format = 3; }), "pixel format compressed #3"},
+        {"rgba4444", with([](PvrHeader& h) { h.format = 0x0404040461626772; }), "pixel format rgba4444"},
+        {"bgra8888", with([](PvrHeader& h) { h.format = 0x0808080861726762; }), "pixel format bgra8888"},
+        {"float channels", with([](PvrHeader& h) { h.channelType = 12; }), "channel type 12"},
+        {"big-endian", with([](PvrHeader& h) { h.version = 0x50565203; }), "big-endian"},
+        {"version 2", with([](PvrHeader& h) { h.version = 0x21525650; }), "not a version 3 header"},
+        {"zero width", with([](PvrHeader& h) { h.width = 0; }), "bad dimensions"},
+        {"huge", with([](PvrHeader& h) { h.width = h.height = 0xffffffff; }), "bad dimensions"},
+        {"3D", with([](PvrHeader& h) { h.depth = 4; }), "bad dimensions"},
+        {"metadata past the end", with([](PvrHeader& h) { h.metaSize = 0xfffffff0; }), "truncated"},
+        {"header cut", full.substr(0, 30), "truncated header"},
+        {"pixels cut", full.substr(0, full.size() - 1), "truncated"},
+        {"empty", "", "truncated header"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DecodedImage image;
+        std::string error;
+        EXPECT_FALSE(decode(c.bytes, image, error));
+        EXPECT_NE(error.find("PVR"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+    // Every cut of a good file and random garbage headers are refused or read, never a crash.
+    for (size_t n = 0; n < full.size(); ++n) {
+        DecodedImage image;
+        std::string error;
+        EXPECT_FALSE(decode(full.substr(0, n), image, error));
+    }
+    uint32_t seed = 12345;
+    for (int i = 0; i < 2000; ++i) {
+        std::string bytes = full;
+        for (int k = 0; k < 4; ++k) {
+            seed = seed * 1664525u + 1013904223u;
+            bytes[4 + (seed >> 8) % 48] = char(seed >> 24);
+        }
+        DecodedImage image;
+        std::string error;
+        if (decode(bytes, image, error)) {
+            EXPECT_EQ(image.rgba.size(), size_t(image.width) * image.height * 4);
+        }
+    }
+}
+
+TEST(ImageLoader, PremultipliedPvrBecomesStraightAlpha) {
+    PvrHeader h;
+    h.flags = 0x02;
+    h.metaSize = 0;
+    std::string bytes = makePvr(h);
+    const char half[] = {64, 32, 0, char(128)};
+    std::memcpy(&bytes[52], half, 4);
+    DecodedImage image;
+    std::string error;
+    ASSERT_TRUE(decode(bytes, image, error)) << error;
+    EXPECT_EQ(image.rgba[0], 128);
+    EXPECT_EQ(image.rgba[1], 64);
+    EXPECT_EQ(image.rgba[3], 128);
+}
+
+TEST(ImageLoader, FilesAreReadByContentAndRefusalsNameTheFile) {
+    testfiles::TempDir dir;
+    testfiles::writePng(dir.path("a.png"), 2, 3,
+                        [](int x, int y) { return uint32_t(x * 100 << 24 | y * 50 << 16 | 0xff); });
+    testfiles::writeFile(dir.path("b.pvr"), makePvr());
+    testfiles::writeFile(dir.path("bad.pvr"), makePvr().substr(0, 40));
+    testfiles::writeFile(dir.path("c.gif"), "GIF89a....");
+
+    DecodedImage image;
+    std::string error;
+    ASSERT_TRUE(engine::loadImageFile(dir.path("a.png"), image, error)) << error;
+    EXPECT_EQ(image.width, 2);
+    EXPECT_EQ(image.height, 3);
+    const uint8_t* bottomRight = &image.rgba[(2 * 2 + 1) * 4];
+    EXPECT_EQ(bottomRight[0], 100);
+    EXPECT_EQ(bottomRight[1], 100);
+    EXPECT_EQ(bottomRight[3], 255);
+    EXPECT_TRUE(engine::loadImageFile(dir.path("b.pvr"), image, error)) << error;
+
+    for (const char* name : {"bad.pvr", "c.gif", "missing.png"}) {
+        EXPECT_FALSE(engine::loadImageFile(dir.path(name), image, error));
+        EXPECT_EQ(error.rfind(dir.path(name), 0), 0u) << error;
+    }
+}
+
+} // namespace
