@@ -24,6 +24,7 @@ public:
     void touchEnded(Touch* touch) override;
     void touchCancelled(Touch* touch) override;
     void onExit() override;
+    void removeChild(Node* child, bool cleanup) override; // forgets the selection when it goes
 
     void setEnabled(bool e) { enabled = e; }
     bool isEnabled() const { return enabled; }
