@@ -1,0 +1,150 @@
+#include "engine/resources/SpriteFrameCache.h"
+
+#include "engine/resources/AssetLog.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/resources/PlistGeometry.h"
+#include "engine/resources/SpriteFrame.h"
+#include "engine/resources/Texture2D.h"
+#include "engine/resources/TextureCache.h"
+
+#include <pugixml.hpp>
+
+#include <cstdio>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+// The value element that follows <key>name</key> in a plist <dict>.
+pugi::xml_node dictValue(pugi::xml_node dict, const char* name) {
+    for (pugi::xml_node key = dict.child("key"); key; key = key.next_sibling("key"))
+        if (std::strcmp(key.child_value(), name) == 0) return key.next_sibling();
+    return {};
+}
+
+std::string directoryOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+bool parseGeometry(const char* text, Rect& out) {
+    return parsePlistRect(text, out);
+}
+bool parseGeometry(const char* text, Vec2& out) {
+    return parsePlistPoint(text, out);
+}
+
+// A "{...}" string under `key`, or an explanation of what is wrong with it.
+template <class T> bool readGeometry(pugi::xml_node dict, const char* key, T& out, std::string& error) {
+    const pugi::xml_node value = dictValue(dict, key);
+    if (!value) {
+        error = std::string("missing '") + key + "'";
+        return false;
+    }
+    if (std::strcmp(value.name(), "string") != 0 || !parseGeometry(value.child_value(), out)) {
+        error = std::string("bad '") + key + "': \"" + value.child_value() + "\"";
+        return false;
+    }
+    return true;
+}
+
+bool readFlag(pugi::xml_node dict, const char* key, bool& out, std::string& error) {
+    const char* name = dictValue(dict, key).name();
+    out = std::strcmp(name, "true") == 0;
+    if (out || std::strcmp(name, "false") == 0) return true;
+    error = std::string("missing or bad '") + key + "'";
+    return false;
+}
+
+// One frame entry, or an explanation of what is wrong with it.
+bool readFrame(pugi::xml_node dict, Texture2D* page, SpriteFrame*& out, std::string& error) {
+    Rect frame, colorRect;
+    Vec2 offset, sourceSize;
+    bool rotated = false;
+    if (!readGeometry(dict, "frame", frame, error) || !readGeometry(dict, "offset", offset, error) ||
+        !readFlag(dict, "rotated", rotated, error) ||
+        !readGeometry(dict, "sourceColorRect", colorRect, error) ||
+        !readGeometry(dict, "sourceSize", sourceSize, error))
+        return false;
+    if (frame.size.width <= 0 || frame.size.height <= 0 || sourceSize.x <= 0 || sourceSize.y <= 0) {
+        error = "empty 'frame' or 'sourceSize'";
+        return false;
+    }
+    out = SpriteFrame::create(page, frame, rotated, offset, Size(sourceSize.x, sourceSize.y));
+    return out != nullptr;
+}
+
+} // namespace
+
+SpriteFrameCache& SpriteFrameCache::instance() {
+    static SpriteFrameCache cache;
+    return cache;
+}
+
+void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
+    const std::string path = FileUtils::instance().fullPathForFilename(plist);
+    if (loadedSheets.count(path)) return;
+
+    std::vector<uint8_t> bytes;
+    if (!FileUtils::instance().readFile(path, bytes)) {
+        AssetLog::recordMissing(plist);
+        return;
+    }
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed = doc.load_buffer(bytes.data(), bytes.size());
+    const pugi::xml_node root = doc.child("plist").child("dict");
+    const pugi::xml_node framesDict = dictValue(root, "frames");
+    const pugi::xml_node metadata = dictValue(root, "metadata");
+    const pugi::xml_node format = dictValue(metadata, "format");
+    const pugi::xml_node pageName = dictValue(metadata, "textureFileName");
+    const char* problem = !parsed                                       ? parsed.description()
+                          : std::strcmp(framesDict.name(), "dict") != 0 ? "no frames dictionary"
+                          : std::strcmp(format.child_value(), "2") != 0 ? "metadata format is not 2"
+                          : std::strcmp(pageName.name(), "string") != 0 ? "no textureFileName"
+                                                                        : nullptr;
+    if (problem) {
+        std::fprintf(stderr, "%s: malformed sheet: %s\n", path.c_str(), problem);
+        AssetLog::recordMissing(plist);
+        return;
+    }
+    Texture2D* page = TextureCache::instance().addImage(directoryOf(path) + pageName.child_value());
+    if (!page) return; // recorded by the texture cache
+
+    for (pugi::xml_node key = framesDict.child("key"); key; key = key.next_sibling("key")) {
+        const pugi::xml_node entry = key.next_sibling();
+        SpriteFrame* frame = nullptr;
+        std::string error = "not a dictionary";
+        if (std::strcmp(entry.name(), "dict") == 0 && readFrame(entry, page, frame, error))
+            addSpriteFrame(frame, key.child_value());
+        else
+            std::fprintf(stderr, "%s: frame '%s' skipped: %s\n", path.c_str(), key.child_value(),
+                         error.c_str());
+    }
+    loadedSheets.insert(path);
+}
+
+SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) {
+    SpriteFrame* frame = findSpriteFrame(name);
+    if (!frame) AssetLog::recordMissing(name);
+    return frame;
+}
+
+SpriteFrame* SpriteFrameCache::findSpriteFrame(const std::string& name) const {
+    auto it = frames.find(name);
+    return it == frames.end() ? nullptr : it->second;
+}
+
+void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
+    if (!frame) return;
+    assignRetained(frames[name], frame);
+}
+
+void SpriteFrameCache::removeAllSpriteFrames() {
+    for (auto& [name, frame] : frames)
+        frame->release();
+    frames.clear();
+    loadedSheets.clear();
+}
+
+} // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// A fixture that empties every resource cache, the miss log and the pool after each test and points
+// the file lookup at a temporary resource root.
+#include "engine/core/Ref.h"
+#include "engine/resources/AssetLog.h"
+#include "engine/resources/BMFont.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/resources/SpriteFrameCache.h"
+#include "engine/resources/TextureCache.h"
+
+#include "ResourceTestFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace testfiles {
+
+class ResourceCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::FileUtils::instance().setResourceRoot(dir.path());
+        engine::FileUtils::instance().setSearchPaths({"desktop/graphics"});
+        engine::AssetLog::reset();
+    }
+    void TearDown() override {
+        engine::SpriteFrameCache::instance().removeAllSpriteFrames();
+        engine::BMFont::purgeCache();
+        engine::TextureCache::instance().removeAllTextures();
+        engine::AutoreleasePool::instance().clear();
+        engine::FileUtils::instance().setResourceRoot("");
+        engine::FileUtils::instance().setSearchPaths({});
+        engine::AssetLog::reset();
+    }
+    std::string graphics(const std::string& name) const { return dir.path("desktop/graphics/" + name); }
+
+    TempDir dir;
+};
+
+} // namespace testfiles
