@@ -1,0 +1,180 @@
+#include "engine/resources/BMFont.h"
+
+#include "engine/resources/AssetLog.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/resources/Texture2D.h"
+#include "engine/resources/TextureCache.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+// One line of the text format: a tag and its key=value pairs (values may be quoted).
+struct FntLine {
+    std::string tag;
+    std::unordered_map<std::string, std::string> values;
+
+    bool number(const char* key, long& out) const {
+        auto it = values.find(key);
+        if (it == values.end() || it->second.empty()) return false;
+        char* end = nullptr;
+        out = std::strtol(it->second.c_str(), &end, 10);
+        return *end == '\0';
+    }
+};
+
+FntLine splitLine(const std::string& line) {
+    FntLine out;
+    size_t i = 0;
+    auto skipSpace = [&] {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r'))
+            ++i;
+    };
+    skipSpace();
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+        out.tag += line[i++];
+    for (skipSpace(); i < line.size(); skipSpace()) {
+        const size_t eq = line.find('=', i);
+        if (eq == std::string::npos) break;
+        std::string key = line.substr(i, eq - i), value;
+        i = eq + 1;
+        if (i < line.size() && line[i] == '"') {
+            const size_t close = line.find('"', i + 1);
+            value = line.substr(i + 1, close == std::string::npos ? std::string::npos : close - i - 1);
+            i = close == std::string::npos ? line.size() : close + 1;
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+                value += line[i++];
+        }
+        out.values[key] = value;
+    }
+    return out;
+}
+
+bool readGlyph(const FntLine& line, unsigned& code, long& page, BMGlyph& glyph) {
+    long id, x, y, w, h, xo, yo, adv;
+    page = 0;
+    if (!line.number("id", id) || !line.number("x", x) || !line.number("y", y) || !line.number("width", w) ||
+        !line.number("height", h) || !line.number("xoffset", xo) || !line.number("yoffset", yo) ||
+        !line.number("xadvance", adv) || id < 0 || w < 0 || h < 0)
+        return false;
+    line.number("page", page);
+    code = unsigned(id);
+    glyph.rect = Rect(float(x), float(y), float(w), float(h));
+    glyph.xOffset = float(xo);
+    glyph.yOffset = float(yo);
+    glyph.xAdvance = float(adv);
+    return true;
+}
+
+std::unordered_map<std::string, BMFont*>& fontCache() {
+    static std::unordered_map<std::string, BMFont*> cache;
+    return cache;
+}
+
+unsigned long long kerningKey(unsigned first, unsigned second) {
+    return static_cast<unsigned long long>(first) << 32 | second;
+}
+
+} // namespace
+
+BMFont* BMFont::parse(const std::string& text, const std::string& pageDir, std::string& error) {
+    auto font = std::make_unique<BMFont>();
+    std::istringstream in(text);
+    std::string raw, pageFile;
+    bool haveCommon = false;
+    int lineNumber = 0;
+    while (std::getline(in, raw)) {
+        ++lineNumber;
+        const FntLine line = splitLine(raw);
+        long a, b, amount;
+        if (line.tag == "common") {
+            if (!line.number("lineHeight", a) || !line.number("base", b) || a <= 0) {
+                error = "bad common line";
+                return nullptr;
+            }
+            font->lineHeight = float(a);
+            font->base = float(b);
+            haveCommon = true;
+        } else if (line.tag == "page") {
+            if (line.number("id", a) && a == 0)
+                pageFile = line.values.count("file") ? line.values.at("file") : "";
+        } else if (line.tag == "char") {
+            unsigned code;
+            long page;
+            BMGlyph glyph;
+            if (!readGlyph(line, code, page, glyph)) {
+                error = "bad char on line " + std::to_string(lineNumber);
+                return nullptr;
+            }
+            if (page == 0) font->glyphs[code] = glyph; // we draw from one page
+
+        } else if (line.tag == "kerning") {
+            if (line.number("first", a) && line.number("second", b) && line.number("amount", amount) &&
+                a >= 0 && b >= 0)
+                font->kernings[kerningKey(unsigned(a), unsigned(b))] = float(amount);
+        }
+    }
+    if (!haveCommon || pageFile.empty()) {
+        error = haveCommon ? "no page 0" : "no common line";
+        return nullptr;
+    }
+    const std::string pagePath = pageDir.empty() ? pageFile : pageDir + "/" + pageFile;
+    font->page = TextureCache::instance().addImage(pagePath);
+    if (!font->page) {
+        error = "page " + pagePath + " missing";
+        return nullptr;
+    }
+    font->page->retain();
+    return font.release();
+}
+
+const BMFont* BMFont::load(const std::string& fntFile) {
+    const std::string path = FileUtils::instance().fullPathForFilename(fntFile);
+    auto& cache = fontCache();
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+
+    std::vector<uint8_t> bytes;
+    if (!FileUtils::instance().readFile(path, bytes)) {
+        AssetLog::recordMissing(fntFile);
+        return nullptr;
+    }
+    const size_t slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash);
+    std::string error;
+    BMFont* font = parse(std::string(bytes.begin(), bytes.end()), dir, error);
+    if (!font) {
+        std::fprintf(stderr, "%s: malformed font: %s\n", path.c_str(), error.c_str());
+        AssetLog::recordMissing(fntFile);
+        return nullptr;
+    }
+    cache.emplace(path, font);
+    return font;
+}
+
+void BMFont::purgeCache() {
+    for (auto& [path, font] : fontCache())
+        delete font;
+    fontCache().clear();
+}
+
+BMFont::~BMFont() {
+    if (page) page->release();
+}
+
+const BMGlyph* BMFont::glyph(unsigned code) const {
+    auto it = glyphs.find(code);
+    return it == glyphs.end() ? nullptr : &it->second;
+}
+
+float BMFont::kerning(unsigned first, unsigned second) const {
+    auto it = kernings.find(kerningKey(first, second));
+    return it == kernings.end() ? 0.0f : it->second;
+}
+
+} // namespace engine
