@@ -1,0 +1,16 @@
+#include "Common/AppConfig.h"
+
+AppConfig* AppConfig::Singleton = nullptr;
+
+AppConfig* AppConfig::Instance() {
+    if (!Singleton)
+        Singleton = new AppConfig(); // the constructor stores it too
+    return Singleton;
+}
+
+AppConfig::AppConfig() { Singleton = this; }
+
+AppConfig::~AppConfig() {
+    if (Singleton == this)
+        Singleton = nullptr;
+}

@@ -1,0 +1,3 @@
+#include "Common/HouseAdLayer.h"
+
+HouseAdLayer* HouseAdLayer::create() { return engine::createAutoreleased<HouseAdLayer>(); }

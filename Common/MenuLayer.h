@@ -1,0 +1,26 @@
+#pragma once
+// A full-screen menu of the menu scene. The scene shows one menu layer at a time; a hidden layer claims no
+// touches.
+#include "Common/GamepadInput.h"
+#include "engine/scene/Layer.h"
+
+class MenuLayer : public engine::Layer {
+public:
+    bool init() override;
+    void registerWithTouchDispatcher() override;
+    // Claims the touch for the first visible, tagged sprite child under it and passes that child on.
+    bool touchBegan(engine::Touch* touch) override;
+
+    virtual void OnShow() {}
+    virtual void OnHide() {}
+    virtual void MenuCallback(engine::Ref* sender) = 0;
+    virtual void OnScreenResolutionChanged(float width, float height);
+    virtual void OnCloseHouseAd() {}
+    virtual void OnGamepadButtonDown(EGamepadInputIdentifier) {}
+    virtual void OnGamepadButtonUp(EGamepadInputIdentifier) {}
+    virtual void OnGamepadJoystick(EGamepadInputIdentifier, engine::Vec2) {}
+    virtual void OnKeyDown(unsigned short) {}
+    virtual void OnKeyUp(unsigned short) {}
+    virtual void OnMouseMoved(int, int) {}
+    virtual void OnBack() {}
+};

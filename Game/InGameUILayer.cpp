@@ -1,0 +1,3 @@
+#include "Game/InGameUILayer.h"
+
+InGameUILayer* InGameUILayer::create() { return engine::createAutoreleased<InGameUILayer>(); }

@@ -1,0 +1,90 @@
+#include "Game/app/GameApp.h"
+
+#include "Common/AppConfig.h"
+#include "Game/app/GameManager.h"
+#include "engine/core/Director.h"
+#include "engine/platform/PlatformRegistry.h"
+#include "engine/resources/FileUtils.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+GameApp* GameApp::Shared = nullptr;
+
+GameApp::GameApp() { Shared = this; }
+
+GameApp::~GameApp() {
+    if (Shared == this)
+        Shared = nullptr;
+}
+
+GameApp* GameApp::sharedGameApp() { return Shared; }
+
+GameManager* GameApp::sharedGameManager() { return GameManager::Instance(); }
+
+bool GameApp::applicationDidFinishLaunching() {
+    srand48(getLaunchSeed());
+
+    std::vector<std::string> searchPaths;
+    const engine::TargetPlatform platform = getTargetPlatform();
+    if (platform == engine::TargetPlatform::Windows || platform == engine::TargetPlatform::Linux)
+        searchPaths = {"desktop/graphics", "desktop/sounds", "desktop/music", "desktop/levels"};
+    engine::FileUtils::instance().setSearchPaths(searchPaths);
+
+    engine::Director::instance().setAnimationInterval(1.0 / 60.0);
+
+    AppConfig* config = AppConfig::Instance();
+    config->setGameID(4);
+    config->setAppClassName("com/kestrune/gravefield/samsung/GraveField");
+    config->setAdMobHelperClassName("com/kestrune/gravefield/samsung/AdMobHelper");
+
+    HideCursor();
+    GameManager::Instance()->PreInit();
+    return true;
+}
+
+void GameApp::applicationDidEnterBackground() {
+    engine::Director::instance().stopAnimation();
+    GameManager::Instance()->OnApplicationEnterBackground();
+}
+
+void GameApp::applicationWillEnterForeground() {
+    engine::Director::instance().startAnimation();
+    GameManager::Instance()->OnApplicationEnterForeground();
+}
+
+void GameApp::applicationQuitRequested() {
+    QuitApplication();
+    // A platform side without a quit method must not leave the window impossible to close.
+    if (!isQuitRequested())
+        requestQuit();
+}
+
+void GameApp::OnApplicationQuit() { GameManager::Instance()->SaveUserDefault(true); }
+
+void GameApp::QuitApplication() {
+    OnApplicationQuit();
+    engine::PlatformRegistry::callStaticVoidMethod(AppConfig::Instance()->getAppClassName(), "quitApplication",
+                                                   "()V");
+}
+
+void GameApp::OnGamepadButtonDown(EGamepadInputIdentifier button) { GameManager::Instance()->OnGamepadButtonDown(button); }
+
+void GameApp::OnGamepadButtonUp(EGamepadInputIdentifier button) { GameManager::Instance()->OnGamepadButtonUp(button); }
+
+void GameApp::OnGamepadJoystick(EGamepadInputIdentifier stick, engine::Vec2 direction) {
+    GameManager::Instance()->OnGamepadJoystick(stick, direction);
+}
+
+void GameApp::OnFullscreenStateChanged(bool fullscreen) { GameManager::Instance()->OnFullscreenStateChanged(fullscreen); }
+
+void GameApp::OnKeyDown(unsigned short key) { GameManager::Instance()->OnKeyDown(key); }
+
+void GameApp::OnKeyUp(unsigned short key) { GameManager::Instance()->OnKeyUp(key); }
+
+void GameApp::OnMouseMoved(int x, int y) { GameManager::Instance()->OnMouseMoved(x, y); }
+
+void GameApp::OnMouseRightDown(int x, int y) { GameManager::Instance()->OnMouseRightDown(x, y); }
+
+void GameApp::OnMouseRightUp(int x, int y) { GameManager::Instance()->OnMouseRightUp(x, y); }

@@ -1,0 +1,53 @@
+#pragma once
+// The application the host runs: configures the engine at launch, fills the per-build configuration and
+// hands everything else to the game manager, input included.
+#include "Common/GamepadInput.h"
+#include "engine/core/Geometry.h"
+#include "engine/platform/Application.h"
+
+class GameManager;
+
+class GameApp : public engine::Application, public engine::DesktopInputListener {
+public:
+    GameApp();
+    ~GameApp() override;
+
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+    // Closing the window leaves through the game's own quit path, so progress is saved first.
+    void applicationQuitRequested() override;
+    engine::DesktopInputListener* getDesktopInputListener() override { return this; }
+
+    static GameApp* sharedGameApp();
+    static GameManager* sharedGameManager();
+
+    void OnApplicationQuit();
+    void QuitApplication();
+    void ToggleFullscreen() {}
+    void OnGamepadConnectStateChanged(bool) {}
+    void OnGamepadButtonDown(EGamepadInputIdentifier button);
+    void OnGamepadButtonUp(EGamepadInputIdentifier button);
+    void OnGamepadJoystick(EGamepadInputIdentifier stick, engine::Vec2 direction);
+    void OnFullscreenStateChanged(bool fullscreen);
+    void OnKeyDown(unsigned short key);
+    void OnKeyUp(unsigned short key);
+    void OnMouseMoved(int x, int y);
+    void OnMouseRightDown(int x, int y);
+    void OnMouseRightUp(int x, int y);
+    void GetMousePosition(float& x, float& y) { x = y = 0; }
+    void ShowCursor() {}
+    void HideCursor() {}
+    bool IsCursorVisible() { return false; }
+
+    // What the desktop host delivers.
+    void onKeyDown(unsigned short key) override { OnKeyDown(key); }
+    void onKeyUp(unsigned short key) override { OnKeyUp(key); }
+    void onMouseMoved(int x, int y) override { OnMouseMoved(x, y); }
+    void onMouseRightDown(int x, int y) override { OnMouseRightDown(x, y); }
+    void onMouseRightUp(int x, int y) override { OnMouseRightUp(x, y); }
+    void onFullscreenStateChanged(bool fullscreen) override { OnFullscreenStateChanged(fullscreen); }
+
+private:
+    static GameApp* Shared;
+};
