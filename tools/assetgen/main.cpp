@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
         fs::create_directories(desktop / sub);
 
     if (!contactSheet.empty()) {
+        // Review from the files themselves, freshly written, so what is shown is what ships.
+        assetgen::art::writeGraphics(desktop / "graphics");
         assetgen::art::writeContactSheet(desktop / "graphics", contactSheet);
         return 0;
     }

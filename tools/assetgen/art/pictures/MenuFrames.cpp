@@ -1,0 +1,115 @@
+// Menu buttons and the pieces of the unlockable-music panel.
+#include "art/draw/Canvas.h"
+#include "art/draw/Paint.h"
+#include "art/draw/Rng.h"
+#include "art/draw/Text.h"
+#include "art/pictures/Icons.h"
+#include "art/pictures/Pictures.h"
+#include "art/textures/Scenery.h"
+
+#include <cmath>
+
+namespace assetgen::art {
+
+namespace {
+
+// Red paint drips under a word, like the title.
+void drips(cairo_t* cr, double x0, double x1, double y, uint64_t seed) {
+    Rng rng(seed);
+    for (int i = 0; i < 5; ++i) {
+        const double x = rng.range(x0, x1), len = rng.range(6, 16);
+        cairo_move_to(cr, x - 3, y);
+        cairo_line_to(cr, x - 2, y + len);
+        cairo_arc(cr, x, y + len, 2.6, M_PI, 0);
+        cairo_line_to(cr, x + 3, y);
+        cairo_close_path(cr);
+        paintFlat(cr, palette::blood, 2);
+    }
+}
+
+Frame signButton(const char* name, const char* word, int w, int h, double px, uint64_t seed) {
+    Canvas c(w, h);
+    cairo_t* cr = c.cr();
+    woodPlank(cr, 4, 4, w - 8, h - 8, seed);
+    const double size = fitText(word, px, w - 56);
+    drips(cr, w * 0.3, w * 0.7, h / 2.0 + size * 0.36, seed + 1);
+    drawText(cr, word, size, w / 2.0, h / 2.0, {palette::paper, 4});
+    return c.toFrame(name);
+}
+
+Frame musicButton() {
+    Canvas c(220, 150);
+    cairo_t* cr = c.cr();
+    woodPlank(cr, 6, 30, 208, 112, 31);
+    drawMusicNote(cr, 48, 34, 56, palette::hudYellow);
+    drawMusicNote(cr, 178, 30, 44, palette::hudCyan);
+    drawText(cr, "MUSIC", 38, 110, 82, {palette::paper, 4});
+    drawText(cr, "UNLOCKS", 22, 110, 118, {palette::hudYellow, 3});
+    return c.toFrame("ui_selectstage_unlockablemusics.psd");
+}
+
+// A locked track's row: a dark stone band with a padlock; the game writes the condition on it.
+Frame lockedRow() {
+    const int w = 980, h = 120;
+    Canvas c(w, h);
+    cairo_t* cr = c.cr();
+    roundedRect(cr, 4, 8, w - 8, h - 16, 18);
+    paintShape(cr, material(hex(0x3a3140)), 6);
+    roundedRect(cr, 12, 16, w - 24, h - 32, 12);
+    cairo_set_line_width(cr, 2);
+    setColor(cr, hex(0x6d6275));
+    cairo_stroke(cr);
+    drawPadlock(cr, 58, 58, 66);
+    return c.toFrame("ui_unlockablemusics_locked.psd");
+}
+
+// The round plate the black track number is written on (10 pixels below the frame's middle).
+Frame numberSpot() {
+    Canvas c(72, 92);
+    cairo_t* cr = c.cr();
+    cairo_arc(cr, 36, 18, 9, 0, 2 * M_PI);
+    cairo_set_line_width(cr, 7);
+    setColor(cr, palette::outline);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, 3);
+    setColor(cr, hex(0xb9bec6));
+    cairo_stroke(cr);
+    cairo_arc(cr, 36, 56, 32, 0, 2 * M_PI);
+    paintShape(cr, material(palette::gold), 5);
+    cairo_arc(cr, 36, 56, 25, 0, 2 * M_PI);
+    setColor(cr, palette::paper);
+    cairo_fill(cr);
+    return c.toFrame("ui_unlockablemusics_numberspot.psd");
+}
+
+Frame unlockedIcon() {
+    Canvas c(100, 100);
+    cairo_t* cr = c.cr();
+    // A record with a note on its label.
+    cairo_arc(cr, 50, 50, 45, 0, 2 * M_PI);
+    paintShape(cr, material(hex(0x2b2630)), 8);
+    cairo_set_line_width(cr, 1.5);
+    setColor(cr, hex(0x5a5262));
+    for (int r = 22; r <= 38; r += 6) {
+        cairo_arc(cr, 50, 50, r, 3.6, 5.4);
+        cairo_stroke(cr);
+    }
+    cairo_arc(cr, 50, 50, 18, 0, 2 * M_PI);
+    paintShape(cr, material(palette::green), 3);
+    drawMusicNote(cr, 52, 52, 30, palette::paper);
+    return c.toFrame("ui_unlockablemusics_unlockedicon.psd");
+}
+
+} // namespace
+
+void drawMenuFrames(std::vector<Frame>& out) {
+    out.push_back(signButton("ui_main_play.psd", "PLAY", 300, 140, 92, 11));
+    out.push_back(signButton("ui_main_options.psd", "OPTIONS", 210, 84, 40, 12));
+    out.push_back(signButton("ui_main_quit.psd", "QUIT", 160, 80, 42, 13));
+    out.push_back(musicButton());
+    out.push_back(lockedRow());
+    out.push_back(numberSpot());
+    out.push_back(unlockedIcon());
+}
+
+} // namespace assetgen::art

@@ -1,0 +1,91 @@
+#include "art/sheet/Atlas.h"
+
+#include "art/sheet/MaxRects.h"
+#include "art/sheet/Plist.h"
+#include "common/Png.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace assetgen::art {
+
+namespace {
+
+// Candidate pages, smallest first; square before wide at equal area (either is fine for the GPU).
+constexpr std::pair<int, int> kPageSizes[] = {{128, 128},   {256, 128},   {256, 256},   {512, 256},
+                                              {512, 512},   {1024, 512},  {1024, 1024}, {2048, 1024},
+                                              {2048, 2048}, {4096, 2048}, {4096, 4096}};
+
+bool tryPack(std::vector<Placement>& items, int width, int height) {
+    // The gutter goes right of and below every frame; the page edge needs none.
+    MaxRects bin(width + kGutter, height + kGutter);
+    for (Placement& p : items) {
+        PackRect r;
+        bool turned = false;
+        if (!bin.insert(p.trim.w + kGutter, p.trim.h + kGutter, r, turned))
+            return false;
+        p.x = r.x;
+        p.y = r.y;
+        p.rotated = turned;
+    }
+    return true;
+}
+
+} // namespace
+
+Atlas packAtlas(std::string name, const std::vector<Frame>& frames) {
+    std::vector<Placement> items;
+    items.reserve(frames.size());
+    for (const Frame& f : frames)
+        items.push_back({&f, trimFrame(f)});
+    // Big boxes first, names break ties: the same layout on every run.
+    std::sort(items.begin(), items.end(), [](const Placement& a, const Placement& b) {
+        const int ma = std::max(a.trim.w, a.trim.h), mb = std::max(b.trim.w, b.trim.h);
+        if (ma != mb)
+            return ma > mb;
+        if (a.trim.w * a.trim.h != b.trim.w * b.trim.h)
+            return a.trim.w * a.trim.h > b.trim.w * b.trim.h;
+        return a.frame->name < b.frame->name;
+    });
+    for (auto [w, h] : kPageSizes) {
+        if (!tryPack(items, w, h))
+            continue;
+        std::sort(items.begin(), items.end(),
+                  [](const Placement& a, const Placement& b) { return a.frame->name < b.frame->name; });
+        return Atlas{std::move(name), w, h, std::move(items)};
+    }
+    std::fprintf(stderr, "assetgen: the frames of %s do not fit a 4096 x 4096 page\n", name.c_str());
+    std::exit(1);
+}
+
+cairo_surface_t* renderPage(const Atlas& atlas) {
+    cairo_surface_t* page = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, atlas.width, atlas.height);
+    cairo_surface_flush(page);
+    const int stride = cairo_image_surface_get_stride(page) / 4;
+    auto* dst = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(page));
+    for (const Placement& p : atlas.placements) {
+        const Frame& f = *p.frame;
+        for (int dy = 0; dy < p.trim.h; ++dy) {
+            for (int dx = 0; dx < p.trim.w; ++dx) {
+                const uint32_t px = f.argb[size_t(p.trim.y + dy) * size_t(f.width) + size_t(p.trim.x + dx)];
+                // Turned clockwise: the top row of the picture becomes the right column of the region.
+                const int x = p.rotated ? p.x + p.trim.h - 1 - dy : p.x + dx;
+                const int y = p.rotated ? p.y + dx : p.y + dy;
+                dst[size_t(y) * size_t(stride) + size_t(x)] = px;
+            }
+        }
+    }
+    cairo_surface_mark_dirty(page);
+    return page;
+}
+
+void writeAtlas(const std::filesystem::path& dir, const Atlas& atlas) {
+    cairo_surface_t* page = renderPage(atlas);
+    writePng(dir / (atlas.name + ".png"), page);
+    cairo_surface_destroy(page);
+    writePlist(dir / (atlas.name + ".plist"), atlas);
+}
+
+} // namespace assetgen::art

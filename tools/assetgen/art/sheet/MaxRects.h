@@ -1,0 +1,24 @@
+#pragma once
+// Rectangle packing into one page: free-space list with best-short-side fit, 90-degree turns allowed.
+#include <vector>
+
+namespace assetgen::art {
+
+struct PackRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+class MaxRects {
+public:
+    MaxRects(int width, int height);
+    // Places a w x h box (turned to h x w when that fits better); false when it fits nowhere.
+    bool insert(int w, int h, PackRect& placed, bool& turned);
+
+private:
+    void split(const PackRect& used);
+    void prune();
+
+    std::vector<PackRect> free_;
+};
+
+} // namespace assetgen::art
