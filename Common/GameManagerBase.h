@@ -95,6 +95,11 @@ public:
 
     TextMessage* GetTextMessageFromFreeList();
 
+    // Game services and device queries (through the platform side).
+    static void UpdateAchievement(const char* id, float percent, bool onlyWhenComplete);
+    static void UpdateAchievement(const char* id, int current, int target, bool onlyWhenComplete);
+    static bool IsTablet();
+
     // Screen metrics used by the house-ad panel.
     float GetDesignScreenWidthIPad();
     float GetDesignScreenHeightIPad();

@@ -1,5 +1,6 @@
 #include "Game/app/GameManager.h"
 
+#include "Common/CollisionBox.h"
 #include "Common/GameScene.h"
 #include "Common/LoadingScene.h"
 #include "Common/MenuScene.h"
@@ -79,8 +80,8 @@ void GameManager::MoveToTrash(GameObject* object) {
         playLayer->MoveToTrash(object);
 }
 
-void GameManager::AddCollisionBox(CollisionBox*) {
-    // Collision boxes are drawn by the play layer at z 85; they come with the game objects.
+void GameManager::AddCollisionBox(CollisionBox* box) {
+    if (PlayLayer* playLayer = GetPlayLayer()) playLayer->addChild(box, 85);
 }
 
 float GameManager::GetUnitScaleFactor() {

@@ -6,4 +6,4 @@ bool PlayLayer::init() { return GameLayer::init(); }
 
 bool PlayLayer::IsGamePaused() { return !isVisible() || houseAdShowing; }
 
-void PlayLayer::MoveToTrash(GameObject*) {}
+PlayLayer::~PlayLayer() { DestroyPools(); }

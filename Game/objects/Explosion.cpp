@@ -1,0 +1,43 @@
+#include "Game/objects/Explosion.h"
+
+#include "Common/MyAnimate.h"
+#include "Game/objects/ObjectSupport.h"
+#include "Game/play/PlayLayer.h"
+#include "engine/scene/Sprite.h"
+
+namespace {
+constexpr int kFrames = 20;
+constexpr float kFrameDelay = 0.03f;
+constexpr float kBlastScale = 3.0f;
+} // namespace
+
+Explosion* Explosion::create() {
+    return engine::createAutoreleased<Explosion>();
+}
+
+Explosion::~Explosion() {
+    if (explodeAnimation) explodeAnimation->release();
+}
+
+bool Explosion::init() {
+    if (!GameObject::init()) return false;
+    SetBaseSprite(engine::Sprite::create());
+    baseSprite->setScale(Wu());
+    engine::Animate* animate =
+        CreateFrameAnimate("grenade_explosion%02d.png", -1, 1, kFrames, kFrameDelay, false);
+    engine::assignRetained(explodeAnimation, animate);
+    return true;
+}
+
+void Explosion::Setup(engine::Node* parent, int priority, int, int) {
+    GameObject::Setup(parent, priority);
+    baseSprite->setAnchorPoint({0.5f, 0.15f});
+    if (explodeAnimation) baseSprite->runAction(explodeAnimation);
+    baseSprite->setScale(kBlastScale);
+    parent->addChild(baseSprite, PlayLayer::GetZOrderForLayer(0) + 6);
+}
+
+// Ending with the animation comes with grenades; until then the base behaviour only.
+bool Explosion::Tick(float dt) {
+    return GameObject::Tick(dt);
+}

@@ -1,0 +1,120 @@
+#pragma once
+// One enemy: its kind, the sprites and animations it builds once, and its set-up for each use. Upper body
+// is the base sprite; a second sprite draws the legs.
+#include "Common/GameObject.h"
+#include "Game/objects/ZombieTypes.h"
+
+namespace engine {
+class Action;
+class Animation;
+class RepeatForever;
+class Sprite;
+} // namespace engine
+
+class Zombie : public GameObject {
+public:
+    enum EZombieState {
+        ZOMBIE_STATE_NONE = 0,
+        ZOMBIE_STATE_WALKING = 1,
+        ZOMBIE_STATE_HIT = 2,
+        ZOMBIE_STATE_THROW1 = 3,
+        ZOMBIE_STATE_THROW2 = 4,
+        ZOMBIE_STATE_THROW3 = 5,
+        ZOMBIE_STATE_THROW4 = 6,
+        ZOMBIE_STATE_PREPARE_FALLING = 7,
+        ZOMBIE_STATE_PREPARE_JUMPING_IN = 8,
+        ZOMBIE_STATE_PREPARE_RISING = 9,
+        ZOMBIE_STATE_FALLING = 10,
+        ZOMBIE_STATE_JUMPING_IN = 11,
+        ZOMBIE_STATE_RISING = 12,
+        ZOMBIE_STATE_DEAD = 13,
+        ZOMBIE_STATE_DEATH1 = 14,
+        ZOMBIE_STATE_DEATH2 = 15,
+        ZOMBIE_STATE_DEATH3 = 16,
+        ZOMBIE_STATE_DEATH4 = 17,
+        ZOMBIE_STATE_DEATH5 = 18,
+        ZOMBIE_STATE_DEATH6 = 19,
+        ZOMBIE_STATE_DEATH7 = 20,
+        ZOMBIE_STATE_EXPLODED = 21,
+        ZOMBIE_STATE_EXPLODED2 = 22,
+        ZOMBIE_STATE_EXPLODED3 = 23,
+    };
+
+    static Zombie* create();
+    ~Zombie() override;
+
+    bool init() override;
+    void Cleanup() override;
+    void OnGamePaused(bool paused) override;
+    void OnPositionUpdated() override;
+    bool Tick(float dt) override;
+    using GameObject::Setup;
+    virtual void Setup(engine::Node* parent, int priority, int layer);
+
+    void SetZombieType(EZombieType type);
+    void SetSpeedLevel(int level);
+    void SetLayer(int layer);
+    float GetOnGroundPositionY();
+    void SetFacingBackward(bool backward);
+    void SetAnchorPoint(engine::Sprite* sprite, float dx, float dy);
+    void SetAnchorPointX(engine::Sprite* sprite, float dx);
+    void SetAnchorPointY(engine::Sprite* sprite, float dy);
+
+    bool IsDead() const { return state >= ZOMBIE_STATE_DEAD && state <= ZOMBIE_STATE_EXPLODED3; }
+    bool IsThrowing() const { return state >= ZOMBIE_STATE_THROW1 && state <= ZOMBIE_STATE_THROW4; }
+    bool IsFalling() const { return state == ZOMBIE_STATE_FALLING; }
+    bool IsJumpingIn() const { return state == ZOMBIE_STATE_JUMPING_IN; }
+    bool IsPrepareFalling() const { return state == ZOMBIE_STATE_PREPARE_FALLING; }
+    bool IsPrepareJumpingIn() const { return state == ZOMBIE_STATE_PREPARE_JUMPING_IN; }
+    bool IsPrepareRising() const { return state == ZOMBIE_STATE_PREPARE_RISING; }
+    bool IsRising() const { return state == ZOMBIE_STATE_RISING; }
+
+    using Actions = engine::Action* [kZombieTypeCount]; // one per kind, retained
+    using Sprites = engine::Sprite* [kZombieTypeCount]; // one per kind, retained
+
+    EZombieType zombieType = ZOMBIE_TYPE_NORMAL;
+    EZombieState state = ZOMBIE_STATE_NONE;
+    Actions walkLowerActions = {}, walkUpperActions = {};
+    Actions hit1Actions = {}, hit2Actions = {};
+    Actions throw1Actions = {};
+    Actions throw2Actions = {}, throw3Actions = {}, throw4Actions = {};
+    Actions landingActions = {};
+    Actions death1Actions = {}, death2Actions = {}, death3Actions = {}, death4Actions = {};
+    Actions death5Actions = {}, death6Actions = {}, death7Actions = {};
+    engine::Sprite* legsSprite = nullptr; // retained
+    Sprites walkEyeSprites = {};
+    Sprites headSprites = {};
+    Sprites headEyeSprites = {};
+    engine::Animation* throw1Animations[kZombieTypeCount] = {}; // retained
+    bool walksOnGround = true;
+    bool walkingBack = false;
+    bool isBombie = false;
+    float deathDelay = 2;
+    float fadeTime = 1;
+    int layer = 0;
+    int speedLevel = 0;
+    float walkBackTimer = 0;
+    int speedBonus = 0;
+    bool risesFacingPlayer = false;
+    float peekTimer = 0, blinkTimer = 0, turnTimer = 0;
+    int blinkCount = 0, blinkTarget = 0;
+    float voiceTimer = 0;
+    float knockbackSpeed = 0;
+    bool landingReported = false;
+    int eyeFrame = -1;
+    float hitPoints = 0, maxHitPoints = 0;
+    engine::Vec2 throwStart;
+    float throwSpeed = 0, throwArcHeight = 0, throwDistance = 0, throwTravelled = 0;
+    float throwSpeedMin = 0, throwSpeedMax = 0;
+    float throwArcMin = 0, throwArcMax = 0;
+    float throwStartMinX = 0, throwStartMaxX = 0;
+    int headHits = 0, bodyHits = 0, legHits = 0;
+    int boostSpeedLevel = 0;
+    float boostPositionX = 0;
+    float headTop = 0, headBottom = 0, bodyTop = 0, bodyBottom = 0, legsTop = 0, legsBottom = 0;
+    bool landed = false;
+    engine::Rect risingClipRect;
+
+private:
+    void BuildAnimations(int kind);
+};

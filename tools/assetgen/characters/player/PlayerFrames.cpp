@@ -1,7 +1,0 @@
-#include "characters/Characters.h"
-
-namespace assetgen::characters {
-
-void drawPlayerFrames(std::vector<Frame>&) {}
-
-} // namespace assetgen::characters
