@@ -1,7 +1,9 @@
 #pragma once
 // Text in a bitmap font (AngelCode BMFont text format). The label lays its glyphs out once per change:
-// words wrap at the line width (0 = no wrapping), lines align left, centre or right. Its content size
-// is the laid-out text's box; anchor (0.5, 0.5) by default.
+// words wrap at the line width (0 = no wrapping; a word longer than the line breaks between characters),
+// '\n' starts a new line, lines align left, centre or right within the widest line. Its content size is
+// the laid-out text's box: the widest line × lines × line height; anchor (0.5, 0.5) by default. Glyphs
+// the font lacks are skipped; a missing font leaves the label empty.
 #include "engine/render/DrawList.h"
 #include "engine/scene/Node.h"
 

@@ -22,6 +22,8 @@ public:
     static Sprite* createWithSpriteFrameName(const std::string& name);
     ~Sprite() override;
 
+    // Initialising again (say, with a whole texture) replaces the picture and forgets the displayed frame;
+    // the anchor goes back to (0.5, 0.5) and the flips are cleared; position, tag, colour and opacity stay.
     bool init() override;
     virtual bool initWithTexture(Texture2D* texture); // the whole texture
     virtual bool initWithTexture(Texture2D* texture, const Rect& rect);
@@ -40,7 +42,7 @@ public:
     // `rect` in texture pixels (y down). The content size becomes `untrimmedSize` (or the rect's size);
     // the quad is rect-sized, placed at the frame offset + (content size − rect size) / 2 from the
     // content box's lower left. A rect that reaches outside the texture clamps its coordinates.
-    void setTextureRect(const Rect& rect);
+    void setTextureRect(const Rect& rect); // keeps the rotated flag; the content size becomes the rect's
     void setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize);
     const Rect& getTextureRect() const { return textureRect; }
     bool isTextureRectRotated() const { return rectRotated; }

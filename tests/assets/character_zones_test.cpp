@@ -1,0 +1,154 @@
+// The character frames checked straight from their drawing code: names, and the geometry the game's
+// hit tests and pivots rely on.
+#include "characters/Characters.h"
+#include "characters/zombie/ZombieFrames.h"
+#include "characters/zombie/ZombiePoses.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+
+using assetgen::Frame;
+namespace ch = assetgen::characters;
+
+namespace {
+
+// Opaque bounds in character space: y up, origin at the picture's centre.
+struct Bounds {
+    double left = 1e9, right = -1e9, bottom = 1e9, top = -1e9;
+    bool empty() const { return left > right; }
+};
+
+int alphaAt(const Frame& f, int x, int y) { return f.argb[size_t(y) * f.width + x] >> 24; }
+
+Bounds opaqueBounds(const Frame& f, int minAlpha = 24) {
+    Bounds b;
+    for (int y = 0; y < f.height; ++y)
+        for (int x = 0; x < f.width; ++x)
+            if (alphaAt(f, x, y) >= minAlpha) {
+                b.left = std::min(b.left, x - f.width / 2.0), b.right = std::max(b.right, x + 1 - f.width / 2.0);
+                b.top = std::max(b.top, f.height / 2.0 - y), b.bottom = std::min(b.bottom, f.height / 2.0 - y - 1);
+            }
+    return b;
+}
+
+class CharacterFrames : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        frames_ = new std::vector<Frame>;
+        ch::drawPlayerFrames(*frames_);
+        for (int kind = 1; kind <= 3; ++kind) ch::drawZombieFrames(kind, *frames_);
+        for (const Frame& f : *frames_) byName_[f.name] = &f;
+    }
+    static void TearDownTestSuite() {
+        delete frames_;
+        byName_.clear();
+    }
+    static const Frame& frame(const std::string& name) {
+        const auto it = byName_.find(name);
+        if (it == byName_.end()) throw std::runtime_error("no frame " + name);
+        return *it->second;
+    }
+    static std::string zombie(int kind, const char* anim, int frame) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "zombie%d_%s_%02d.psd", kind, anim, frame);
+        return buf;
+    }
+
+    static std::vector<Frame>* frames_;
+    static std::map<std::string, const Frame*> byName_;
+};
+
+std::vector<Frame>* CharacterFrames::frames_ = nullptr;
+std::map<std::string, const Frame*> CharacterFrames::byName_;
+
+TEST_F(CharacterFrames, EveryCharacterNameIsDrawnOnce) {
+    std::ifstream in(GF_TEST_SOURCE_DIR "/asset-names.txt");
+    std::set<std::string> expected;
+    for (std::string line; std::getline(in, line);) {
+        const bool character = line.rfind("zombie1_", 0) == 0 || line.rfind("zombie2_", 0) == 0 ||
+                               line.rfind("zombie3_", 0) == 0;
+        if (character && line.size() > 4 && line.compare(line.size() - 4, 4, ".psd") == 0) expected.insert(line);
+    }
+    ASSERT_FALSE(expected.empty());
+    std::multiset<std::string> drawn;
+    for (const Frame& f : *frames_) drawn.insert(f.name);
+    EXPECT_EQ(drawn.size(), expected.size());
+    EXPECT_EQ(std::set<std::string>(drawn.begin(), drawn.end()), expected);
+}
+
+TEST_F(CharacterFrames, NothingIsCutOffAtTheEdgeOfItsPicture) {
+    for (const Frame& f : *frames_) {
+        const Bounds b = opaqueBounds(f, 1);
+        ASSERT_FALSE(b.empty()) << f.name;
+        EXPECT_GT(b.left, -f.width / 2.0) << f.name;
+        EXPECT_LT(b.right, f.width / 2.0) << f.name;
+        EXPECT_GT(b.bottom, -f.height / 2.0) << f.name;
+        EXPECT_LT(b.top, f.height / 2.0) << f.name;
+    }
+}
+
+TEST_F(CharacterFrames, WalkFramesStayInTheCollisionBoxAndTheirZones) {
+    const double overlap = 16; // the shirt may hang over the legs frame a little
+    for (int kind = 1; kind <= 3; ++kind)
+        for (int k = 1; k <= 13; ++k) {
+            for (const char* anim : {"walk_upper", "walk_lower"}) {
+                const Frame& f = frame(zombie(kind, anim, k));
+                EXPECT_EQ(f.width, ch::zombieFrameWidth(ch::ZombieKind(kind))) << f.name;
+                const Bounds b = opaqueBounds(f);
+                EXPECT_GE(b.bottom, -105) << f.name;
+                EXPECT_LE(b.top, 105) << f.name;
+            }
+            const Bounds upper = opaqueBounds(frame(zombie(kind, "walk_upper", k)));
+            EXPECT_GE(upper.bottom, -22 - overlap) << kind << " " << k;
+            EXPECT_GE(upper.top, 90) << "the head reaches up into its zone";
+            const Bounds legs = opaqueBounds(frame(zombie(kind, "walk_lower", k)));
+            EXPECT_LE(legs.bottom, -100) << "the feet touch the ground";
+        }
+}
+
+TEST_F(CharacterFrames, EyesSitOnTheHeadInTheHeadZone) {
+    for (int kind = 1; kind <= 3; ++kind) {
+        const std::string k = "zombie" + std::to_string(kind) + "_";
+        const Frame& eyes = frame(k + "walk_upper_01_eye.psd");
+        const Frame& base = frame(k + "walk_upper_01.psd");
+        ASSERT_EQ(eyes.width, base.width);
+        ASSERT_EQ(eyes.height, base.height);
+        const Bounds b = opaqueBounds(eyes, 128);
+        EXPECT_GE(b.bottom, 50) << kind;
+        EXPECT_LE(b.top, 105) << kind;
+        for (int y = 0; y < eyes.height; ++y)
+            for (int x = 0; x < eyes.width; ++x)
+                if (alphaAt(eyes, x, y) >= 128) {
+                    ASSERT_GE(alphaAt(base, x, y), 100) << "eye off the head " << kind;
+                }
+        for (const char* head : {"head.psd", "head_eye.psd"}) {
+            const Frame& f = frame(k + head);
+            for (int y = 0; y < f.height; ++y)
+                for (int x = 0; x < f.width; ++x) {
+                    const double dx = x + 0.5 - f.width / 2.0, dy = y + 0.5 - f.height / 2.0;
+                    if (alphaAt(f, x, y) >= 24) {
+                        ASSERT_LE(dx * dx + dy * dy, 45.0 * 45.0) << f.name;
+                    }
+                }
+        }
+    }
+}
+
+TEST_F(CharacterFrames, CorpsesEndLyingOnTheGround) {
+    for (int kind = 1; kind <= 3; ++kind)
+        for (int d = 1; d <= 7; ++d) {
+            const char anim[] = {'d', 'e', 'a', 't', 'h', char('0' + d), 0};
+            const Frame& last = frame(zombie(kind, anim, ch::kDeathFrames[d - 1]));
+            const Bounds b = opaqueBounds(last);
+            // In character space: the zombie's position sits at the death origin.
+            const double bottom = b.bottom - ch::deathOrigin(d).y, top = b.top - ch::deathOrigin(d).y;
+            EXPECT_NEAR(bottom, -105, 4) << last.name;
+            EXPECT_LT(top, 25) << last.name << " lies flat";
+        }
+}
+
+} // namespace

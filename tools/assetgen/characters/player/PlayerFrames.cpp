@@ -1,0 +1,7 @@
+#include "characters/Characters.h"
+
+namespace assetgen::characters {
+
+void drawPlayerFrames(std::vector<Frame>&) {}
+
+} // namespace assetgen::characters
