@@ -189,7 +189,7 @@ Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) { return nodeToWorldTransf
 
 void Node::onEnter() {
     running = true;
-    scheduler().resumeTarget(this);
+    if (updateScheduled) scheduler().resumeTarget(this);
     actionManager().resumeTarget(this);
     // Index loop: an enter handler may add children, which then enter by themselves.
     for (size_t i = 0; i < getChildren().size(); ++i) {
@@ -199,7 +199,7 @@ void Node::onEnter() {
 }
 
 void Node::onExit() {
-    scheduler().pauseTarget(this);
+    if (updateScheduled) scheduler().pauseTarget(this);
     actionManager().pauseTarget(this);
     running = false;
     for (size_t i = 0; i < getChildren().size(); ++i) {
