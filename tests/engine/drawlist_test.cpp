@@ -1,23 +1,30 @@
 #include "EngineTest.h"
 
 #include "engine/render/DrawList.h"
+#include "engine/resources/Texture2D.h"
 
 using namespace engine;
 using namespace enginetest;
 
 namespace {
 
-// The list only compares texture pointers; two distinct addresses stand for two textures.
-const char textureTokens[2] = {};
-const auto* texA = reinterpret_cast<const Texture2D*>(&textureTokens[0]);
-const auto* texB = reinterpret_cast<const Texture2D*>(&textureTokens[1]);
+class DrawListTest : public EngineTest {
+protected:
+    void SetUp() override {
+        texA = Texture2D::createWithPixels(1, 1, {255, 255, 255, 255});
+        texB = Texture2D::createWithPixels(1, 1, {0, 0, 0, 255});
+    }
+    const Texture2D* texA = nullptr;
+    const Texture2D* texB = nullptr;
+};
 
 void quad(DrawList& list, const Texture2D* tex, BlendMode blend) {
+    // Unit square, texture corners flipped to the texture's y-down rows.
     const DrawVertex corners[4] = {{{0, 0}, {}, 0, 1}, {{1, 0}, {}, 1, 1}, {{1, 1}, {}, 1, 0}, {{0, 1}, {}, 0, 0}};
     list.addQuad(tex, blend, corners);
 }
 
-TEST(DrawListTest, QuadsTransformCornersAndMergeIntoBatchesByTextureAndBlend) {
+TEST_F(DrawListTest, QuadsTransformCornersAndMergeIntoBatchesByTextureAndBlend) {
     DrawList list;
     list.pushTransform(AffineTransform::translation(10, 20));
     list.pushTransform(AffineTransform::scale(2, 3));
@@ -42,7 +49,7 @@ TEST(DrawListTest, QuadsTransformCornersAndMergeIntoBatchesByTextureAndBlend) {
               (std::vector<uint32_t>{4, 5, 6, 4, 6, 7}));
 }
 
-TEST(DrawListTest, SolidPolygonsAreUntexturedFans) {
+TEST_F(DrawListTest, SolidPolygonsAreUntexturedFans) {
     DrawList list;
     const Vec2 pentagon[5] = {{0, 0}, {2, 0}, {3, 1}, {1, 2}, {-1, 1}};
     list.addSolidPolygon(pentagon, 5, {1.0f, 0.2f, 0.2f, 0.4f});
@@ -55,7 +62,7 @@ TEST(DrawListTest, SolidPolygonsAreUntexturedFans) {
     EXPECT_EQ(list.getIndices().size(), 9u);
 }
 
-TEST(DrawListTest, ClearKeepsCapacitySoASteadyFrameReusesTheBuffers) {
+TEST_F(DrawListTest, ClearKeepsCapacitySoASteadyFrameReusesTheBuffers) {
     DrawList list;
     auto frame = [&] {
         list.clear();
@@ -81,9 +88,7 @@ struct Box : Node {
     }
 };
 
-class DrawSceneTest : public EngineTest {};
-
-TEST_F(DrawSceneTest, NodesDrawInFramePixelsThroughTheirParents) {
+TEST_F(DrawListTest, NodesDrawInFramePixelsThroughTheirParents) {
     Scene* scene = runScene();
     Node* layer = Node::create();
     layer->setScale(2);
