@@ -101,11 +101,17 @@ Frame explosionFrame(int i) {
     cairo_push_group(cr);
 
     const double smoke = smooth(0.22, 0.7, t);
-    const double fireR = 62 * (1 - std::pow(1 - clamp01(t / 0.3), 2)) * (1 - 0.85 * smooth(0.35, 0.8, t));
+    const double fireR = (18 + 44 * (1 - std::pow(1 - clamp01(t / 0.3), 2))) * (1 - 0.85 * smooth(0.35, 0.8, t));
     const double rise = 34 * smooth(0.2, 1.0, t);
 
     if (t < 0.35)
-        glow(cr, 40 + 120 * t, 0.7 * (1 - t / 0.35));
+        glow(cr, 60 + 120 * t, 0.85 * (1 - t / 0.35));
+    if (t < 0.12) // the first instant: a hard white star of light
+    {
+        star(cr, kCentreX, kCentreY, 8, 70 * (1 - t * 3), 22, 0.2);
+        setColor(cr, palette::white, 0.9);
+        cairo_fill(cr);
+    }
 
     // Ground dust spreads sideways from the start.
     if (t > 0.08) {
@@ -132,7 +138,7 @@ Frame explosionFrame(int i) {
     const Rgb light = mix(palette::white, hex(0xffd84a), smooth(0.1, 0.5, t));
     cloud(cr, fire, kCentreX, kCentreY - rise * 0.6, fireR, rim, body, light, 1);
     if (t < 0.45) {
-        cairo_arc(cr, kCentreX - 4, kCentreY - 4 - rise * 0.6, fireR * 0.45 * heat, 0, 2 * M_PI);
+        cairo_arc(cr, kCentreX - 4, kCentreY - 4 - rise * 0.6, fireR * (0.3 + 0.35 * heat) * heat, 0, 2 * M_PI);
         setColor(cr, palette::white, 0.95);
         cairo_fill(cr);
     }

@@ -6,6 +6,7 @@
 #include "art/pictures/Icons.h"
 #include "art/pictures/Pictures.h"
 #include "art/textures/Scenery.h"
+#include "art/textures/Title.h"
 
 #include <cmath>
 
@@ -13,27 +14,12 @@ namespace assetgen::art {
 
 namespace {
 
-// Red paint drips under a word, like the title.
-void drips(cairo_t* cr, double x0, double x1, double y, uint64_t seed) {
-    Rng rng(seed);
-    for (int i = 0; i < 5; ++i) {
-        const double x = rng.range(x0, x1), len = rng.range(6, 16);
-        cairo_move_to(cr, x - 3, y);
-        cairo_line_to(cr, x - 2, y + len);
-        cairo_arc(cr, x, y + len, 2.6, M_PI, 0);
-        cairo_line_to(cr, x + 3, y);
-        cairo_close_path(cr);
-        paintFlat(cr, palette::blood, 2);
-    }
-}
-
 Frame signButton(const char* name, const char* word, int w, int h, double px, uint64_t seed) {
     Canvas c(w, h);
     cairo_t* cr = c.cr();
     woodPlank(cr, 4, 4, w - 8, h - 8, seed);
     const double size = fitText(word, px, w - 56);
-    drips(cr, w * 0.3, w * 0.7, h / 2.0 + size * 0.36, seed + 1);
-    drawText(cr, word, size, w / 2.0, h / 2.0, {palette::paper, 4});
+    drawDrippingText(cr, word, size, w / 2.0, h / 2.0 - size * 0.06, unsigned(seed), material(palette::paper), 0.45);
     return c.toFrame(name);
 }
 

@@ -33,7 +33,8 @@ void drawCell(cairo_t* cr, const Sheet& sheet, const SheetFrame& f, double x, do
     checker(cr, x + 4, y + 4, kCellW - 8, kCellH - kLabelH - 8);
     cairo_surface_t* pic = extractFrame(sheet, f);
     const double box = kCellH - kLabelH - 12.0;
-    const double s = std::min({1.0, (kCellW - 12.0) / f.sourceW, box / f.sourceH});
+    // Small frames shown twice their size so details can be judged; the label gives the real size.
+    const double s = std::min({2.0, (kCellW - 12.0) / f.sourceW, box / f.sourceH});
     const double dw = f.sourceW * s, dh = f.sourceH * s;
     const double ox = x + (kCellW - dw) / 2, oy = y + 6 + (box - dh) / 2;
     cairo_save(cr);

@@ -41,13 +41,13 @@ void embers(cairo_t* cr, uint64_t seed) {
 void drawBurningFarm(cairo_t* cr) {
     verticalGradient(cr, 0, 0, kStageWidth, kHorizonY,
                      {{0, hex(0x1e0a08)}, {0.45, hex(0x4e1a12)}, {0.8, hex(0x9a3a1a)}, {1, hex(0xd8642a)}});
-    smokePlume(cr, 1120, 300, 360, 320, hex(0x2a1410), 0.75, 61);
-    smokePlume(cr, 1560, 320, 300, 300, hex(0x2a1410), 0.7, 62);
-    smokePlume(cr, 300, 380, 260, 260, hex(0x3a1a12), 0.45, 63);
+    smokePlume(cr, 1150, 420, 420, 430, hex(0x3a1c16), 0.85, 61);
+    smokePlume(cr, 1600, 480, 300, 420, hex(0x3a1c16), 0.8, 62);
+    smokePlume(cr, 250, 470, 300, 330, hex(0x4a2418), 0.45, 63);
     ridge(cr, kStageWidth, 450, 90, kHorizonY, hex(0x4a1c14), 64);
     // Distant farmhouse and silo on the left, still standing.
-    house(cr, 180, kHorizonY - 60, 150, 130, hex(0x5a3a30), hex(0x3a2420), 65);
-    cairo_rectangle(cr, 360, kHorizonY - 240, 50, 180);
+    house(cr, 180, kHorizonY - 30, 150, 150, hex(0x5a3a30), hex(0x3a2420), 65);
+    cairo_rectangle(cr, 360, kHorizonY - 240, 50, 215);
     paintShape(cr, material(hex(0x7a6a60)), 6);
     cairo_arc(cr, 385, kHorizonY - 240, 25, M_PI, 2 * M_PI);
     paintShape(cr, material(hex(0x6a5a54)), 4);
@@ -56,13 +56,18 @@ void drawBurningFarm(cairo_t* cr) {
     barn(cr, 1060, kHorizonY - 30, 280, 250);
     flames(cr, 1050, kHorizonY - 160, 300, 200, 67);
     flames(cr, 1120, kHorizonY - 30, 120, 90, 68);
-    ellipse(cr, 1620, kHorizonY - 50, 80, 45);
-    paintShape(cr, material(hex(0xb08a3a)), 8);
-    flames(cr, 1545, kHorizonY - 55, 150, 150, 69);
     embers(cr, 70);
     // Cornfield edge along the horizon (behind the mud, short of the feet's band).
     cornRow(cr, 0, 1000, kHorizonY + 2, 110, 71);
     cornRow(cr, 1400, kStageWidth, kHorizonY + 2, 100, 72);
+    cairo_save(cr); // a haystack: a dome on the ground
+    cairo_translate(cr, 1620, kHorizonY + 4);
+    cairo_scale(cr, 90, 80);
+    cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+    paintShape(cr, material(hex(0xb08a3a)), 8);
+    flames(cr, 1545, kHorizonY - 40, 150, 150, 69);
     brokenFence(cr, 980, 1440, kHorizonY + 2, 50, hex(0x5a4030), 73);
     groundBand(cr, kStageWidth, kHorizonY, kStageHeight, {hex(0x5e3a26), hex(0x32201a), hex(0x22140e), 74});
     puddles(cr, 75);

@@ -40,9 +40,56 @@ void drawGraveyardProps(cairo_t* cr, double horizon, double scale, unsigned seed
     }
 }
 
+namespace {
+
+// Low mist between the stones: soft bands that give the middle distance depth.
+void mist(cairo_t* cr, double y, uint64_t seed) {
+    Rng rng(seed);
+    for (int i = 0; i < 9; ++i) {
+        const double x = rng.range(-100, kStageWidth), w = rng.range(260, 480);
+        cairo_pattern_t* g = cairo_pattern_create_radial(x + w / 2, y, 4, x + w / 2, y, w / 2);
+        cairo_pattern_add_color_stop_rgba(g, 0, 0.85, 0.7, 0.85, 0.28);
+        cairo_pattern_add_color_stop_rgba(g, 1, 0.85, 0.7, 0.85, 0);
+        cairo_save(cr);
+        cairo_translate(cr, 0, y);
+        cairo_scale(cr, 1, 0.12);
+        cairo_translate(cr, 0, -y);
+        cairo_set_source(cr, g);
+        cairo_arc(cr, x + w / 2, y, w / 2, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        cairo_pattern_destroy(g);
+    }
+}
+
+// A small crypt in the middle distance.
+void crypt(cairo_t* cr, double x, double base) {
+    const Material stone = material(hex(0x7a7488));
+    cairo_rectangle(cr, x - 60, base - 80, 120, 80);
+    paintShape(cr, stone, 8);
+    cairo_move_to(cr, x - 72, base - 78);
+    cairo_line_to(cr, x, base - 118);
+    cairo_line_to(cr, x + 72, base - 78);
+    cairo_close_path(cr);
+    paintShape(cr, stone, 6);
+    roundedRect(cr, x - 20, base - 56, 40, 56, 18);
+    paintFlat(cr, hex(0x1a1020), 3);
+    for (double cx : {x - 44, x + 44}) {
+        cairo_rectangle(cr, cx - 7, base - 78, 14, 78);
+        paintShape(cr, stone, 3);
+    }
+    cairo_rectangle(cr, x - 4, base - 140, 8, 26);
+    cairo_rectangle(cr, x - 12, base - 132, 24, 7);
+    paintFlat(cr, stone.base, 2.5);
+}
+
+} // namespace
+
 void drawGraveField(cairo_t* cr) {
     drawDuskSky(cr);
+    crypt(cr, 1480, kHorizonY - 16);
     drawGraveyardProps(cr, kHorizonY, 1.0, 30);
+    mist(cr, kHorizonY - 20, 33);
     groundBand(cr, kStageWidth, kHorizonY, kStageHeight, {hex(0x6e4a3c), hex(0x3e2822), hex(0x2a1a16), 31});
     grassFringe(cr, kStageWidth, kHorizonY + 2, hex(0x3a3026), 32);
 }

@@ -434,19 +434,33 @@ void flames(cairo_t* cr, double x, double base, double w, double h, uint64_t see
 }
 
 void smokePlume(cairo_t* cr, double x, double base, double w, double h, Rgb colour, double alpha, uint64_t seed) {
+    // Puffs rising and drifting right with the wind, growing as they go; lit from the upper left.
     Rng rng(seed);
-    cairo_new_path(cr);
-    for (int i = 0; i < 14; ++i) {
-        const double t = double(i) / 13;
-        const double cx = x + w * 0.5 * t * t * 1.6 + rng.range(-8, 8);
-        const double cy = base - h * t;
-        const double r = w * (0.18 + 0.35 * t) * rng.range(0.8, 1.15);
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    struct P {
+        double x, y, r;
+    };
+    std::vector<P> puffs;
+    for (int i = 0; i < 22; ++i) {
+        const double t = double(i) / 21;
+        puffs.push_back({x + w * t * t * 1.4 + rng.range(-w, w) * 0.06, base - h * t + rng.range(-10, 10),
+                         w * (0.07 + 0.17 * t) * rng.range(0.8, 1.2)});
     }
+    auto fill = [&](double dx, double dy, double k, Rgb c) {
+        cairo_new_path(cr);
+        for (const P& p : puffs) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, p.x + dx * p.r, p.y + dy * p.r, p.r * k, 0, 2 * M_PI);
+        }
+        setColor(cr, c);
+        cairo_fill(cr);
+    };
+    cairo_push_group(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    setColor(cr, colour, alpha);
-    cairo_fill(cr);
+    fill(0, 0, 1, mix(colour, palette::shadowTint, 0.3));
+    fill(-0.12, -0.12, 0.85, colour);
+    fill(-0.28, -0.3, 0.55, mix(colour, palette::lightTint, 0.12));
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
 }
 
 void cornRow(cairo_t* cr, double x0, double x1, double base, double h, uint64_t seed) {

@@ -11,7 +11,8 @@ namespace assetgen::art {
 namespace {
 
 // Drips hang from the letters' bottom edge: a thin run ending in a round drop.
-void appendDrips(cairo_t* cr, std::string_view text, double px, double left, double baseline, Rng& rng) {
+void appendDrips(cairo_t* cr, std::string_view text, double px, double left, double baseline, double length,
+                 Rng& rng) {
     const Typeface& tf = Typeface::instance();
     double x = left;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -20,7 +21,7 @@ void appendDrips(cairo_t* cr, std::string_view text, double px, double left, dou
             const int n = rng.irange(1, 2);
             for (int k = 0; k < n; ++k) {
                 const double dx = x + rng.range(b.xMin + px * 0.08, b.xMax - px * 0.08);
-                const double len = px * rng.range(0.12, 0.42), w = px * rng.range(0.035, 0.06);
+                const double len = px * rng.range(0.12, 0.42) * length, w = px * rng.range(0.035, 0.06);
                 const double top = baseline - px * 0.06;
                 roundedRect(cr, dx - w, top - w * 2, 2 * w, len + w * 2, w);
                 cairo_new_sub_path(cr);
@@ -35,14 +36,15 @@ void appendDrips(cairo_t* cr, std::string_view text, double px, double left, dou
 
 } // namespace
 
-void drawDrippingText(cairo_t* cr, std::string_view text, double px, double cx, double cy, unsigned seed) {
+void drawDrippingText(cairo_t* cr, std::string_view text, double px, double cx, double cy, unsigned seed,
+                      const Material& paint, double dripLength) {
     const Typeface& tf = Typeface::instance();
     const double left = cx - tf.advance(text, px) / 2;
     const double baseline = cy + tf.capHeight(px) / 2;
     Rng rng(seed);
     cairo_new_path(cr);
     tf.appendPath(cr, text, px, left, baseline);
-    appendDrips(cr, text, px, left, baseline, rng);
+    appendDrips(cr, text, px, left, baseline, dripLength, rng);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_path_t* path = cairo_copy_path(cr);
     // A drop shadow, the thick outline, then the shaded red.
@@ -60,7 +62,7 @@ void drawDrippingText(cairo_t* cr, std::string_view text, double px, double cx, 
     setColor(cr, palette::outline);
     cairo_stroke(cr);
     cairo_append_path(cr, path);
-    paintShape(cr, {hex(0xc4141e), hex(0xf05a4a), hex(0x6e0a10)}, px * 0.05, 0);
+    paintShape(cr, paint, px * 0.05, 0);
     cairo_path_destroy(path);
 }
 
