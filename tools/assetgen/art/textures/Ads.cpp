@@ -26,10 +26,10 @@ const Game kGames[kBannerCount] = {
     {"ad_lanternlane.pvr", "LANTERN LANE", "LIGHT THE WAY HOME", hex(0x1a1438), hex(0x5a2a6a), hex(0xffc94a)},
     {"ad_mossknight.pvr", "MOSS KNIGHT", "A QUEST IN THE GREEN", hex(0x0e2a1e), hex(0x3e7a3a), hex(0xb8e06a)},
     {"ad_pumpkinpop.pvr", "PUMPKIN POP", "MATCH THEM ALL!", hex(0x2a1040), hex(0x7a2a6a), hex(0xff8a1e)},
-    {"ad_gravefield.pvr", "GRAVE FIELD", "HOLD THE LINE!", hex(0x1e1233), hex(0xe07a3c), hex(0xb3121b)},
+    {"ad_gravefield.pvr", "GRAVE FIELD", "HOLD THE LINE!", hex(0x1e1233), hex(0xe07a3c), hex(0xff4a3a)},
     {"ad_cometcrew.pvr", "COMET CREW", "RACE ACROSS THE STARS", hex(0x050818), hex(0x1a2a6a), hex(0x6ad8ff)},
     {"ad_boltbuggy.pvr", "BOLT BUGGY", "FULL THROTTLE FUN", hex(0x3a78c8), hex(0xe8b86a), hex(0xffe14a)},
-    {"ad_dunedrift.pvr", "DUNE DRIFT", "SLIDE THE SANDS", hex(0xf07a3a), hex(0xf8d08a), hex(0x8a3a1a)},
+    {"ad_dunedrift.pvr", "DUNE DRIFT", "SLIDE THE SANDS", hex(0xf07a3a), hex(0xf8d08a), hex(0xffb060)},
     {"ad_beetlebrawl.pvr", "BEETLE BRAWL", "TINY BUGS, BIG FIGHTS", hex(0x1a3a1a), hex(0x6a9a3a), hex(0x3ad8a0)},
     {"ad_reefrunner.pvr", "REEF RUNNER", "DIVE INTO ADVENTURE", hex(0x06304a), hex(0x1a8ab0), hex(0xff6a8a)},
 };
@@ -222,7 +222,7 @@ void drawBanner(cairo_t* cr, int id) {
     setColor(cr, palette::outline, 0.55);
     cairo_fill(cr);
     if (id == 4)
-        drawDrippingText(cr, g.title, 76, W / 2 - 60, H - 82, 7);
+        drawDrippingText(cr, g.title, fitText(g.title, 76, W - 250), W / 2 - 70, H - 84, 7);
     else
         drawText(cr, g.title, fitText(g.title, 70, W - 220), W / 2 - 60, H - 82, {palette::paper, 5});
     drawText(cr, g.tagline, 24, W / 2 - 60, H - 28, {g.accent, 3});

@@ -32,9 +32,11 @@ struct Box {
 Box toPicture(const Area& a) { return {kBandLeft + a.a, kStageHeight - a.b - a.h, a.w, a.h}; }
 Box inset(const Box& b, double d) { return {b.x + d, b.y + d, b.w - 2 * d, b.h - 2 * d}; }
 
-void thumbnail(cairo_t* cr, const Box& inner, cairo_surface_t* stage, bool locked) {
-    // The left part of the stage, as a 4:3 to 16:9 screen shows it, from above the moon to the bottom.
-    const double srcX = 0, srcY = 150, srcW = 1000, srcH = kStageHeight - srcY;
+// Which part of each stage the thumbnail shows: its most telling stretch (the farm's barn stands right).
+constexpr double kThumbnailLeft[3] = {0, 100, 420};
+
+void thumbnail(cairo_t* cr, const Box& inner, cairo_surface_t* stage, double left, bool locked) {
+    const double srcX = left, srcY = 150, srcW = 1000, srcH = kStageHeight - srcY;
     const double s = std::max(inner.w / srcW, inner.h / srcH);
     cairo_save(cr);
     cairo_rectangle(cr, inner.x, inner.y, inner.w, inner.h);
@@ -66,7 +68,7 @@ void stageFrame(cairo_t* cr, int index, bool locked, cairo_surface_t* stage) {
     roundedRect(cr, outer.x, outer.y, outer.w, outer.h, 10);
     paintShape(cr, material(locked ? hex(0x5a5058) : palette::wood), 6, 4);
     const Box inner = inset(outer, 14);
-    thumbnail(cr, inner, stage, locked);
+    thumbnail(cr, inner, stage, kThumbnailLeft[index], locked);
     for (double cx : {outer.x + 8, outer.x + outer.w - 8})
         for (double cy : {outer.y + 8, outer.y + outer.h - 8}) {
             cairo_arc(cr, cx, cy, 4, 0, 2 * M_PI);
