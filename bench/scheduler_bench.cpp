@@ -40,7 +40,8 @@ void BM_SchedulerFrame(benchmark::State& state) {
 
     Texture2D* texture = Texture2D::createWithPixels(64, 16, std::vector<uint8_t>(64 * 16 * 4, 255));
     std::vector<SpriteFrame*> frames;
-    for (int i = 0; i < 4; ++i) frames.push_back(SpriteFrame::create(texture, Rect(float(i * 16), 0, 16, 16)));
+    for (int i = 0; i < 4; ++i)
+        frames.push_back(SpriteFrame::create(texture, Rect(float(i * 16), 0, 16, 16)));
 
     const auto count = int(state.range(0));
     std::vector<Walker*> walkers;
@@ -56,7 +57,8 @@ void BM_SchedulerFrame(benchmark::State& state) {
         walkers.push_back(walker);
     }
     const float dt = 1.0f / 60;
-    for (int i = 0; i < 120; ++i) director.step(dt); // past every first pass, buffers at working size
+    for (int i = 0; i < 120; ++i)
+        director.step(dt); // past every first pass, buffers at working size
 
     ActionManager& actions = director.getActionManager();
     Scheduler& scheduler = director.getScheduler();

@@ -4,9 +4,13 @@
 
 namespace engine {
 
-void Action::startWithTarget(Node* t) { originalTarget = target = t; }
+void Action::startWithTarget(Node* t) {
+    originalTarget = target = t;
+}
 
-void Action::stop() { target = nullptr; }
+void Action::stop() {
+    target = nullptr;
+}
 
 // --- ActionInterval ---------------------------------------------------------------------------------
 
@@ -37,7 +41,9 @@ void ActionInterval::step(float dt) {
 
 // --- RepeatForever ----------------------------------------------------------------------------------
 
-RepeatForever* RepeatForever::create(ActionInterval* inner) { return createAutoreleased<RepeatForever>(inner); }
+RepeatForever* RepeatForever::create(ActionInterval* inner) {
+    return createAutoreleased<RepeatForever>(inner);
+}
 
 bool RepeatForever::init(ActionInterval* action) {
     if (!action) return false;

@@ -37,7 +37,8 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     TargetEntry* entry = find(target);
     if (!entry) return;
-    for (Action*& slot : entry->actions) detach(slot);
+    for (Action*& slot : entry->actions)
+        detach(slot);
     if (!updating) compact();
 }
 
@@ -93,7 +94,8 @@ bool ActionManager::isTargetPaused(const Node* target) const {
 
 void ActionManager::removeAllActions() {
     for (TargetEntry& e : targets)
-        for (Action*& slot : e.actions) detach(slot);
+        for (Action*& slot : e.actions)
+            detach(slot);
     if (!updating) compact();
 }
 
@@ -126,7 +128,8 @@ void ActionManager::update(float dt) {
 
 void ActionManager::compact() {
     // Entries go first, references after: releasing may destroy nodes that call back in here.
-    for (TargetEntry& e : targets) std::erase(e.actions, nullptr);
+    for (TargetEntry& e : targets)
+        std::erase(e.actions, nullptr);
     for (TargetEntry& e : targets)
         if (e.actions.empty()) releasing.push_back(e.target);
     std::erase_if(targets, [](const TargetEntry& e) { return e.actions.empty(); });
@@ -139,7 +142,8 @@ void ActionManager::releaseDetached() {
     if (!releaseBatch.empty()) return;
     while (!releasing.empty()) {
         releaseBatch.swap(releasing);
-        for (Ref* r : releaseBatch) r->release();
+        for (Ref* r : releaseBatch)
+            r->release();
         releaseBatch.clear();
     }
 }

@@ -9,7 +9,9 @@
 
 namespace engine {
 
-Animate* Animate::create(Animation* animation) { return createAutoreleased<Animate>(animation); }
+Animate* Animate::create(Animation* animation) {
+    return createAutoreleased<Animate>(animation);
+}
 
 bool Animate::init(Animation* anim) {
     if (!anim) return false;

@@ -4,12 +4,15 @@
 
 namespace engine {
 
-Animation* Animation::create() { return createAutoreleased<Animation>(); }
+Animation* Animation::create() {
+    return createAutoreleased<Animation>();
+}
 
 Animation* Animation::createWithSpriteFrames(const std::vector<SpriteFrame*>& spriteFrames, float delay,
                                              unsigned loopCount) {
     Animation* animation = create();
-    for (SpriteFrame* frame : spriteFrames) animation->addSpriteFrame(frame, 1);
+    for (SpriteFrame* frame : spriteFrames)
+        animation->addSpriteFrame(frame, 1);
     animation->setDelayPerUnit(delay);
     animation->setLoops(loopCount);
     return animation;

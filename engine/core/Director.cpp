@@ -10,9 +10,13 @@ Director& Director::instance() {
     return *director;
 }
 
-void Director::setFrameSize(const Size& size) { frameSize = size; }
+void Director::setFrameSize(const Size& size) {
+    frameSize = size;
+}
 
-void Director::runWithScene(Scene* scene) { replaceScene(scene); }
+void Director::runWithScene(Scene* scene) {
+    replaceScene(scene);
+}
 
 void Director::replaceScene(Scene* scene) {
     // Switched to after this frame's updates (or the next frame's, when called between frames).
@@ -58,7 +62,8 @@ void Director::end() {
     if (pendingScene) pendingScene->release();
     drawList.clear(); // it points at textures that may go now
     // Releasing can autorelease more; drain until nothing is left.
-    for (int i = 0; i < 16 && AutoreleasePool::instance().size() > 0; ++i) AutoreleasePool::instance().clear();
+    for (int i = 0; i < 16 && AutoreleasePool::instance().size() > 0; ++i)
+        AutoreleasePool::instance().clear();
     frames = 0;
     animating = true;
 }

@@ -28,13 +28,16 @@ AutoreleasePool& AutoreleasePool::instance() {
     return *pool;
 }
 
-void AutoreleasePool::addObject(Ref* object) { objects.push_back(object); }
+void AutoreleasePool::addObject(Ref* object) {
+    objects.push_back(object);
+}
 
 void AutoreleasePool::clear() {
     // Objects autoreleased while this drain runs land in `objects` and wait for the next drain.
     if (!draining.empty()) return; // a release inside the drain asked for another drain
     draining.swap(objects);
-    for (size_t i = 0; i < draining.size(); ++i) draining[i]->release();
+    for (size_t i = 0; i < draining.size(); ++i)
+        draining[i]->release();
     draining.clear();
 }
 

@@ -61,7 +61,8 @@ void Scheduler::unscheduleUpdate(Updatable* target) {
 void Scheduler::unscheduleAll() {
     if (ticking) {
         for (auto* list : {&entries, &pending})
-            for (Entry& e : *list) e.removed = true;
+            for (Entry& e : *list)
+                e.removed = true;
         needsCompaction = true;
         return;
     }
@@ -72,7 +73,9 @@ void Scheduler::unscheduleAll() {
         if (e.owner) e.owner->release();
 }
 
-bool Scheduler::isScheduled(const Updatable* target) const { return find(target) != nullptr; }
+bool Scheduler::isScheduled(const Updatable* target) const {
+    return find(target) != nullptr;
+}
 
 int Scheduler::getPriority(const Updatable* target) const {
     const Entry* e = find(target);
@@ -122,7 +125,8 @@ void Scheduler::mergePending() {
         entries.insert(at, entry);
     }
     pending.clear();
-    for (size_t i = 0; i < releasing.size(); ++i) releasing[i]->release();
+    for (size_t i = 0; i < releasing.size(); ++i)
+        releasing[i]->release();
     releasing.clear();
 }
 

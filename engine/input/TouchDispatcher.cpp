@@ -19,9 +19,10 @@ void TouchDispatcher::addTargetedDelegate(TouchDelegate* delegate, int priority,
         if (owner) owner->release();
         return;
     }
-    auto at = std::upper_bound(handlers.begin(), handlers.end(), handler, [](const Handler& a, const Handler& b) {
-        return a.priority != b.priority ? a.priority < b.priority : a.order < b.order;
-    });
+    auto at =
+        std::upper_bound(handlers.begin(), handlers.end(), handler, [](const Handler& a, const Handler& b) {
+            return a.priority != b.priority ? a.priority < b.priority : a.order < b.order;
+        });
     handlers.insert(at, std::move(handler));
 }
 
@@ -30,7 +31,8 @@ void TouchDispatcher::removeDelegate(TouchDelegate* delegate) {
         pending.push_back({false, Handler{delegate, nullptr, 0, false, 0, {}}});
         return;
     }
-    auto it = std::find_if(handlers.begin(), handlers.end(), [&](const Handler& h) { return h.delegate == delegate; });
+    auto it = std::find_if(handlers.begin(), handlers.end(),
+                           [&](const Handler& h) { return h.delegate == delegate; });
     if (it == handlers.end()) return;
     Ref* owner = it->owner;
     handlers.erase(it);
@@ -39,10 +41,12 @@ void TouchDispatcher::removeDelegate(TouchDelegate* delegate) {
 
 void TouchDispatcher::removeAllDelegates() {
     if (dispatching) {
-        for (const Handler& h : handlers) pending.push_back({false, Handler{h.delegate, nullptr, 0, false, 0, {}}});
+        for (const Handler& h : handlers)
+            pending.push_back({false, Handler{h.delegate, nullptr, 0, false, 0, {}}});
         // Registrations made earlier in this dispatch go as well.
         for (size_t i = 0, n = pending.size(); i < n; ++i)
-            if (pending[i].add) pending.push_back({false, Handler{pending[i].handler.delegate, nullptr, 0, false, 0, {}}});
+            if (pending[i].add)
+                pending.push_back({false, Handler{pending[i].handler.delegate, nullptr, 0, false, 0, {}}});
         return;
     }
     std::vector<Handler> old;
@@ -53,7 +57,8 @@ void TouchDispatcher::removeAllDelegates() {
 
 bool TouchDispatcher::isRegistered(const TouchDelegate* delegate) const {
     // The list as it will be once pending changes apply.
-    bool registered = std::any_of(handlers.begin(), handlers.end(), [&](const Handler& h) { return h.delegate == delegate; });
+    bool registered = std::any_of(handlers.begin(), handlers.end(),
+                                  [&](const Handler& h) { return h.delegate == delegate; });
     for (const PendingChange& change : pending)
         if (change.handler.delegate == delegate) registered = change.add;
     return registered;
@@ -74,7 +79,8 @@ void TouchDispatcher::applyPending() {
             if (change.add) {
                 Ref* owner = change.handler.owner;
                 change.handler.owner = nullptr;
-                addTargetedDelegate(change.handler.delegate, change.handler.priority, change.handler.swallows, owner);
+                addTargetedDelegate(change.handler.delegate, change.handler.priority, change.handler.swallows,
+                                    owner);
                 if (owner) owner->release(); // addTargetedDelegate took its own reference
             } else {
                 removeDelegate(change.handler.delegate);
@@ -85,7 +91,8 @@ void TouchDispatcher::applyPending() {
 
 void TouchDispatcher::touchBegan(int id, Vec2 location) {
     if (!dispatchEvents) return;
-    auto known = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.getId() == id; });
+    auto known =
+        std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.getId() == id; });
     if (known != touches.end()) touches.erase(known); // a began without an end: start over
     touches.emplace_back(id, location);
     Touch touch = touches.back();
@@ -99,14 +106,21 @@ void TouchDispatcher::touchBegan(int id, Vec2 location) {
     applyPending();
 }
 
-void TouchDispatcher::touchMoved(int id, Vec2 location) { deliver(id, location, Phase::Moved); }
+void TouchDispatcher::touchMoved(int id, Vec2 location) {
+    deliver(id, location, Phase::Moved);
+}
 
-void TouchDispatcher::touchEnded(int id, Vec2 location) { deliver(id, location, Phase::Ended); }
+void TouchDispatcher::touchEnded(int id, Vec2 location) {
+    deliver(id, location, Phase::Ended);
+}
 
-void TouchDispatcher::touchCancelled(int id, Vec2 location) { deliver(id, location, Phase::Cancelled); }
+void TouchDispatcher::touchCancelled(int id, Vec2 location) {
+    deliver(id, location, Phase::Cancelled);
+}
 
 void TouchDispatcher::deliver(int id, Vec2 location, Phase phase) {
-    auto known = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.getId() == id; });
+    auto known =
+        std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.getId() == id; });
     if (known == touches.end()) return; // never began, or began while events were off
     known->moveTo(location);
     Touch touch = *known;
@@ -117,9 +131,15 @@ void TouchDispatcher::deliver(int id, Vec2 location, Phase phase) {
         if (claim == h.claimed.end()) continue;
         if (phase != Phase::Moved) h.claimed.erase(claim);
         switch (phase) {
-        case Phase::Moved: h.delegate->touchMoved(&touch); break;
-        case Phase::Ended: h.delegate->touchEnded(&touch); break;
-        case Phase::Cancelled: h.delegate->touchCancelled(&touch); break;
+        case Phase::Moved:
+            h.delegate->touchMoved(&touch);
+            break;
+        case Phase::Ended:
+            h.delegate->touchEnded(&touch);
+            break;
+        case Phase::Cancelled:
+            h.delegate->touchCancelled(&touch);
+            break;
         }
     }
     dispatching = false;

@@ -38,14 +38,17 @@ void DrawList::addQuad(const Texture2D* texture, BlendMode blend, const DrawVert
         v.position = t.apply(c.position);
         vertices.push_back(v);
     }
-    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + i);
+    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
+        indices.push_back(base + i);
     batch.indexCount += 6;
     ++quads;
 }
 
 namespace {
 
-uint8_t toByte(float f) { return uint8_t(std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint8_t toByte(float f) {
+    return uint8_t(std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 } // namespace
 
@@ -55,7 +58,8 @@ void DrawList::addSolidPolygon(const Vec2* points, int count, const Color4F& col
     const auto base = uint32_t(vertices.size());
     const Color4B c{toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
     const AffineTransform& t = stack.back();
-    for (int i = 0; i < count; ++i) vertices.push_back({t.apply(points[i]), c, 0, 0});
+    for (int i = 0; i < count; ++i)
+        vertices.push_back({t.apply(points[i]), c, 0, 0});
     for (int i = 1; i + 1 < count; ++i) {
         indices.push_back(base);
         indices.push_back(base + uint32_t(i));

@@ -5,10 +5,14 @@
 namespace engine {
 
 namespace {
-TouchDispatcher& dispatcher() { return Director::instance().getTouchDispatcher(); }
+TouchDispatcher& dispatcher() {
+    return Director::instance().getTouchDispatcher();
+}
 } // namespace
 
-Layer* Layer::create() { return createAutoreleased<Layer>(); }
+Layer* Layer::create() {
+    return createAutoreleased<Layer>();
+}
 
 bool Layer::init() {
     if (!Node::init()) return false;
@@ -27,7 +31,9 @@ void Layer::setTouchEnabled(bool enabled) {
         dispatcher().removeDelegate(this);
 }
 
-void Layer::registerWithTouchDispatcher() { dispatcher().addTargetedDelegate(this, 0, false, this); }
+void Layer::registerWithTouchDispatcher() {
+    dispatcher().addTargetedDelegate(this, 0, false, this);
+}
 
 void Layer::onEnter() {
     if (touchEnabled) registerWithTouchDispatcher();

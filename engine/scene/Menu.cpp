@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Menu* Menu::create() { return createAutoreleased<Menu>(); }
+Menu* Menu::create() {
+    return createAutoreleased<Menu>();
+}
 
 Menu* Menu::createWithItems(const std::vector<MenuItem*>& items) {
     Menu* menu = create();

@@ -14,14 +14,22 @@ namespace {
 
 unsigned long nextArrival = 0; // global, so reordering puts a child after everything added before
 
-Scheduler& scheduler() { return Director::instance().getScheduler(); }
-ActionManager& actionManager() { return Director::instance().getActionManager(); }
+Scheduler& scheduler() {
+    return Director::instance().getScheduler();
+}
+ActionManager& actionManager() {
+    return Director::instance().getActionManager();
+}
 
 } // namespace
 
-Node* Node::create() { return createAutoreleased<Node>(); }
+Node* Node::create() {
+    return createAutoreleased<Node>();
+}
 
-bool Node::init() { return true; }
+bool Node::init() {
+    return true;
+}
 
 Node::~Node() {
     // Scheduled or acting nodes are retained by those systems, so these only tidy up after a late release.
@@ -72,13 +80,19 @@ void Node::setScaleY(float s) {
     markTransformDirty();
 }
 
-void Node::setVisible(bool v) { visible = v; }
+void Node::setVisible(bool v) {
+    visible = v;
+}
 
 // --- tree -------------------------------------------------------------------------------------------
 
-void Node::addChild(Node* child) { addChild(child, child->zOrder, child->tag); }
+void Node::addChild(Node* child) {
+    addChild(child, child->zOrder, child->tag);
+}
 
-void Node::addChild(Node* child, int z) { addChild(child, z, child->tag); }
+void Node::addChild(Node* child, int z) {
+    addChild(child, z, child->tag);
+}
 
 void Node::addChild(Node* child, int z, int childTag) {
     assert(child && !child->parent && child != this);
@@ -151,7 +165,9 @@ void Node::sortChildrenIfNeeded() const {
     childrenDirty = false;
 }
 
-void Node::setParent(Node* p) { parent = p; }
+void Node::setParent(Node* p) {
+    parent = p;
+}
 
 // --- transforms -------------------------------------------------------------------------------------
 
@@ -175,15 +191,22 @@ AffineTransform Node::nodeToParentTransform() {
 
 AffineTransform Node::nodeToWorldTransform() {
     AffineTransform t = nodeToParentTransform();
-    for (Node* p = parent; p; p = p->parent) t = t.then(p->nodeToParentTransform());
+    for (Node* p = parent; p; p = p->parent)
+        t = t.then(p->nodeToParentTransform());
     return t;
 }
 
-AffineTransform Node::worldToNodeTransform() { return nodeToWorldTransform().inverse(); }
+AffineTransform Node::worldToNodeTransform() {
+    return nodeToWorldTransform().inverse();
+}
 
-Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) { return worldToNodeTransform().apply(worldPoint); }
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) {
+    return worldToNodeTransform().apply(worldPoint);
+}
 
-Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) { return nodeToWorldTransform().apply(nodePoint); }
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) {
+    return nodeToWorldTransform().apply(nodePoint);
+}
 
 // --- stage ------------------------------------------------------------------------------------------
 
@@ -211,12 +234,15 @@ void Node::onExit() {
 void Node::cleanup() {
     stopAllActions();
     unscheduleUpdate();
-    for (size_t i = 0; i < children.size(); ++i) children[i]->cleanup();
+    for (size_t i = 0; i < children.size(); ++i)
+        children[i]->cleanup();
 }
 
 // --- updates and actions ----------------------------------------------------------------------------
 
-void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
+void Node::scheduleUpdate() {
+    scheduleUpdateWithPriority(0);
+}
 
 void Node::scheduleUpdateWithPriority(int priority) {
     // Off stage the update waits, paused, until the node enters.
@@ -236,15 +262,25 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAllActions() { actionManager().removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+    actionManager().removeAllActionsFromTarget(this);
+}
 
-void Node::stopAction(Action* action) { actionManager().removeAction(action); }
+void Node::stopAction(Action* action) {
+    actionManager().removeAction(action);
+}
 
-void Node::stopActionByTag(int t) { actionManager().removeActionByTag(t, this); }
+void Node::stopActionByTag(int t) {
+    actionManager().removeActionByTag(t, this);
+}
 
-Action* Node::getActionByTag(int t) { return actionManager().getActionByTag(t, this); }
+Action* Node::getActionByTag(int t) {
+    return actionManager().getActionByTag(t, this);
+}
 
-unsigned Node::numberOfRunningActions() { return actionManager().numberOfRunningActionsInTarget(this); }
+unsigned Node::numberOfRunningActions() {
+    return actionManager().numberOfRunningActionsInTarget(this);
+}
 
 // --- drawing ----------------------------------------------------------------------------------------
 
@@ -253,9 +289,11 @@ void Node::visit(DrawList& list) {
     list.pushTransform(nodeToParentTransform());
     const std::vector<Node*>& kids = getChildren();
     size_t i = 0;
-    for (; i < kids.size() && kids[i]->zOrder < 0; ++i) kids[i]->visit(list);
+    for (; i < kids.size() && kids[i]->zOrder < 0; ++i)
+        kids[i]->visit(list);
     draw(list);
-    for (; i < kids.size(); ++i) kids[i]->visit(list);
+    for (; i < kids.size(); ++i)
+        kids[i]->visit(list);
     list.popTransform();
 }
 

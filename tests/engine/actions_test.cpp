@@ -40,7 +40,8 @@ protected:
         return r;
     }
     void frames(int n, float dt) {
-        for (int i = 0; i < n; ++i) director.step(dt);
+        for (int i = 0; i < n; ++i)
+            director.step(dt);
     }
     Scene* scene = nullptr;
     Node* node = nullptr;
@@ -82,8 +83,8 @@ TEST_F(ActionsTest, RepeatForeverCarriesTheOvershootIntoTheNextPass) {
     inner->release();
     frames(4, 0.1f); // 0, 0.1, 0.2, 0.3: the pass ends 0.05 s early
     ASSERT_EQ(inner->times.size(), 6u);
-    EXPECT_FLOAT_EQ(inner->times[3], 1);    // the pass shows its end
-    EXPECT_FLOAT_EQ(inner->times[4], 0);    // the next pass starts ...
+    EXPECT_FLOAT_EQ(inner->times[3], 1);       // the pass shows its end
+    EXPECT_FLOAT_EQ(inner->times[4], 0);       // the next pass starts ...
     EXPECT_NEAR(inner->times[5], 0.2f, 1e-5f); // ... and is 0.05 s in
     EXPECT_EQ(node->numberOfRunningActions(), 1u);
 }

@@ -30,7 +30,8 @@ protected:
     }
     void TearDown() override {
         EngineTest::TearDown();
-        for (SpriteFrame* f : frames) f->release();
+        for (SpriteFrame* f : frames)
+            f->release();
         still->release();
     }
     Animation* animation(float delay, unsigned loops = 1) {
@@ -45,7 +46,8 @@ protected:
     void play(Action* action, std::initializer_list<float> steps) {
         sprite->runAction(action);
         director.step(1.0f / 60);
-        for (float dt : steps) director.step(dt);
+        for (float dt : steps)
+            director.step(dt);
     }
 
     std::vector<SpriteFrame*> frames;

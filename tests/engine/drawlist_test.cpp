@@ -20,7 +20,8 @@ protected:
 
 void quad(DrawList& list, const Texture2D* tex, BlendMode blend) {
     // Unit square, texture corners flipped to the texture's y-down rows.
-    const DrawVertex corners[4] = {{{0, 0}, {}, 0, 1}, {{1, 0}, {}, 1, 1}, {{1, 1}, {}, 1, 0}, {{0, 1}, {}, 0, 0}};
+    const DrawVertex corners[4] = {
+        {{0, 0}, {}, 0, 1}, {{1, 0}, {}, 1, 1}, {{1, 1}, {}, 1, 0}, {{0, 1}, {}, 0, 0}};
     list.addQuad(tex, blend, corners);
 }
 
@@ -66,7 +67,8 @@ TEST_F(DrawListTest, ClearKeepsCapacitySoASteadyFrameReusesTheBuffers) {
     DrawList list;
     auto frame = [&] {
         list.clear();
-        for (int i = 0; i < 100; ++i) quad(list, i % 2 ? texA : texB, BlendMode::Alpha);
+        for (int i = 0; i < 100; ++i)
+            quad(list, i % 2 ? texA : texB, BlendMode::Alpha);
     };
     frame();
     const DrawVertex* vertices = list.getVertices().data();
@@ -82,8 +84,8 @@ TEST_F(DrawListTest, ClearKeepsCapacitySoASteadyFrameReusesTheBuffers) {
 // Draws its content box as a solid polygon, in node space.
 struct Box : Node {
     void draw(DrawList& list) override {
-        const Vec2 corners[4] = {{0, 0}, {contentSize.width, 0}, {contentSize.width, contentSize.height},
-                                 {0, contentSize.height}};
+        const Vec2 corners[4] = {
+            {0, 0}, {contentSize.width, 0}, {contentSize.width, contentSize.height}, {0, contentSize.height}};
         list.addSolidPolygon(corners, 4, {});
     }
 };

@@ -49,7 +49,7 @@ TEST_F(MenuTest, HitTestsInTheItemsOwnSpaceEdgesIncluded) {
         Vec2 touch;
         bool hits;
     };
-    const Case cases[] = {{{200, 200}, true},  {{150, 180}, true},   {{250, 220}, true},
+    const Case cases[] = {{{200, 200}, true},  {{150, 180}, true},  {{250, 220}, true},
                           {{149, 200}, false}, {{200, 221}, false}, {{100, 100}, false}};
     for (const Case& c : cases) {
         const int before = activations;
@@ -60,10 +60,8 @@ TEST_F(MenuTest, HitTestsInTheItemsOwnSpaceEdgesIncluded) {
 
 TEST_F(MenuTest, ClaimsNothingWhileItOrAnAncestorIsHiddenOrDisabled) {
     const std::function<void(bool)> switches[] = {
-        [&](bool on) { menu->setVisible(on); },
-        [&](bool on) { layer->setVisible(on); },
-        [&](bool on) { menu->setEnabled(on); },
-        [&](bool on) { item->setEnabled(on); },
+        [&](bool on) { menu->setVisible(on); }, [&](bool on) { layer->setVisible(on); },
+        [&](bool on) { menu->setEnabled(on); }, [&](bool on) { item->setEnabled(on); },
         [&](bool on) { item->setVisible(on); },
     };
     for (const auto& set : switches) {
@@ -137,7 +135,8 @@ TEST_F(MenuTest, SpriteItemShowsTheImageOfItsState) {
     for (const Case& c : cases) {
         item->setEnabled(c.enabled);
         c.selected ? item->selected() : item->unselected();
-        for (Node* n : {normal, selected, disabled}) EXPECT_EQ(n->isVisible(), n == c.shown);
+        for (Node* n : {normal, selected, disabled})
+            EXPECT_EQ(n->isVisible(), n == c.shown);
     }
     // Without a selected image the normal one stands in.
     auto* plain = MenuItemSprite::create(image(30, 30), nullptr, nullptr, nullptr);

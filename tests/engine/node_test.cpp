@@ -17,7 +17,8 @@ Node* child(Node* parent, int z, int tag) {
 
 std::vector<int> tags(const Node* parent) {
     std::vector<int> out;
-    for (const Node* n : parent->getChildren()) out.push_back(n->getTag());
+    for (const Node* n : parent->getChildren())
+        out.push_back(n->getTag());
     return out;
 }
 

@@ -24,7 +24,8 @@ protected:
     void SetUp() override { Counted::alive = 0; }
     void TearDown() override {
         scheduler.unscheduleAll();
-        for (Ticker* t : tickers) t->release();
+        for (Ticker* t : tickers)
+            t->release();
         EXPECT_EQ(Counted::alive, 0);
     }
     Ticker* add(const std::string& name, int priority, bool paused = false) {
@@ -56,7 +57,8 @@ TEST_F(SchedulerTest, RunsByPriorityThenRegistrationOrder) {
     };
     for (const Case& c : cases) {
         scheduler.unscheduleAll();
-        for (const auto& [name, priority] : c.registrations) add(name, priority);
+        for (const auto& [name, priority] : c.registrations)
+            add(name, priority);
         EXPECT_EQ(frame(), c.expected);
     }
 }

@@ -68,7 +68,8 @@ TEST_F(TouchTest, DeliveryFollowsPriorityClaimsAndSwallowing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         dispatcher.removeAllDelegates();
-        for (const Entry& e : c.delegates) add(e.name, e.priority, e.swallows, e.claims);
+        for (const Entry& e : c.delegates)
+            add(e.name, e.priority, e.swallows, e.claims);
         EXPECT_EQ(gesture(), c.expected);
     }
 }
