@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -30,8 +31,10 @@ uint16_t le16(const char* p) { return uint16_t(uint8_t(p[0]) | uint8_t(p[1]) << 
 
 // Walks the RIFF chunks; an unreadable file comes back with no format.
 Wav readWav(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::string bytes(in ? std::size_t(in.tellg()) : 0, '\0');
+    in.seekg(0);
+    in.read(bytes.data(), std::streamsize(bytes.size()));
     Wav w;
     if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") || bytes.compare(8, 4, "WAVE")) return w;
     for (std::size_t pos = 12; pos + 8 <= bytes.size();) {
@@ -45,8 +48,11 @@ Wav readWav(const std::string& path) {
             w.bits = le16(chunk + 22);
         } else if (!std::memcmp(chunk, "data", 4)) {
             w.samples.resize(size / 2);
-            for (std::size_t i = 0; i < w.samples.size(); ++i)
-                w.samples[i] = int16_t(le16(bytes.data() + body + 2 * i));
+            if constexpr (std::endian::native == std::endian::little)
+                std::memcpy(w.samples.data(), bytes.data() + body, w.samples.size() * 2);
+            else
+                for (std::size_t i = 0; i < w.samples.size(); ++i)
+                    w.samples[i] = int16_t(le16(bytes.data() + body + 2 * i));
         }
         pos = body + size + (size & 1);
     }
@@ -62,6 +68,13 @@ double peakDb(const Wav& w) {
     int p = 0;
     for (int16_t s : w.samples) p = std::max(p, std::abs(int(s)));
     return 20.0 * std::log10(std::max(p, 1) / 32768.0);
+}
+
+double rmsDb(const Wav& w) {
+    double sum = 0.0;
+    for (int16_t s : w.samples) sum += double(s) * s;
+    const double meanSquare = w.samples.empty() ? 0.0 : sum / double(w.samples.size());
+    return 10.0 * std::log10(std::max(meanSquare, 1.0) / (32768.0 * 32768.0));
 }
 
 void expectPlayablePcm(const Wav& w, const std::string& name) {
@@ -132,5 +145,49 @@ TEST_P(EffectFile, IsAudibleUnclippedPcmOfFittingLength) {
 
 INSTANTIATE_TEST_SUITE_P(Sounds, EffectFile, testing::ValuesIn(kEffects),
                          [](const testing::TestParamInfo<EffectCase>& info) { return std::string(info.param.name); });
+
+const char* const kTracks[] = {"music_menu",  "music_game1", "music_game2", "music_game3",
+                               "music_game4", "music_game5", "music_game6", "music_game7",
+                               "music_game8", "music_game9", "music_game10"};
+
+// The step across the seam (last frame to first) against the largest step within 10 ms on either side:
+// a cut tail or a restarted note jumps far out of its neighbourhood, while busy music stays within it.
+void expectSeamless(const Wav& w, const std::string& name) {
+    const std::size_t n = w.frames(), near = std::size_t(w.rate / 100);
+    ASSERT_GT(n, 2 * near) << name;
+    for (int c = 0; c < w.channels; ++c) {
+        const auto step = [&](std::size_t i) { return std::abs(int(w.at((i + 1) % n, c)) - int(w.at(i % n, c))); };
+        int neighbourhood = 0;
+        for (std::size_t k = 1; k <= near; ++k)
+            neighbourhood = std::max({neighbourhood, step(n - 1 - k), step(k - 1)});
+        EXPECT_LE(step(n - 1), 1.5 * neighbourhood + 100) << name << " clicks at the loop point, channel " << c;
+    }
+}
+
+class MusicFile : public testing::TestWithParam<const char*> {};
+
+TEST_P(MusicFile, IsAnAudibleUnclippedSeamlessLoop) {
+    const std::string name = GetParam();
+    const Wav w = readWav(resource("music", name));
+    expectPlayablePcm(w, name);
+    EXPECT_GE(w.seconds(), 30.0) << name;
+    EXPECT_LE(w.seconds(), 60.0) << name;
+    EXPECT_GT(rmsDb(w), -30.0) << name << " is too quiet";
+    EXPECT_LE(peakDb(w), -1.0) << name;
+    expectSeamless(w, name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Music, MusicFile, testing::ValuesIn(kTracks),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+TEST(Music, TracksAreLoudnessMatched) {
+    double quietest = 0.0, loudest = -200.0;
+    for (const char* name : kTracks) {
+        const double rms = rmsDb(readWav(resource("music", name)));
+        quietest = std::min(quietest, rms);
+        loudest = std::max(loudest, rms);
+    }
+    EXPECT_LE(loudest - quietest, 3.0) << "music levels differ by " << loudest - quietest << " dB";
+}
 
 } // namespace

@@ -27,6 +27,8 @@ public:
         return 4.0f * std::fabs(p - 0.5f) - 1.0f;
     }
     float phase() const { return phase_; }
+    // Moves on without computing a wave (for callers that read `phase()` themselves).
+    void skip(float dt) { step(dt); }
 
 private:
     // Returns the phase of this sample, then moves on.

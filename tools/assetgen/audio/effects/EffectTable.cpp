@@ -66,16 +66,17 @@ const std::vector<EffectSpec>& effectTable() {
     return table;
 }
 
+float shotLoudnessDb() {
+    for (const EffectSpec& spec : effectTable())
+        if (spec.name == "shotgun_shot") return shortTermLoudnessDb(finished(spec), kRate);
+    return 0.0f;
+}
+
 void writeEffects(const std::filesystem::path& dir) {
     const std::vector<EffectSpec>& table = effectTable();
-    std::vector<Mono> sounds;
-    float shot = 0.0f;
-    for (const EffectSpec& spec : table) {
-        sounds.push_back(finished(spec));
-        if (spec.name == "shotgun_shot") shot = shortTermLoudnessDb(sounds.back(), kRate);
-    }
+    const float shot = shotLoudnessDb();
     for (std::size_t i = 0; i < table.size(); ++i) {
-        Mono& s = sounds[i];
+        Mono s = finished(table[i]);
         const float over = shortTermLoudnessDb(s, kRate) - (shot - kUnderTheShot);
         if (table[i].name != "shotgun_shot" && over > 0.0f) scale(s, dbToGain(-over));
         writeWav(dir / (table[i].name + ".wav"), s, int(kRate));

@@ -17,6 +17,9 @@ struct EffectSpec {
 
 const std::vector<EffectSpec>& effectTable();
 
+// The shot as written: the loudest effect, which the music is matched against.
+float shotLoudnessDb();
+
 // Renders every effect at its level: none louder than the shot, which must stay the loudest.
 void writeEffects(const std::filesystem::path& dir);
 
