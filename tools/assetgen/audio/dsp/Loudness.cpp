@@ -33,6 +33,11 @@ float loudnessDb(const Stereo& s, float rate) {
     return toLufs(meanSquare(l, 0, l.size()) + meanSquare(r, 0, r.size()));
 }
 
+float loudnessDb(const Mono& s, float rate) {
+    const Mono k = kWeighted(s, rate);
+    return toLufs(2.0 * meanSquare(k, 0, k.size()));
+}
+
 float shortTermLoudnessDb(const Mono& s, float rate) {
     const Mono k = kWeighted(s, rate);
     const std::size_t window = toSamples(0.4, rate), hop = toSamples(0.01, rate);

@@ -7,6 +7,7 @@ namespace assetgen::audio {
 
 // Over the whole signal (music, which plays continuously).
 float loudnessDb(const Stereo& s, float rate);
+float loudnessDb(const Mono& s, float rate); // as if on both speakers
 // The loudest 400 ms window (a one-shot, which is heard for its burst).
 float shortTermLoudnessDb(const Mono& s, float rate);
 

@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kEffectPeak = -3.0f;
 constexpr float kTapPeak = -12.0f;
+constexpr float kRefusalPeak = -9.0f; // a UI answer too, but it must be heard over the game
 constexpr float kUnderTheShot = 1.0f; // dB of loudness every other effect keeps below the shot
 
 std::string numbered(const char* prefix, int n) {
@@ -24,18 +25,18 @@ std::string numbered(const char* prefix, int n) {
 std::vector<EffectSpec> buildTable() {
     std::vector<EffectSpec> t = {
         {"ui_btn_tap", buttonTap, kTapPeak},
-        {"disabled", disabledBuzz, -9.0f},
-        {"item_pickup", itemPickup, -4.0f},
+        {"disabled", disabledBuzz, kRefusalPeak},
+        {"item_pickup", itemPickup, kEffectPeak},
         {"achievement_unlocked", achievementFanfare, kEffectPeak},
-        {"clean_stage", cleanStageChime, -4.0f},
+        {"clean_stage", cleanStageChime, kEffectPeak},
         {"multikill", multikillStinger, kEffectPeak},
         {"shotgun_shot", shotgunShot, kEffectPeak},
-        {"shotgun_pump", shotgunPump, -5.0f},
-        {"shotgun_reload", shotgunReload, -6.0f},
-        {"shotgun_full", shotgunFull, -6.0f},
+        {"shotgun_pump", shotgunPump, kEffectPeak},
+        {"shotgun_reload", shotgunReload, kEffectPeak},
+        {"shotgun_full", shotgunFull, kEffectPeak},
         {"player_grunt1", [] { return playerGrunt(1); }, kEffectPeak},
         {"player_grunt2", [] { return playerGrunt(2); }, kEffectPeak},
-        {"noammo", noAmmo, -6.0f},
+        {"noammo", noAmmo, kEffectPeak},
         {"explode_s1", [] { return explosionSmall(1); }, kEffectPeak},
         {"explode_s2", [] { return explosionSmall(2); }, kEffectPeak},
         {"explode_b1", [] { return explosionBig(1); }, kEffectPeak},
@@ -45,9 +46,9 @@ std::vector<EffectSpec> buildTable() {
     for (int v = 1; v <= 10; ++v) t.push_back({numbered("zombie", v), [v] { return zombieGroan(v); }, kEffectPeak});
     for (int v = 1; v <= 5; ++v)
         t.push_back({numbered("zombie_die", v), [v] { return zombieDeath(v); }, kEffectPeak});
-    t.push_back({"grenade_pin", grenadePin, -5.0f});
-    t.push_back({"grenade_throw", grenadeThrow, -6.0f});
-    t.push_back({"grenade_bounce", grenadeBounce, -5.0f});
+    t.push_back({"grenade_pin", grenadePin, kEffectPeak});
+    t.push_back({"grenade_throw", grenadeThrow, kEffectPeak});
+    t.push_back({"grenade_bounce", grenadeBounce, kEffectPeak});
     t.push_back({"grenade_explode", grenadeBlast, kEffectPeak});
     return t;
 }

@@ -78,7 +78,7 @@ Mono multikillStinger() {
                     {len, 0.004f, len * 0.7f, Wave::Saw, 0.0f, k == 0 ? 2500.0f : 4000.0f}, 0.35f);
         addThump(s, at, 160.0f, 55.0f, 0.01f, 0.05f, 0.9f);
     }
-    addNoise(s, rng, 0.11f, {0.4f, 0.002f, 0.12f, 9000, 5000, 0.7f, Band::High}, 0.3f);
+    addNoise(s, rng, 0.11f, {0.45f, 0.002f, 0.09f, 9000, 5000, 0.7f, Band::High}, 0.3f);
     return s;
 }
 

@@ -88,6 +88,13 @@ void highpass(Stereo& s, float hz) {
     s = std::move(out);
 }
 
+// Loudness of the mid signal, as if both channels carried it: cheaper, and close enough for a balance.
+float midLoudnessDb(const Stereo& s) {
+    Mono mid(s.frames());
+    for (std::size_t i = 0; i < s.frames(); ++i) mid[i] = 0.5f * (s.l[i] + s.r[i]);
+    return loudnessDb(mid, kRate);
+}
+
 // Each stem is first brought to a loudness fit for its role, so the song's levels are a balance in the
 // same units whatever the voices' timbres; silent stems stay silent.
 void balance(Stems& st, const MixLevels& m) {
@@ -98,7 +105,7 @@ void balance(Stems& st, const MixLevels& m) {
                                                {&st.pad, -21.0f + gainToDb(m.pad)},
                                                {&st.arp, -21.0f + gainToDb(m.arp)}};
     for (const auto& [stem, target] : roles)
-        if (peak(*stem) > 0.0f) scale(*stem, dbToGain(target - loudnessDb(*stem, kRate)));
+        if (peak(*stem) > 0.0f) scale(*stem, dbToGain(target - midLoudnessDb(*stem)));
 }
 
 Stereo sum(const Song& song, const Score& score, Stems& st) {

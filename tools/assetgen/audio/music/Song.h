@@ -58,7 +58,7 @@ struct LeadVoice {
     Wave wave = Wave::Saw;
     float cutoff = 2400.0f, envAmount = 1.5f, envDecay = 0.25f, resonance = 1.0f;
     float attack = 0.01f, release = 0.12f;
-    float vibratoCents = 18.0f, vibratoHz = 5.5f, glide = 0.015f, detuneCents = 8.0f;
+    float vibratoCents = 18.0f, vibratoHz = 5.5f, glide = 0.008f, detuneCents = 8.0f;
     float pulseWidth = 0.3f;
 };
 

@@ -46,7 +46,7 @@ const std::array<float, 2049>& organTable() {
     return table;
 }
 
-float organ(Oscillator& osc, float dt) {
+[[gnu::noinline]] float organ(Oscillator& osc, float dt) {
     const float x = osc.phase() * 2048.0f;
     const std::size_t i = std::size_t(x);
     osc.skip(dt);
@@ -54,7 +54,7 @@ float organ(Oscillator& osc, float dt) {
     return t[i] + (t[i + 1] - t[i]) * (x - float(i));
 }
 
-float waveSample(Oscillator& osc, Wave w, float dt, float width) {
+[[gnu::always_inline]] inline float waveSample(Oscillator& osc, Wave w, float dt, float width) {
     switch (w) {
     case Wave::Square: return osc.pulse(dt, 0.5f);
     case Wave::Pulse: return osc.pulse(dt, width);
