@@ -20,14 +20,15 @@ void pointer(cairo_t* cr, double x0, double y0, double x1, double y1) {
     paintShape(cr, material(palette::hudYellow), 3, 3);
 }
 
-// Left edge touches the third shell; the shells' row is the top 60 pixels.
+// Left edge touches the third shell; the shells' row is the top 60 pixels. The grenade count label
+// sits below the shells at this picture's left, so the smaller lines start further right.
 Frame ammo() {
-    Canvas c(270, 150);
+    Canvas c(290, 150);
     cairo_t* cr = c.cr();
     pointer(cr, 62, 30, 6, 30);
     drawText(cr, "SHELLS", 34, 74, 30, kTitle, Align::Left);
-    drawText(cr, "IN YOUR GUN", 24, 20, 80, kBody, Align::Left);
-    drawText(cr, "RELOAD OFTEN!", 24, 20, 116, kBody, Align::Left);
+    drawText(cr, "IN YOUR GUN", fitText("RELOAD OFTEN!", 24, 196), 82, 82, kBody, Align::Left);
+    drawText(cr, "RELOAD OFTEN!", fitText("RELOAD OFTEN!", 24, 196), 82, 116, kBody, Align::Left);
     return c.toFrame("hud_tutorial_ammo.psd");
 }
 

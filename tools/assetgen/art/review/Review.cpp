@@ -3,6 +3,7 @@
 #include "art/draw/Canvas.h"
 #include "art/draw/Paint.h"
 #include "art/draw/Text.h"
+#include "art/review/HudPreview.h"
 #include "art/review/SheetReader.h"
 #include "common/Png.h"
 #include "common/Pvr.h"
@@ -199,6 +200,8 @@ void writeReview(const std::filesystem::path& graphicsDir, const std::filesystem
     }
     writeContact(sheets, contactSheet);
     writePreviews(graphicsDir, contactSheet, sheets);
+    writeHudPreview(graphicsDir, sheets,
+                    contactSheet.parent_path() / (contactSheet.stem().string() + "-hud-tutorial.png"));
 }
 
 } // namespace assetgen::art
