@@ -186,8 +186,10 @@ void GameObject::MoveToTrash() {
 void GameObject::OnGamePaused(bool paused) {
     if (!baseSprite || baseSprite->numberOfRunningActions() == 0) return;
     auto& actions = engine::Director::instance().getActionManager();
-    if (paused) actions.pauseTarget(baseSprite);
-    else actions.resumeTarget(baseSprite);
+    if (paused)
+        actions.pauseTarget(baseSprite);
+    else
+        actions.resumeTarget(baseSprite);
 }
 
 bool GameObject::IgnoreCollision(GameObject*) {
@@ -197,9 +199,12 @@ bool GameObject::IgnoreCollision(GameObject*) {
 bool GameObject::Tick(float dt) {
     if (rotationSpeed != 0) {
         float a = GetRotation() + dt * rotationSpeed;
-        if (a < 0) a += 360;
-        else if (a > 360) a -= 360;
-        else if (a == 360) a = 0;
+        if (a < 0)
+            a += 360;
+        else if (a > 360)
+            a -= 360;
+        else if (a == 360)
+            a = 0;
         SetRotation(a);
     }
     return true;

@@ -38,7 +38,8 @@ const std::vector<Vec2>& GameObject::GetCollisionPolygon() {
         polygonDirty = false;
         if (collisionPolygon.size() != polygonPoints.size()) collisionPolygon.resize(polygonPoints.size());
         const Vec2 o = GetPolygonSpriteCenteredPosition() + GetPolygonCollisionCenterDelta();
-        for (size_t i = 0; i < polygonPoints.size(); ++i) collisionPolygon[i] = o + polygonPoints[i];
+        for (size_t i = 0; i < polygonPoints.size(); ++i)
+            collisionPolygon[i] = o + polygonPoints[i];
     }
     return collisionPolygon;
 }
@@ -56,11 +57,14 @@ bool GameObject::IsCollidingWith(GameObject* other) {
     if (mine == COLLISION_SHAPE_RECT && theirs == COLLISION_SHAPE_RECT)
         return GetCollisionRect().intersectsRect(other->GetCollisionRect());
     if (mine == COLLISION_SHAPE_CIRCLE && theirs == COLLISION_SHAPE_RECT)
-        return IsCircleIntersectingRect(GetCollisionCenter(), GetCollisionRadius(), other->GetCollisionRect());
+        return IsCircleIntersectingRect(GetCollisionCenter(), GetCollisionRadius(),
+                                        other->GetCollisionRect());
     if (mine == COLLISION_SHAPE_RECT && theirs == COLLISION_SHAPE_CIRCLE)
         return IsCircleIntersectingRect(other->GetCollisionCenter(), other->GetCollisionRadius(),
                                         GetCollisionRect());
-    if (mine == COLLISION_SHAPE_CIRCLE && theirs == COLLISION_SHAPE_POLYGON) return CircleHitsPolygon(this, other);
-    if (mine == COLLISION_SHAPE_POLYGON && theirs == COLLISION_SHAPE_CIRCLE) return CircleHitsPolygon(other, this);
+    if (mine == COLLISION_SHAPE_CIRCLE && theirs == COLLISION_SHAPE_POLYGON)
+        return CircleHitsPolygon(this, other);
+    if (mine == COLLISION_SHAPE_POLYGON && theirs == COLLISION_SHAPE_CIRCLE)
+        return CircleHitsPolygon(other, this);
     return false;
 }

@@ -38,8 +38,10 @@ bool IsLineIntersectingCircle(const Vec2& a, const Vec2& b, const Vec2& c, float
     const float lengthSquared = d.x * d.x + d.y * d.y;
     // A segment of no length is its start point; dividing by zero would leave t undefined.
     t = lengthSquared > 0 ? -((a.x - c.x) * d.x + (a.y - c.y) * d.y) / lengthSquared : 0.0f;
-    if (t < 0) t = 0;
-    else if (t > 1) t = 1;
+    if (t < 0)
+        t = 0;
+    else if (t > 1)
+        t = 1;
     const Vec2 q = a + d * t;
     const Vec2 e = q - c;
     return r * r > e.x * e.x + e.y * e.y;
@@ -51,8 +53,7 @@ bool IsPointInPolygon(const Vec2& p, const std::vector<Vec2>& points) {
     for (size_t i = 0, j = n - 1; i < n; j = i++) {
         const Vec2& pi = points[i];
         const Vec2& pj = points[j];
-        if ((pj.y > p.y) != (pi.y > p.y) &&
-            p.x < (pj.x - pi.x) * (p.y - pi.y) / (pj.y - pi.y) + pi.x)
+        if ((pj.y > p.y) != (pi.y > p.y) && p.x < (pj.x - pi.x) * (p.y - pi.y) / (pj.y - pi.y) + pi.x)
             inside = !inside;
     }
     return inside;

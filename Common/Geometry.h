@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <vector>
 
-
 // A uniform integer in [a, b].
 int RangeRandom(int a, int b);
 // A float in [a, b).

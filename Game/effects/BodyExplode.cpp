@@ -10,11 +10,11 @@ struct Offset {
     float dx, dy;
 };
 
-constexpr Offset kSpawnOffsets[] = {{15, 70}, {10, 20}, {-26, 35}, {-50, 25}, {28, -45},
-                                    {-32, -40}, {-15, 0}, {0, 50}, {15, 30}};
+constexpr Offset kSpawnOffsets[] = {{15, 70},   {10, 20}, {-26, 35}, {-50, 25}, {28, -45},
+                                    {-32, -40}, {-15, 0}, {0, 50},   {15, 30}};
 constexpr Offset kSpawn2Offsets[] = {{60, 90}, {25, 35}, {-40, 64}, {-40, 15}, {55, -60}, {-35, -40}};
-constexpr Offset kPlayerOffsets[] = {{-20, 50}, {-30, 0}, {-60, -10}, {25, -5}, {-50, -50},
-                                     {5, -40},  {10, -30}, {-15, 0},  {0, 50},  {15, 30}};
+constexpr Offset kPlayerOffsets[] = {{-20, 50}, {-30, 0},  {-60, -10}, {25, -5}, {-50, -50},
+                                     {5, -40},  {10, -30}, {-15, 0},   {0, 50},  {15, 30}};
 
 } // namespace
 
@@ -25,11 +25,13 @@ BodyExplode::~BodyExplode() {
 
 void BodyExplode::Setup(engine::Node* parent, int priority, int layer) {
     GameObject::Setup(parent, priority);
-    for (int i = 0; i < partCount; ++i) parts[i]->Setup(parent, priority, layer);
+    for (int i = 0; i < partCount; ++i)
+        parts[i]->Setup(parent, priority, layer);
 }
 
 void BodyExplode::Cleanup() {
-    for (int i = 0; i < partCount; ++i) parts[i]->Cleanup();
+    for (int i = 0; i < partCount; ++i)
+        parts[i]->Cleanup();
     GameObject::Cleanup();
 }
 

@@ -96,9 +96,12 @@ public:
     using BodyExplode::Setup;
     void Setup(engine::Node* parent, int priority, int layer) override;
 
-    void Spawn(engine::Node* parent, int priority, int layer, float x, float y, float directionX, EZombieType type);
-    void Spawn2(engine::Node* parent, int priority, int layer, float x, float y, float directionX, EZombieType type);
-    void Spawn3(engine::Node* parent, int priority, int layer, float x, float y, float directionX, EZombieType type);
+    void Spawn(engine::Node* parent, int priority, int layer, float x, float y, float directionX,
+               EZombieType type);
+    void Spawn2(engine::Node* parent, int priority, int layer, float x, float y, float directionX,
+                EZombieType type);
+    void Spawn3(engine::Node* parent, int priority, int layer, float x, float y, float directionX,
+                EZombieType type);
     void SetBombieExplode();
 
     ZombieExplodePart* GetPart(int i) { return static_cast<ZombieExplodePart*>(parts[i]); }

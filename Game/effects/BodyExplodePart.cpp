@@ -79,8 +79,8 @@ bool ZombieExplodePart::init() {
 void ZombieExplodePart::Init(int type) {
     partType = type;
     for (int k = 0; k < kZombieTypeCount; ++k) {
-        const std::string name =
-            partType <= 5 ? FrameName("zombie%d_part%d.psd", k + 1, partType + 1) : std::string("fx_blooddrop.psd");
+        const std::string name = partType <= 5 ? FrameName("zombie%d_part%d.psd", k + 1, partType + 1)
+                                               : std::string("fx_blooddrop.psd");
         engine::assignRetained(spritesByZombieType[k], CreateFrameSprite(name));
         spritesByZombieType[k]->setScale(Wu());
         spritesByZombieType[k]->setFlipX(true);
@@ -144,7 +144,8 @@ bool PlayerExplodePart::init() {
 
 void PlayerExplodePart::Init(int type) {
     partType = type;
-    const std::string name = partType <= 6 ? FrameName("player_part%d.psd", partType + 1) : "fx_blooddrop.psd";
+    const std::string name =
+        partType <= 6 ? FrameName("player_part%d.psd", partType + 1) : "fx_blooddrop.psd";
     SetBaseSprite(CreateFrameSprite(name));
     baseSprite->setScale(Wu());
     baseSprite->setFlipX(true);
@@ -157,8 +158,10 @@ void PlayerExplodePart::Cleanup() {
 void PlayerExplodePart::Spawn(float x, float y, float directionX) {
     baseSprite->setOpacity(255);
     launchDirectionX = directionX;
-    if (partType == 0) minBounces = 2, maxBounces = 4;
-    else minBounces = 0, maxBounces = 1;
+    if (partType == 0)
+        minBounces = 2, maxBounces = 4;
+    else
+        minBounces = 0, maxBounces = 1;
     spreadAngle = 25;
     StartFlight(x, y, 2, 4);
     LaunchDirection(0);

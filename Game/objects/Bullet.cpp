@@ -37,8 +37,10 @@ void Bullet::Setup(engine::Node* parent, int priority) {
     baseSprite->setFlipX(false);
     baseSprite->setFlipY(false);
     const long n = lrand48() % 3;
-    if (n == 1) baseSprite->setFlipY(true);
-    else if (n == 2) baseSprite->setFlipX(true);
+    if (n == 1)
+        baseSprite->setFlipY(true);
+    else if (n == 2)
+        baseSprite->setFlipX(true);
     trailSprite->setFlipY(lrand48() % 2 == 1);
     parent->addChild(trailSprite, kTrailZ);
     parent->addChild(baseSprite, kPelletZ);

@@ -8,8 +8,8 @@
 
 namespace {
 constexpr int kItemZ = 1;
-constexpr const char* kFrames[] = {"item_life.psd",          "item_bullet.psd",        "item_bonuspoints1.psd",
-                                   "item_bonuspoints2.psd",  "item_bonuspoints3.psd",  "item_bonuspoints4.psd",
+constexpr const char* kFrames[] = {"item_life.psd",         "item_bullet.psd",       "item_bonuspoints1.psd",
+                                   "item_bonuspoints2.psd", "item_bonuspoints3.psd", "item_bonuspoints4.psd",
                                    "item_grenade.psd"};
 } // namespace
 
@@ -62,11 +62,21 @@ void Item::SetupSpeed(int wave) {
     case ITEM_BULLET:
         flightSpeed = std::min(750.0f + 20.0f * float(wave), 1000.0f) * wu;
         break;
-    case ITEM_BONUS_POINTS1: flightSpeed = 1000 * wu; break;
-    case ITEM_BONUS_POINTS2: flightSpeed = 1100 * wu; break;
-    case ITEM_BONUS_POINTS3: flightSpeed = 1200 * wu; break;
-    case ITEM_BONUS_POINTS4: flightSpeed = 1300 * wu; break;
-    case ITEM_GRENADE: flightSpeed = 800 * wu; break;
+    case ITEM_BONUS_POINTS1:
+        flightSpeed = 1000 * wu;
+        break;
+    case ITEM_BONUS_POINTS2:
+        flightSpeed = 1100 * wu;
+        break;
+    case ITEM_BONUS_POINTS3:
+        flightSpeed = 1200 * wu;
+        break;
+    case ITEM_BONUS_POINTS4:
+        flightSpeed = 1300 * wu;
+        break;
+    case ITEM_GRENADE:
+        flightSpeed = 800 * wu;
+        break;
     }
 }
 

@@ -28,7 +28,8 @@ bool ZombieHead::init() {
     const float wu = Wu();
     for (int k = 0; k < kZombieTypeCount; ++k) {
         engine::assignRetained(headSprites[k], CreateFrameSprite(FrameName("zombie%d_head.psd", k + 1)));
-        engine::assignRetained(headEyeSprites[k], CreateFrameSprite(FrameName("zombie%d_head_eye.psd", k + 1)));
+        engine::assignRetained(headEyeSprites[k],
+                               CreateFrameSprite(FrameName("zombie%d_head_eye.psd", k + 1)));
         for (auto* sprite : {headSprites[k], headEyeSprites[k]}) {
             sprite->setScale(wu);
             sprite->setFlipX(true);
@@ -56,8 +57,10 @@ void ZombieHead::Setup(engine::Node* parent, int priority, int type, int depthLa
     bounceCount = 0;
     maxBounces = 1 + int(lrand48() % 4);
     gravity = {0, -1050 * Wu()};
-    for (auto* sprite : headSprites) sprite->setOpacity(255);
-    for (auto* sprite : headEyeSprites) sprite->setVisible(false);
+    for (auto* sprite : headSprites)
+        sprite->setOpacity(255);
+    for (auto* sprite : headEyeSprites)
+        sprite->setVisible(false);
 
     zombieType = EZombieType(std::clamp(type, 0, kZombieTypeCount - 1));
     SetBaseSprite(headSprites[zombieType]);

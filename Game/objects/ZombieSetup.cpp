@@ -16,8 +16,7 @@ namespace {
 constexpr float kHitPoints[kZombieTypeCount] = {100, 125, 175};
 constexpr float kBombieHitPoints[kZombieTypeCount] = {150, 175, 225};
 
-template <class T, size_t N>
-void ReleaseAll(T* (&items)[N]) {
+template <class T, size_t N> void ReleaseAll(T* (&items)[N]) {
     for (T*& item : items) {
         if (item) item->release();
         item = nullptr;
@@ -53,10 +52,10 @@ Zombie* Zombie::create() {
 }
 
 Zombie::~Zombie() {
-    for (Actions* list : {&walkLowerActions, &walkUpperActions, &hit1Actions, &hit2Actions, &throw1Actions,
-                          &throw2Actions, &throw3Actions, &throw4Actions, &landingActions, &death1Actions,
-                          &death2Actions, &death3Actions, &death4Actions, &death5Actions, &death6Actions,
-                          &death7Actions})
+    for (Actions* list :
+         {&walkLowerActions, &walkUpperActions, &hit1Actions, &hit2Actions, &throw1Actions, &throw2Actions,
+          &throw3Actions, &throw4Actions, &landingActions, &death1Actions, &death2Actions, &death3Actions,
+          &death4Actions, &death5Actions, &death6Actions, &death7Actions})
         ReleaseAll(*list);
     ReleaseAll(walkEyeSprites);
     ReleaseAll(headSprites);
@@ -67,8 +66,10 @@ Zombie::~Zombie() {
 
 void Zombie::BuildAnimations(int k) {
     const int n = k + 1;
-    walkLowerActions[k] = Retained(Forever(CreateFrameAnimate("zombie%d_walk_lower_%02d.psd", n, 1, 13, 0.069f, false)));
-    walkUpperActions[k] = Retained(Forever(CreateFrameAnimate("zombie%d_walk_upper_%02d.psd", n, 1, 13, 0.069f, false)));
+    walkLowerActions[k] =
+        Retained(Forever(CreateFrameAnimate("zombie%d_walk_lower_%02d.psd", n, 1, 13, 0.069f, false)));
+    walkUpperActions[k] =
+        Retained(Forever(CreateFrameAnimate("zombie%d_walk_upper_%02d.psd", n, 1, 13, 0.069f, false)));
     hit1Actions[k] = Retained(CreateFrameAnimate("zombie%d_hit1_%02d.psd", n, 1, 2, 0.15f, true));
     hit2Actions[k] = Retained(CreateFrameAnimate("zombie%d_hit2_%02d.psd", n, 1, 2, 0.15f, true));
     MyAnimate* throw1 = CreateFrameAnimate("zombie%d_throw1_%02d.psd", n, 1, 6, 0.1f, false);
@@ -98,7 +99,8 @@ bool Zombie::init() {
     for (int k = 0; k < kZombieTypeCount; ++k) {
         BuildAnimations(k);
         const int n = k + 1;
-        engine::assignRetained(walkEyeSprites[k], CreateFrameSprite(FrameName("zombie%d_walk_upper_01_eye.psd", n)));
+        engine::assignRetained(walkEyeSprites[k],
+                               CreateFrameSprite(FrameName("zombie%d_walk_upper_01_eye.psd", n)));
         engine::assignRetained(headSprites[k], CreateFrameSprite(FrameName("zombie%d_head.psd", n)));
         engine::assignRetained(headEyeSprites[k], CreateFrameSprite(FrameName("zombie%d_head_eye.psd", n)));
         for (auto* eye : {walkEyeSprites[k], headEyeSprites[k]}) {
@@ -157,7 +159,8 @@ void Zombie::Setup(engine::Node* parent, int priority, int depthLayer) {
     baseSprite->setVisible(true);
     baseSprite->setColor(engine::kWhite);
     legsSprite->setColor(engine::kWhite);
-    for (auto* eye : headEyeSprites) eye->setColor(engine::kWhite);
+    for (auto* eye : headEyeSprites)
+        eye->setColor(engine::kWhite);
 }
 
 void Zombie::Cleanup() {
@@ -224,8 +227,10 @@ void Zombie::OnGamePaused(bool paused) {
     GameObject::OnGamePaused(paused);
     if (legsSprite->numberOfRunningActions() == 0) return;
     auto& actions = engine::Director::instance().getActionManager();
-    if (paused) actions.pauseTarget(legsSprite);
-    else actions.resumeTarget(legsSprite);
+    if (paused)
+        actions.pauseTarget(legsSprite);
+    else
+        actions.resumeTarget(legsSprite);
 }
 
 // Walking, the entry styles and dying come with the zombie behaviour; until then the base behaviour only.

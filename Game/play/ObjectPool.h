@@ -3,16 +3,15 @@
 // retains every pooled object once, whichever list it is in.
 #include "Common/List.h"
 
-template <class T>
-struct ObjectPool {
+template <class T> struct ObjectPool {
     List<T*> activeList;
     List<T*> freeList;
 };
 
 // Counts the objects of a list (for state dumps and tests).
-template <class T>
-int CountObjects(const List<T*>& list) {
+template <class T> int CountObjects(const List<T*>& list) {
     int n = 0;
-    for (auto it = list.GetHead(); it; it = it->next) ++n;
+    for (auto it = list.GetHead(); it; it = it->next)
+        ++n;
     return n;
 }

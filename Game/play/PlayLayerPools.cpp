@@ -19,8 +19,7 @@ namespace {
 constexpr int kObjectPriority = -2;
 
 // The tail of the free list (the last one freed comes back first), or a new object retained by the pool.
-template <class T>
-T* TakeFromFreeList(ObjectPool<T>& pool) {
+template <class T> T* TakeFromFreeList(ObjectPool<T>& pool) {
     if (auto* tail = pool.freeList.GetTail()) return pool.freeList.Remove(tail);
     T* object = T::create();
     if (object) object->retain();
@@ -28,8 +27,7 @@ T* TakeFromFreeList(ObjectPool<T>& pool) {
 }
 
 // Removes nodes from the tail, releasing the pool's reference to each object.
-template <class T>
-void DestroyList(List<T*>& list) {
+template <class T> void DestroyList(List<T*>& list) {
     while (auto* tail = list.GetTail()) {
         if (T* object = list.Remove(tail)) object->release();
     }
@@ -41,8 +39,7 @@ engine::Vec2 PlayerPosition(GameObject* player) {
 
 } // namespace
 
-template <class T>
-void PlayLayer::FreeGameObject(T* object, List<T*>& freeList, List<T*>& activeList) {
+template <class T> void PlayLayer::FreeGameObject(T* object, List<T*>& freeList, List<T*>& activeList) {
     object->Cleanup();
     for (auto it = activeList.GetHead(); it; it = it->next) {
         if (it->value != object) continue;
@@ -52,10 +49,11 @@ void PlayLayer::FreeGameObject(T* object, List<T*>& freeList, List<T*>& activeLi
     }
 }
 
-template <class T>
-void PlayLayer::FreeAllGameObjects(List<T*>& activeList, List<T*>& freeList) {
-    for (auto it = activeList.GetHead(); it; it = it->next) it->value->Cleanup();
-    while (auto* tail = activeList.GetTail()) freeList.AddBack(activeList.Remove(tail));
+template <class T> void PlayLayer::FreeAllGameObjects(List<T*>& activeList, List<T*>& freeList) {
+    for (auto it = activeList.GetHead(); it; it = it->next)
+        it->value->Cleanup();
+    while (auto* tail = activeList.GetTail())
+        freeList.AddBack(activeList.Remove(tail));
 }
 
 void PlayLayer::FreeAllObjects() {
@@ -131,14 +129,21 @@ void PlayLayer::DestroyPools() {
 
 // ---- zombies (their creation comes with the waves)
 
-Zombie* PlayLayer::GetZombieFromFreeList() { return TakeFromFreeList(m_zombiePool); }
-void PlayLayer::ReleaseZombie(Zombie* o) { FreeGameObject(o, m_zombiePool.freeList, m_zombiePool.activeList); }
+Zombie* PlayLayer::GetZombieFromFreeList() {
+    return TakeFromFreeList(m_zombiePool);
+}
+void PlayLayer::ReleaseZombie(Zombie* o) {
+    FreeGameObject(o, m_zombiePool.freeList, m_zombiePool.activeList);
+}
 
 // ---- zombie explosions
 
-ZombieExplode* PlayLayer::GetZombieExplodeFromFreeList() { return TakeFromFreeList(m_zombieExplodePool); }
+ZombieExplode* PlayLayer::GetZombieExplodeFromFreeList() {
+    return TakeFromFreeList(m_zombieExplodePool);
+}
 
-ZombieExplode* PlayLayer::CreateZombieExplode(float x, float y, float directionX, EZombieType type, int layer) {
+ZombieExplode* PlayLayer::CreateZombieExplode(float x, float y, float directionX, EZombieType type,
+                                              int layer) {
     ZombieExplode* o = GetZombieExplodeFromFreeList();
     o->Setup(this, kObjectPriority, layer);
     o->Spawn(this, kObjectPriority, layer, x, y, directionX, type);
@@ -146,7 +151,8 @@ ZombieExplode* PlayLayer::CreateZombieExplode(float x, float y, float directionX
     return o;
 }
 
-ZombieExplode* PlayLayer::CreateZombieExplode2(float x, float y, float directionX, EZombieType type, int layer) {
+ZombieExplode* PlayLayer::CreateZombieExplode2(float x, float y, float directionX, EZombieType type,
+                                               int layer) {
     ZombieExplode* o = GetZombieExplodeFromFreeList();
     o->Setup(this, kObjectPriority, layer);
     o->Spawn2(this, kObjectPriority, layer, x, y, directionX, type);
@@ -154,7 +160,8 @@ ZombieExplode* PlayLayer::CreateZombieExplode2(float x, float y, float direction
     return o;
 }
 
-ZombieExplode* PlayLayer::CreateZombieExplode3(float x, float y, float directionX, EZombieType type, int layer) {
+ZombieExplode* PlayLayer::CreateZombieExplode3(float x, float y, float directionX, EZombieType type,
+                                               int layer) {
     ZombieExplode* o = GetZombieExplodeFromFreeList();
     o->Setup(this, kObjectPriority, layer);
     o->Spawn3(this, kObjectPriority, layer, x, y, directionX, type);
@@ -168,7 +175,9 @@ void PlayLayer::ReleaseZombieExplode(ZombieExplode* o) {
 
 // ---- zombie heads
 
-ZombieHead* PlayLayer::GetZombieHeadFromFreeList() { return TakeFromFreeList(m_zombieHeadPool); }
+ZombieHead* PlayLayer::GetZombieHeadFromFreeList() {
+    return TakeFromFreeList(m_zombieHeadPool);
+}
 
 ZombieHead* PlayLayer::CreateZombieHead(float x, float y, float rotation, engine::Vec2 direction, int type,
                                         int layer) {
@@ -187,7 +196,9 @@ void PlayLayer::ReleaseZombieHead(ZombieHead* o) {
 
 // ---- the player's explosion
 
-PlayerExplode* PlayLayer::GetPlayerExplodeFromFreeList() { return TakeFromFreeList(m_playerExplodePool); }
+PlayerExplode* PlayLayer::GetPlayerExplodeFromFreeList() {
+    return TakeFromFreeList(m_playerExplodePool);
+}
 
 PlayerExplode* PlayLayer::CreatePlayerExplode(float x, float y, float directionX) {
     constexpr int kPlayerLayer = 5;
@@ -204,7 +215,9 @@ void PlayLayer::ReleasePlayerExplode(PlayerExplode* o) {
 
 // ---- shells and muzzle flashes
 
-ShotgunShell* PlayLayer::GetShotgunShellFromFreeList() { return TakeFromFreeList(m_shotgunShellPool); }
+ShotgunShell* PlayLayer::GetShotgunShellFromFreeList() {
+    return TakeFromFreeList(m_shotgunShellPool);
+}
 
 ShotgunShell* PlayLayer::CreateShotgunShell() {
     ShotgunShell* o = GetShotgunShellFromFreeList();
@@ -220,7 +233,9 @@ void PlayLayer::ReleaseShotgunShell(ShotgunShell* o) {
     FreeGameObject(o, m_shotgunShellPool.freeList, m_shotgunShellPool.activeList);
 }
 
-ShotgunFX* PlayLayer::GetShotgunFXFromFreeList() { return TakeFromFreeList(m_shotgunFXPool); }
+ShotgunFX* PlayLayer::GetShotgunFXFromFreeList() {
+    return TakeFromFreeList(m_shotgunFXPool);
+}
 
 ShotgunFX* PlayLayer::CreateShotgunFX(float x, float y, float angle) {
     ShotgunFX* o = GetShotgunFXFromFreeList();
@@ -237,7 +252,9 @@ void PlayLayer::ReleaseShotgunFX(ShotgunFX* o) {
 
 // ---- molehills
 
-Molehill* PlayLayer::GetMolehillFromFreeList() { return TakeFromFreeList(m_molehillPool); }
+Molehill* PlayLayer::GetMolehillFromFreeList() {
+    return TakeFromFreeList(m_molehillPool);
+}
 
 Molehill* PlayLayer::CreateMolehill(float x, float y, int layer) {
     Molehill* o = GetMolehillFromFreeList();
@@ -253,7 +270,9 @@ void PlayLayer::ReleaseMolehill(Molehill* o) {
 
 // ---- pellets and grenades
 
-Bullet* PlayLayer::GetBulletFromFreeList() { return TakeFromFreeList(m_bulletPool); }
+Bullet* PlayLayer::GetBulletFromFreeList() {
+    return TakeFromFreeList(m_bulletPool);
+}
 
 Bullet* PlayLayer::CreateBullet(float x, float y) {
     Bullet* o = GetBulletFromFreeList();
@@ -263,9 +282,13 @@ Bullet* PlayLayer::CreateBullet(float x, float y) {
     return o;
 }
 
-void PlayLayer::ReleaseBullet(Bullet* o) { FreeGameObject(o, m_bulletPool.freeList, m_bulletPool.activeList); }
+void PlayLayer::ReleaseBullet(Bullet* o) {
+    FreeGameObject(o, m_bulletPool.freeList, m_bulletPool.activeList);
+}
 
-Grenade* PlayLayer::GetGrenadeFromFreeList() { return TakeFromFreeList(m_grenadePool); }
+Grenade* PlayLayer::GetGrenadeFromFreeList() {
+    return TakeFromFreeList(m_grenadePool);
+}
 
 Grenade* PlayLayer::CreateGrenade(int layer) {
     Grenade* o = GetGrenadeFromFreeList();
@@ -278,11 +301,15 @@ Grenade* PlayLayer::CreateGrenade(int layer) {
     return o;
 }
 
-void PlayLayer::ReleaseGrenade(Grenade* o) { FreeGameObject(o, m_grenadePool.freeList, m_grenadePool.activeList); }
+void PlayLayer::ReleaseGrenade(Grenade* o) {
+    FreeGameObject(o, m_grenadePool.freeList, m_grenadePool.activeList);
+}
 
 // ---- blood
 
-BloodStreak* PlayLayer::GetBloodStreakFromFreeList() { return TakeFromFreeList(m_bloodStreakPool); }
+BloodStreak* PlayLayer::GetBloodStreakFromFreeList() {
+    return TakeFromFreeList(m_bloodStreakPool);
+}
 
 BloodStreak* PlayLayer::CreateBloodStreak(float x, float y, float angle, float size) {
     BloodStreak* o = GetBloodStreakFromFreeList();
@@ -297,7 +324,9 @@ void PlayLayer::ReleaseBloodStreak(BloodStreak* o) {
     FreeGameObject(o, m_bloodStreakPool.freeList, m_bloodStreakPool.activeList);
 }
 
-BloodStreak2* PlayLayer::GetBloodStreak2FromFreeList() { return TakeFromFreeList(m_bloodStreak2Pool); }
+BloodStreak2* PlayLayer::GetBloodStreak2FromFreeList() {
+    return TakeFromFreeList(m_bloodStreak2Pool);
+}
 
 BloodStreak2* PlayLayer::CreateBloodStreak2(float x, float y, float angle, float groundY) {
     BloodStreak2* o = GetBloodStreak2FromFreeList();
@@ -313,7 +342,9 @@ void PlayLayer::ReleaseBloodStreak2(BloodStreak2* o) {
     FreeGameObject(o, m_bloodStreak2Pool.freeList, m_bloodStreak2Pool.activeList);
 }
 
-BloodDrop* PlayLayer::GetBloodDropFromFreeList() { return TakeFromFreeList(m_bloodDropPool); }
+BloodDrop* PlayLayer::GetBloodDropFromFreeList() {
+    return TakeFromFreeList(m_bloodDropPool);
+}
 
 BloodDrop* PlayLayer::CreateBloodDrop(float x, float y, float angle, float groundY) {
     BloodDrop* o = GetBloodDropFromFreeList();
@@ -331,7 +362,9 @@ void PlayLayer::ReleaseBloodDrop(BloodDrop* o) {
 
 // ---- items and explosions
 
-Item* PlayLayer::GetItemFromFreeList() { return TakeFromFreeList(m_itemPool); }
+Item* PlayLayer::GetItemFromFreeList() {
+    return TakeFromFreeList(m_itemPool);
+}
 
 Item* PlayLayer::CreateItem(int kind) {
     Item* o = GetItemFromFreeList();
@@ -341,9 +374,13 @@ Item* PlayLayer::CreateItem(int kind) {
     return o;
 }
 
-void PlayLayer::ReleaseItem(Item* o) { FreeGameObject(o, m_itemPool.freeList, m_itemPool.activeList); }
+void PlayLayer::ReleaseItem(Item* o) {
+    FreeGameObject(o, m_itemPool.freeList, m_itemPool.activeList);
+}
 
-Explosion* PlayLayer::GetExplosionFromFreeList() { return TakeFromFreeList(m_explosionPool); }
+Explosion* PlayLayer::GetExplosionFromFreeList() {
+    return TakeFromFreeList(m_explosionPool);
+}
 
 Explosion* PlayLayer::CreateExplosion(float x, float y, int kind, int layer) {
     Explosion* o = GetExplosionFromFreeList();

@@ -8,7 +8,8 @@ inline void LoadGameSheets() {
     auto& files = engine::FileUtils::instance();
     files.setResourceRoot(GF_RESOURCE_DIR);
     files.setSearchPaths({"desktop/graphics", "desktop/sounds", "desktop/music", "desktop/levels"});
-    for (const char* sheet : {"game_sprites1.plist", "game_sprites2.plist", "game_sprites3.plist", "explosions.plist"})
+    for (const char* sheet :
+         {"game_sprites1.plist", "game_sprites2.plist", "game_sprites3.plist", "explosions.plist"})
         engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
 }
 

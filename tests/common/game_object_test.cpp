@@ -73,7 +73,8 @@ TEST_F(GameObjectTest, SpinWrapsIntoAFullTurn) {
     struct Case {
         float start, speed, expected;
     };
-    for (const Case& k : {Case{359.5f, 20, 0.5f}, Case{359, 20, 0}, Case{0.5f, -20, 359.5f}, Case{10, 20, 11}}) {
+    for (const Case& k :
+         {Case{359.5f, 20, 0.5f}, Case{359, 20, 0}, Case{0.5f, -20, 359.5f}, Case{10, 20, 11}}) {
         Probe* o = Probe::create();
         o->SetRotation(k.start);
         o->rotationSpeed = k.speed;
@@ -172,7 +173,8 @@ TEST_F(GameObjectTest, CollisionPairs) {
         {"polygon against polygon", polygon({200, 200}, kSquare), polygon({200, 200}, kSquare), false},
         {"no shape", Probe::create(), circle({0, 0}, 10), false},
     };
-    for (const Case& k : cases) EXPECT_EQ(k.a->IsCollidingWith(k.b), k.hit) << k.name;
+    for (const Case& k : cases)
+        EXPECT_EQ(k.a->IsCollidingWith(k.b), k.hit) << k.name;
 }
 
 TEST_F(GameObjectTest, FlagsSwitchCollisionsOff) {

@@ -15,12 +15,11 @@ TEST(Geometry, PointInCircleTruncatesTheDifferences) {
         bool inside;
     };
     const Case cases[] = {
-        {{0.9f, 0}, {0, 0}, 0.5f, true},   // 0.9 truncates to 0
-        {{-0.9f, 0.9f}, {0, 0}, 0.1f, true},
-        {{1.0f, 0}, {0, 0}, 0.5f, false},
-        {{3, 4}, {0, 0}, 5, true},          // on the circle
-        {{3, 4.5f}, {0, 0}, 4.9f, false},   // dx + dy > r, dx² + dy² > r²
-        {{2, 2}, {0, 0}, 3, true},          // dx² + dy² ≤ r² only
+        {{0.9f, 0}, {0, 0}, 0.5f, true}, // 0.9 truncates to 0
+        {{-0.9f, 0.9f}, {0, 0}, 0.1f, true}, {{1.0f, 0}, {0, 0}, 0.5f, false},
+        {{3, 4}, {0, 0}, 5, true},        // on the circle
+        {{3, 4.5f}, {0, 0}, 4.9f, false}, // dx + dy > r, dx² + dy² > r²
+        {{2, 2}, {0, 0}, 3, true},        // dx² + dy² ≤ r² only
         {{6, 0}, {0, 0}, 5, false},
     };
     for (const Case& k : cases)
@@ -31,7 +30,7 @@ TEST(Geometry, CircleAgainstRectIsStrict) {
     const Rect rect(0, 0, 10, 10);
     EXPECT_FALSE(IsCircleIntersectingRect({13, 5}, 3, rect)); // nearest point exactly r away
     EXPECT_TRUE(IsCircleIntersectingRect({12.9f, 5}, 3, rect));
-    EXPECT_TRUE(IsCircleIntersectingRect({5, 5}, 1, rect)); // centre inside
+    EXPECT_TRUE(IsCircleIntersectingRect({5, 5}, 1, rect));    // centre inside
     EXPECT_FALSE(IsCircleIntersectingRect({13, 13}, 4, rect)); // corner: distance √18 > 4
 }
 
@@ -77,8 +76,10 @@ TEST(Geometry, Line2IntersectCases) {
     for (const Case& k : cases) {
         Vec2 point{-99, -99};
         EXPECT_EQ(k.a.intersect(k.b, point), k.hit) << k.name;
-        if (k.writesPoint) EXPECT_EQ(point, k.point) << k.name;
-        else EXPECT_EQ(point, Vec2(-99, -99)) << k.name;
+        if (k.writesPoint)
+            EXPECT_EQ(point, k.point) << k.name;
+        else
+            EXPECT_EQ(point, Vec2(-99, -99)) << k.name;
     }
     const Line2 line({1, 2}, {5, 10});
     EXPECT_EQ(line.end(), Vec2(5, 10));

@@ -33,7 +33,9 @@ protected:
         UnloadGameSheets();
     }
 
-    bool shows(int frame) const { return sprite->isFrameDisplayed(animation->getFrames()[size_t(frame)].spriteFrame); }
+    bool shows(int frame) const {
+        return sprite->isFrameDisplayed(animation->getFrames()[size_t(frame)].spriteFrame);
+    }
 
     engine::Animation* animation = nullptr;
     MyAnimate* animate = nullptr;

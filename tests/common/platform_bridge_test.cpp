@@ -45,10 +45,11 @@ protected:
     }
 
     void fake(const char* className, const char* method, const char* signature, PlatformValue answer = {}) {
-        PlatformRegistry::registerMethod(className, method, signature, [this, method, answer](const PlatformArgs& a) {
-            calls.push_back({method, a});
-            return answer;
-        });
+        PlatformRegistry::registerMethod(className, method, signature,
+                                         [this, method, answer](const PlatformArgs& a) {
+                                             calls.push_back({method, a});
+                                             return answer;
+                                         });
     }
     void fakeGameServices(bool available) {
         fake(kApp, "gameServicesIsAvailable", "()Z", available);
@@ -80,7 +81,7 @@ TEST_F(PlatformBridgeTest, AchievementProgressIsPostedAsAWholePercent) {
         bool onlyWhenComplete;
         int posted; // -1: nothing
     };
-    const Case cases[] = {{1, 3, false, 33}, {3, 100, false, 3},  {150, 100, false, 100},
+    const Case cases[] = {{1, 3, false, 33},   {3, 100, false, 3},    {150, 100, false, 100},
                           {99, 100, true, -1}, {100, 100, true, 100}, {0, 100, false, -1}};
     for (const Case& k : cases) {
         calls.clear();
@@ -164,8 +165,9 @@ TEST_F(PlatformBridgeTest, TabletQueryByPlatform) {
         engine::TargetPlatform platform;
         bool tablet;
     };
-    for (const Case& k : {Case{engine::TargetPlatform::Linux, false}, Case{engine::TargetPlatform::IPad, true},
-                          Case{engine::TargetPlatform::Android, true}, Case{engine::TargetPlatform::IPhone, false}}) {
+    for (const Case& k :
+         {Case{engine::TargetPlatform::Linux, false}, Case{engine::TargetPlatform::IPad, true},
+          Case{engine::TargetPlatform::Android, true}, Case{engine::TargetPlatform::IPhone, false}}) {
         engine::Application::setTargetPlatformOverride(k.platform);
         EXPECT_EQ(GameManagerBase::IsTablet(), k.tablet) << int(k.platform);
     }
