@@ -20,14 +20,18 @@ struct Wav {
 
     std::size_t frames() const { return channels ? samples.size() / std::size_t(channels) : 0; }
     double seconds() const { return rate ? double(frames()) / rate : 0.0; }
-    int16_t at(std::size_t frame, int channel) const { return samples[frame * std::size_t(channels) + std::size_t(channel)]; }
+    int16_t at(std::size_t frame, int channel) const {
+        return samples[frame * std::size_t(channels) + std::size_t(channel)];
+    }
 };
 
 uint32_t le32(const char* p) {
     return uint32_t(uint8_t(p[0])) | uint32_t(uint8_t(p[1])) << 8 | uint32_t(uint8_t(p[2])) << 16 |
            uint32_t(uint8_t(p[3])) << 24;
 }
-uint16_t le16(const char* p) { return uint16_t(uint8_t(p[0]) | uint8_t(p[1]) << 8); }
+uint16_t le16(const char* p) {
+    return uint16_t(uint8_t(p[0]) | uint8_t(p[1]) << 8);
+}
 
 // Walks the RIFF chunks; an unreadable file comes back with no format.
 Wav readWav(const std::string& path) {
@@ -66,13 +70,15 @@ std::string resource(const std::string& sub, const std::string& name) {
 
 double peakDb(const Wav& w) {
     int p = 0;
-    for (int16_t s : w.samples) p = std::max(p, std::abs(int(s)));
+    for (int16_t s : w.samples)
+        p = std::max(p, std::abs(int(s)));
     return 20.0 * std::log10(std::max(p, 1) / 32768.0);
 }
 
 double rmsDb(const Wav& w) {
     double sum = 0.0;
-    for (int16_t s : w.samples) sum += double(s) * s;
+    for (int16_t s : w.samples)
+        sum += double(s) * s;
     const double meanSquare = w.samples.empty() ? 0.0 : sum / double(w.samples.size());
     return 10.0 * std::log10(std::max(meanSquare, 1.0) / (32768.0 * 32768.0));
 }
@@ -92,42 +98,24 @@ struct EffectCase {
 };
 
 const EffectCase kEffects[] = {
-    {"ui_btn_tap", 0.03, 0.2, -10.0},
-    {"disabled", 0.15, 0.5, -6.0},
-    {"item_pickup", 0.2, 0.8},
-    {"achievement_unlocked", 0.6, 2.0},
-    {"clean_stage", 0.6, 2.5},
-    {"multikill", 0.3, 1.0},
-    {"shotgun_shot", 0.25, 0.6},
-    {"shotgun_pump", 0.2, 0.45},
-    {"shotgun_reload", 0.15, 0.5},
-    {"shotgun_full", 0.1, 0.4},
-    {"player_grunt1", 0.2, 0.6},
-    {"player_grunt2", 0.2, 0.6},
-    {"noammo", 0.02, 0.15},
-    {"explode_s1", 0.5, 0.8},
-    {"explode_s2", 0.5, 0.8},
-    {"explode_b1", 1.0, 1.6},
-    {"explode_b2", 1.0, 1.6},
-    {"explode_head", 0.15, 0.5},
-    {"zombie01", 0.55, 1.45},
-    {"zombie02", 0.55, 1.45},
-    {"zombie03", 0.55, 1.45},
-    {"zombie04", 0.55, 1.45},
-    {"zombie05", 0.55, 1.45},
-    {"zombie06", 0.55, 1.45},
-    {"zombie07", 0.55, 1.45},
-    {"zombie08", 0.55, 1.45},
-    {"zombie09", 0.55, 1.45},
-    {"zombie10", 0.55, 1.45},
-    {"zombie_die01", 0.3, 0.9},
-    {"zombie_die02", 0.3, 0.9},
-    {"zombie_die03", 0.3, 0.9},
-    {"zombie_die04", 0.3, 0.9},
-    {"zombie_die05", 0.3, 0.9},
-    {"grenade_pin", 0.2, 1.0},
-    {"grenade_throw", 0.25, 0.7},
-    {"grenade_bounce", 0.08, 0.35},
+    {"ui_btn_tap", 0.03, 0.2, -10.0}, {"disabled", 0.15, 0.5, -6.0},
+    {"item_pickup", 0.2, 0.8},        {"achievement_unlocked", 0.6, 2.0},
+    {"clean_stage", 0.6, 2.5},        {"multikill", 0.3, 1.0},
+    {"shotgun_shot", 0.25, 0.6},      {"shotgun_pump", 0.2, 0.45},
+    {"shotgun_reload", 0.15, 0.5},    {"shotgun_full", 0.1, 0.4},
+    {"player_grunt1", 0.2, 0.6},      {"player_grunt2", 0.2, 0.6},
+    {"noammo", 0.02, 0.15},           {"explode_s1", 0.5, 0.8},
+    {"explode_s2", 0.5, 0.8},         {"explode_b1", 1.0, 1.6},
+    {"explode_b2", 1.0, 1.6},         {"explode_head", 0.15, 0.5},
+    {"zombie01", 0.55, 1.45},         {"zombie02", 0.55, 1.45},
+    {"zombie03", 0.55, 1.45},         {"zombie04", 0.55, 1.45},
+    {"zombie05", 0.55, 1.45},         {"zombie06", 0.55, 1.45},
+    {"zombie07", 0.55, 1.45},         {"zombie08", 0.55, 1.45},
+    {"zombie09", 0.55, 1.45},         {"zombie10", 0.55, 1.45},
+    {"zombie_die01", 0.3, 0.9},       {"zombie_die02", 0.3, 0.9},
+    {"zombie_die03", 0.3, 0.9},       {"zombie_die04", 0.3, 0.9},
+    {"zombie_die05", 0.3, 0.9},       {"grenade_pin", 0.2, 1.0},
+    {"grenade_throw", 0.25, 0.7},     {"grenade_bounce", 0.08, 0.35},
     {"grenade_explode", 1.0, 2.0},
 };
 
@@ -144,7 +132,9 @@ TEST_P(EffectFile, IsAudibleUnclippedPcmOfFittingLength) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sounds, EffectFile, testing::ValuesIn(kEffects),
-                         [](const testing::TestParamInfo<EffectCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<EffectCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 const char* const kTracks[] = {"music_menu",  "music_game1", "music_game2", "music_game3",
                                "music_game4", "music_game5", "music_game6", "music_game7",
@@ -156,11 +146,14 @@ void expectSeamless(const Wav& w, const std::string& name) {
     const std::size_t n = w.frames(), near = std::size_t(w.rate / 100);
     ASSERT_GT(n, 2 * near) << name;
     for (int c = 0; c < w.channels; ++c) {
-        const auto step = [&](std::size_t i) { return std::abs(int(w.at((i + 1) % n, c)) - int(w.at(i % n, c))); };
+        const auto step = [&](std::size_t i) {
+            return std::abs(int(w.at((i + 1) % n, c)) - int(w.at(i % n, c)));
+        };
         int neighbourhood = 0;
         for (std::size_t k = 1; k <= near; ++k)
             neighbourhood = std::max({neighbourhood, step(n - 1 - k), step(k - 1)});
-        EXPECT_LE(step(n - 1), 1.5 * neighbourhood + 100) << name << " clicks at the loop point, channel " << c;
+        EXPECT_LE(step(n - 1), 1.5 * neighbourhood + 100)
+            << name << " clicks at the loop point, channel " << c;
     }
 }
 
@@ -178,7 +171,9 @@ TEST_P(MusicFile, IsAnAudibleUnclippedSeamlessLoop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Music, MusicFile, testing::ValuesIn(kTracks),
-                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 TEST(Music, TracksAreLoudnessMatched) {
     double quietest = 0.0, loudest = -200.0;

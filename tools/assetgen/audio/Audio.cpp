@@ -5,7 +5,11 @@
 
 namespace assetgen::audio {
 
-void writeSounds(const std::filesystem::path& soundsDir) { fx::writeEffects(soundsDir); }
-void writeMusic(const std::filesystem::path& musicDir) { music::writeTracks(musicDir); }
+void writeSounds(const std::filesystem::path& soundsDir) {
+    fx::writeEffects(soundsDir);
+}
+void writeMusic(const std::filesystem::path& musicDir) {
+    music::writeTracks(musicDir);
+}
 
 } // namespace assetgen::audio

@@ -9,7 +9,8 @@ class DelayLine {
 public:
     explicit DelayLine(std::size_t maxDelay) {
         std::size_t n = 1;
-        while (n < maxDelay + 1) n <<= 1;
+        while (n < maxDelay + 1)
+            n <<= 1;
         buf_.assign(n, 0.0f);
         mask_ = n - 1;
     }

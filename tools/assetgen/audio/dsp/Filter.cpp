@@ -40,8 +40,9 @@ Biquad Biquad::peaking(float fc, float q, float gainDb, float rate) {
 Biquad Biquad::highShelf(float fc, float q, float gainDb, float rate) {
     const Rbj k = rbj(fc, q, gainDb, rate);
     const double a = k.a, c = k.cosw, s = 2 * std::sqrt(a) * k.alpha;
-    return {a * ((a + 1) + (a - 1) * c + s), -2 * a * ((a - 1) + (a + 1) * c), a * ((a + 1) + (a - 1) * c - s),
-            (a + 1) - (a - 1) * c + s,       2 * ((a - 1) - (a + 1) * c),      (a + 1) - (a - 1) * c - s};
+    return {a * ((a + 1) + (a - 1) * c + s), -2 * a * ((a - 1) + (a + 1) * c),
+            a * ((a + 1) + (a - 1) * c - s), (a + 1) - (a - 1) * c + s,
+            2 * ((a - 1) - (a + 1) * c),     (a + 1) - (a - 1) * c - s};
 }
 
 } // namespace assetgen::audio

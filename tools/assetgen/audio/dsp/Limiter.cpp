@@ -26,9 +26,11 @@ std::vector<float> aheadMin(const std::vector<float>& g, std::size_t w) {
     std::size_t head = 0, tail = 0;
     for (std::size_t j = n + w; j-- > 0;) {
         const float v = g[j % n];
-        while (tail > head && g[q[tail - 1] % n] >= v) --tail;
+        while (tail > head && g[q[tail - 1] % n] >= v)
+            --tail;
         q[tail++] = j;
-        while (q[head] > j + w) ++head;
+        while (q[head] > j + w)
+            ++head;
         if (j < n) out[j] = g[q[head] % n];
     }
     return out;
@@ -50,7 +52,8 @@ std::vector<float> trailingMean(const std::vector<float>& g, std::size_t w) {
     const std::size_t n = g.size();
     std::vector<float> out(n);
     double sum = 0.0;
-    for (std::size_t k = 0; k < w; ++k) sum += g[(n - w + 1 + k) % n];
+    for (std::size_t k = 0; k < w; ++k)
+        sum += g[(n - w + 1 + k) % n];
     for (std::size_t i = 0; i < n; ++i) {
         out[i] = float(sum / double(w));
         sum += g[(i + 1) % n] - g[(i + n + 1 - w) % n];

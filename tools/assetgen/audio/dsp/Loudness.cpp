@@ -14,17 +14,21 @@ Mono kWeighted(const Mono& s, float rate) {
     Biquad shelf = Biquad::highShelf(1681.0f, 0.71f, 4.0f, rate);
     Biquad hp = Biquad::highpass(38.0f, 0.5f, rate);
     Mono out(s.size());
-    for (std::size_t i = 0; i < s.size(); ++i) out[i] = hp.process(shelf.process(s[i]));
+    for (std::size_t i = 0; i < s.size(); ++i)
+        out[i] = hp.process(shelf.process(s[i]));
     return out;
 }
 
 double meanSquare(const Mono& s, std::size_t from, std::size_t to) {
     double sum = 0.0;
-    for (std::size_t i = from; i < to; ++i) sum += double(s[i]) * s[i];
+    for (std::size_t i = from; i < to; ++i)
+        sum += double(s[i]) * s[i];
     return to > from ? sum / double(to - from) : 0.0;
 }
 
-float toLufs(double sumOfChannelPower) { return float(-0.691 + 10.0 * std::log10(std::max(sumOfChannelPower, 1e-12))); }
+float toLufs(double sumOfChannelPower) {
+    return float(-0.691 + 10.0 * std::log10(std::max(sumOfChannelPower, 1e-12)));
+}
 
 } // namespace
 

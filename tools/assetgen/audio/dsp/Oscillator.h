@@ -55,6 +55,8 @@ private:
 };
 
 // Equal temperament, A4 = MIDI 69 = 440 Hz.
-inline float midiToHz(float note) { return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f); }
+inline float midiToHz(float note) {
+    return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f);
+}
 
 } // namespace assetgen::audio

@@ -8,7 +8,9 @@ namespace {
 // Mutually prime lengths in milliseconds, spread so the echoes do not pile up.
 constexpr std::array<float, 8> kLengthsMs = {29.7f, 37.1f, 41.1f, 43.7f, 53.3f, 59.9f, 67.7f, 73.1f};
 
-DelayLine makeLine(float rate, float ms) { return DelayLine(std::size_t(rate * ms * 0.0015f) + 8); }
+DelayLine makeLine(float rate, float ms) {
+    return DelayLine(std::size_t(rate * ms * 0.0015f) + 8);
+}
 } // namespace
 
 Reverb::Reverb(float rate, float decay, float damping, float size)
@@ -35,7 +37,8 @@ void Reverb::process(float inL, float inR, float& outL, float& outR) {
     outL = v[0] + v[2] + v[4] + v[6];
     outR = v[1] + v[3] + v[5] + v[7];
     const float householder = sum * (2.0f / kLines);
-    for (int i = 0; i < kLines; ++i) lines_[i].write(v[i] - householder + ((i & 1) ? inR : inL));
+    for (int i = 0; i < kLines; ++i)
+        lines_[i].write(v[i] - householder + ((i & 1) ? inR : inL));
     outL *= 0.35f;
     outR *= 0.35f;
 }

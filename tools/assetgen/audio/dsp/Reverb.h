@@ -9,7 +9,8 @@ namespace assetgen::audio {
 
 class Reverb {
 public:
-    // `decay` is the RT60 in seconds, `damping` the cutoff of the losses in the lines, `size` scales the room.
+    // `decay` is the RT60 in seconds, `damping` the cutoff of the losses in the lines, `size` scales the
+    // room.
     Reverb(float rate, float decay, float damping, float size = 1.0f);
     void process(float inL, float inR, float& outL, float& outR);
 

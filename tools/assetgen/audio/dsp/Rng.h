@@ -15,7 +15,7 @@ public:
         return state_ * 0x2545F4914F6CDD1Dull;
     }
     float uniform() { return float(next() >> 40) * (1.0f / 16777216.0f); } // [0, 1)
-    float bipolar() { return uniform() * 2.0f - 1.0f; }                   // white noise sample
+    float bipolar() { return uniform() * 2.0f - 1.0f; }                    // white noise sample
     float range(float lo, float hi) { return lo + (hi - lo) * uniform(); }
 
 private:

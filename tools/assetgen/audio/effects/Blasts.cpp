@@ -7,7 +7,7 @@ namespace assetgen::audio::fx {
 namespace {
 
 struct Blast {
-    float length;  // seconds
+    float length;   // seconds
     float rumbleHz; // the rumble's low-pass starts here and sinks to a third of it
     float subHz;    // where the thump settles
     float thump;    // gain of the thump

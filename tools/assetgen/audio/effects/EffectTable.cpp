@@ -43,7 +43,8 @@ std::vector<EffectSpec> buildTable() {
         {"explode_b2", [] { return explosionBig(2); }, kEffectPeak},
         {"explode_head", headBurst, kEffectPeak},
     };
-    for (int v = 1; v <= 10; ++v) t.push_back({numbered("zombie", v), [v] { return zombieGroan(v); }, kEffectPeak});
+    for (int v = 1; v <= 10; ++v)
+        t.push_back({numbered("zombie", v), [v] { return zombieGroan(v); }, kEffectPeak});
     for (int v = 1; v <= 5; ++v)
         t.push_back({numbered("zombie_die", v), [v] { return zombieDeath(v); }, kEffectPeak});
     t.push_back({"grenade_pin", grenadePin, kEffectPeak});

@@ -26,11 +26,13 @@ struct FormantBank {
         : filters{tuned(v, tract, 0), tuned(v, tract, 1), tuned(v, tract, 2)} {}
 
     void retune(const Vowel& v, float tract) {
-        for (int k = 0; k < 3; ++k) filters[std::size_t(k)].retune(tuned(v, tract, k));
+        for (int k = 0; k < 3; ++k)
+            filters[std::size_t(k)].retune(tuned(v, tract, k));
     }
     float process(float x) {
         float y = 0.0f;
-        for (std::size_t k = 0; k < 3; ++k) y += kGains[k] * filters[k].process(x);
+        for (std::size_t k = 0; k < 3; ++k)
+            y += kGains[k] * filters[k].process(x);
         return y;
     }
 };

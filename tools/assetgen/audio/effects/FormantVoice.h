@@ -30,11 +30,11 @@ struct Throat {
     float pulseWidth = 0.0f;      // 0: saw source, else a pulse of this width
     float wanderSemitones = 0.5f; // slow pitch drift
     float wanderHz = 3.0f;
-    float growl = 0.0f;       // 0..1 of a sub-octave rasp
-    float breath = 0.1f;      // noise in the source
-    float attack = 0.05f;     // seconds
-    float release = 0.2f;     // seconds of fade at the end
-    float swellAt = 0.3f;     // where the loudness peaks, as a fraction of the length
+    float growl = 0.0f;   // 0..1 of a sub-octave rasp
+    float breath = 0.1f;  // noise in the source
+    float attack = 0.05f; // seconds
+    float release = 0.2f; // seconds of fade at the end
+    float swellAt = 0.3f; // where the loudness peaks, as a fraction of the length
     uint64_t seed = 1;
 };
 

@@ -12,15 +12,19 @@ namespace {
 // A soft bell: a few inharmonic sine partials.
 void addBell(Mono& s, float at, float hz, float decay, float gain) {
     addPartials(s, at, hz,
-                {{1.0f, 1.0f, decay}, {2.0f, 0.45f, decay * 0.6f}, {3.01f, 0.25f, decay * 0.35f},
-                 {4.2f, 0.15f, decay * 0.25f}, {5.43f, 0.08f, decay * 0.15f}},
+                {{1.0f, 1.0f, decay},
+                 {2.0f, 0.45f, decay * 0.6f},
+                 {3.01f, 0.25f, decay * 0.35f},
+                 {4.2f, 0.15f, decay * 0.25f},
+                 {5.43f, 0.08f, decay * 0.15f}},
                 gain);
 }
 
 // A brassy note: saw through a low-pass, with vibrato.
 void addBrass(Mono& s, float at, float note, float length, float gain) {
     addTone(s, at, midiToHz(note),
-            {length, 0.012f, length * 0.5f, Wave::Saw, 0.0f, 3200.0f, 5.5f, length > 0.3f ? 18.0f : 0.0f}, gain);
+            {length, 0.012f, length * 0.5f, Wave::Saw, 0.0f, 3200.0f, 5.5f, length > 0.3f ? 18.0f : 0.0f},
+            gain);
 }
 
 } // namespace

@@ -10,27 +10,37 @@ namespace assetgen::audio::fx {
 
 namespace {
 
-std::size_t index(float seconds) { return toSamples(seconds, kRate); }
+std::size_t index(float seconds) {
+    return toSamples(seconds, kRate);
+}
 
 void ensure(Mono& out, std::size_t end) {
     if (out.size() < end) out.resize(end, 0.0f);
 }
 
-float glideHz(float from, float to, float fraction) { return from * std::pow(to / from, fraction); }
+float glideHz(float from, float to, float fraction) {
+    return from * std::pow(to / from, fraction);
+}
 
 float waveSample(Oscillator& osc, Wave wave, float dt) {
     switch (wave) {
-    case Wave::Square: return osc.pulse(dt);
-    case Wave::Saw: return osc.saw(dt);
-    case Wave::Triangle: return osc.triangle(dt);
-    case Wave::Sine: break;
+    case Wave::Square:
+        return osc.pulse(dt);
+    case Wave::Saw:
+        return osc.saw(dt);
+    case Wave::Triangle:
+        return osc.triangle(dt);
+    case Wave::Sine:
+        break;
     }
     return osc.sine(dt);
 }
 
 } // namespace
 
-Mono silence(float seconds) { return Mono(index(seconds), 0.0f); }
+Mono silence(float seconds) {
+    return Mono(index(seconds), 0.0f);
+}
 
 void addThump(Mono& out, float at, float f0, float f1, float glide, float decay, float gain) {
     const std::size_t start = index(at), n = index(decay * 7.0f);
@@ -73,12 +83,14 @@ void addClack(Mono& out, Rng& rng, float at, std::initializer_list<float> modes,
         }
     }
     // The tick itself, bright and dry.
-    for (std::size_t i = 0; i < tick; ++i) out[start + i] += gain * 0.3f * rng.bipolar();
+    for (std::size_t i = 0; i < tick; ++i)
+        out[start + i] += gain * 0.3f * rng.bipolar();
 }
 
 void addPartials(Mono& out, float at, float hz, std::initializer_list<Partial> partials, float gain) {
     float longest = 0.0f;
-    for (const Partial& p : partials) longest = std::max(longest, p.decay);
+    for (const Partial& p : partials)
+        longest = std::max(longest, p.decay);
     const std::size_t start = index(at), n = index(longest * 6.0f);
     ensure(out, start + n);
     for (const Partial& p : partials) {
@@ -113,7 +125,8 @@ void addEcho(Mono& s, float delaySeconds, float feedback, float mix) {
     Mono wet(s.size(), 0.0f);
     for (std::size_t i = d; i < wet.size(); ++i)
         wet[i] = (i - d < dryLength ? s[i - d] : 0.0f) + feedback * wet[i - d];
-    for (std::size_t i = 0; i < wet.size(); ++i) s[i] += mix * wet[i];
+    for (std::size_t i = 0; i < wet.size(); ++i)
+        s[i] += mix * wet[i];
 }
 
 } // namespace assetgen::audio::fx

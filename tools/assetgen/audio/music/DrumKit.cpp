@@ -11,7 +11,9 @@ namespace assetgen::audio::music {
 
 namespace {
 
-float seconds(std::size_t i) { return float(i) / kRate; }
+float seconds(std::size_t i) {
+    return float(i) / kRate;
+}
 
 Mono kick(const Kit& k, Rng& rng) {
     Mono s(toSamples(k.kickDecay * 5.0f, kRate));
@@ -21,7 +23,8 @@ Mono kick(const Kit& k, Rng& rng) {
         const float t = seconds(i);
         const float hz = k.kickTo + (k.kickFrom - k.kickTo) * std::exp(-t / 0.025f);
         const float click = t < 0.004f ? clickTone.low(rng.bipolar()) * (1.0f - t / 0.004f) : 0.0f;
-        s[i] = std::tanh(1.6f * hitEnvelope(t, 0.001f, k.kickDecay) * body.sine(hz / kRate)) + k.kickClick * click;
+        s[i] = std::tanh(1.6f * hitEnvelope(t, 0.001f, k.kickDecay) * body.sine(hz / kRate)) +
+               k.kickClick * click;
     }
     return s;
 }
@@ -34,8 +37,10 @@ Mono snare(const Kit& k, Rng& rng) {
     Biquad top = Biquad::lowpass(7500.0f * k.snareBright, 0.7f, kRate); // wires, not hiss
     for (std::size_t i = 0; i < s.size(); ++i) {
         const float t = seconds(i);
-        const float tone = hitEnvelope(t, 0.001f, 0.045f) * body.triangle(k.snareHz * (1.0f + 0.3f * std::exp(-t / 0.01f)) / kRate);
-        const float noise = top.process(presence.process(hp.process(rng.bipolar()))) * hitEnvelope(t, 0.001f, k.snareDecay);
+        const float tone = hitEnvelope(t, 0.001f, 0.045f) *
+                           body.triangle(k.snareHz * (1.0f + 0.3f * std::exp(-t / 0.01f)) / kRate);
+        const float noise =
+            top.process(presence.process(hp.process(rng.bipolar()))) * hitEnvelope(t, 0.001f, k.snareDecay);
         s[i] = k.snareTone * tone + (1.0f - 0.5f * k.snareTone) * noise;
     }
     return s;
@@ -48,7 +53,8 @@ Mono clap(Rng& rng) {
         const float t = seconds(i);
         // Several hands a few milliseconds apart, then the room.
         float env = 0.0f;
-        for (int k = 0; k < 3; ++k) env = std::fmax(env, hitEnvelope(t - 0.011f * float(k), 0.0005f, 0.006f));
+        for (int k = 0; k < 3; ++k)
+            env = std::fmax(env, hitEnvelope(t - 0.011f * float(k), 0.0005f, 0.006f));
         env = std::fmax(env, 0.6f * hitEnvelope(t - 0.033f, 0.001f, 0.09f));
         s[i] = 2.5f * band.process(rng.bipolar()) * env;
     }
@@ -63,7 +69,8 @@ Mono metal(const Kit& k, Rng& rng, float decay, float highpassHz, float noise) {
     Oscillator osc[6];
     for (std::size_t i = 0; i < s.size(); ++i) {
         float v = 0.0f;
-        for (int j = 0; j < 6; ++j) v += osc[j].pulse(std::fmin(0.45f, 205.0f * k.hatPitch * kRatios[j] / kRate));
+        for (int j = 0; j < 6; ++j)
+            v += osc[j].pulse(std::fmin(0.45f, 205.0f * k.hatPitch * kRatios[j] / kRate));
         v = v / 6.0f + noise * rng.bipolar();
         s[i] = hp2.process(hp1.process(v)) * hitEnvelope(seconds(i), 0.0005f, decay);
     }
@@ -77,7 +84,8 @@ Mono tom(float hz, Rng& rng) {
     for (std::size_t i = 0; i < s.size(); ++i) {
         const float t = seconds(i);
         const float f = hz * (1.0f + 0.5f * std::exp(-t / 0.04f));
-        s[i] = hitEnvelope(t, 0.001f, 0.16f) * body.sine(f / kRate) + 0.15f * skin.low(rng.bipolar()) * hitEnvelope(t, 0.0005f, 0.02f);
+        s[i] = hitEnvelope(t, 0.001f, 0.16f) * body.sine(f / kRate) +
+               0.15f * skin.low(rng.bipolar()) * hitEnvelope(t, 0.0005f, 0.02f);
     }
     return s;
 }
@@ -96,19 +104,27 @@ DrumKit::DrumKit(const Kit& k, uint64_t seed) {
     samples_[std::size_t(Drum::TomHigh)] = tom(k.tomHz * 1.5f, rng);
     samples_[std::size_t(Drum::TomMid)] = tom(k.tomHz * 1.2f, rng);
     samples_[std::size_t(Drum::TomLow)] = tom(k.tomHz, rng);
-    for (Mono& m : samples_) normalisePeak(m, 0.0f);
+    for (Mono& m : samples_)
+        normalisePeak(m, 0.0f);
 }
 
 float DrumKit::pan(Drum d) {
     switch (d) {
     case Drum::Hat:
-    case Drum::Open: return 0.3f;
-    case Drum::Ride: return -0.3f;
-    case Drum::Crash: return -0.35f;
-    case Drum::TomHigh: return 0.4f;
-    case Drum::TomLow: return -0.4f;
-    case Drum::Clap: return 0.08f;
-    default: return 0.0f;
+    case Drum::Open:
+        return 0.3f;
+    case Drum::Ride:
+        return -0.3f;
+    case Drum::Crash:
+        return -0.35f;
+    case Drum::TomHigh:
+        return 0.4f;
+    case Drum::TomLow:
+        return -0.4f;
+    case Drum::Clap:
+        return 0.08f;
+    default:
+        return 0.0f;
     }
 }
 

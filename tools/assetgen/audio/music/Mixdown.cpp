@@ -18,8 +18,10 @@ namespace {
 // whole loop keeping the results. Every tail here (room, echo, pump, filter) dies well within the warm-up.
 template <class Step> void aroundTheLoop(std::size_t frames, Step&& step) {
     const std::size_t warmUp = std::min(frames, toSamples(6.0, kRate));
-    for (std::size_t i = frames - warmUp; i < frames; ++i) step(i, false);
-    for (std::size_t i = 0; i < frames; ++i) step(i, true);
+    for (std::size_t i = frames - warmUp; i < frames; ++i)
+        step(i, false);
+    for (std::size_t i = 0; i < frames; ++i)
+        step(i, true);
 }
 
 // The gain that dips at every kick and swells back within about half a beat.
@@ -91,19 +93,18 @@ void highpass(Stereo& s, float hz) {
 // Loudness of the mid signal, as if both channels carried it: cheaper, and close enough for a balance.
 float midLoudnessDb(const Stereo& s) {
     Mono mid(s.frames());
-    for (std::size_t i = 0; i < s.frames(); ++i) mid[i] = 0.5f * (s.l[i] + s.r[i]);
+    for (std::size_t i = 0; i < s.frames(); ++i)
+        mid[i] = 0.5f * (s.l[i] + s.r[i]);
     return loudnessDb(mid, kRate);
 }
 
 // Each stem is first brought to a loudness fit for its role, so the song's levels are a balance in the
 // same units whatever the voices' timbres; silent stems stay silent.
 void balance(Stems& st, const MixLevels& m) {
-    const std::pair<Stereo*, float> roles[] = {{&st.kick, -14.0f + gainToDb(m.kick)},
-                                               {&st.drums, -17.0f + gainToDb(m.drums)},
-                                               {&st.bass, -15.0f + gainToDb(m.bass)},
-                                               {&st.lead, -15.0f + gainToDb(m.lead)},
-                                               {&st.pad, -21.0f + gainToDb(m.pad)},
-                                               {&st.arp, -21.0f + gainToDb(m.arp)}};
+    const std::pair<Stereo*, float> roles[] = {
+        {&st.kick, -14.0f + gainToDb(m.kick)}, {&st.drums, -17.0f + gainToDb(m.drums)},
+        {&st.bass, -15.0f + gainToDb(m.bass)}, {&st.lead, -15.0f + gainToDb(m.lead)},
+        {&st.pad, -21.0f + gainToDb(m.pad)},   {&st.arp, -21.0f + gainToDb(m.arp)}};
     for (const auto& [stem, target] : roles)
         if (peak(*stem) > 0.0f) scale(*stem, dbToGain(target - midLoudnessDb(*stem)));
 }
@@ -124,7 +125,8 @@ Stereo sum(const Song& song, const Score& score, Stems& st) {
     Stereo wet = room(send, 2.2f);
     applyGain(wet, pump);
     Stereo out(st.kick.frames());
-    for (const Stereo* stem : {&st.kick, &st.drums, &st.bass, &st.lead, &st.pad, &st.arp}) addScaled(out, *stem, 1.0f);
+    for (const Stereo* stem : {&st.kick, &st.drums, &st.bass, &st.lead, &st.pad, &st.arp})
+        addScaled(out, *stem, 1.0f);
     addScaled(out, wet, m.reverb);
     addScaled(out, echo(echoSend, score.beat), m.delay);
     highpass(out, 28.0f);

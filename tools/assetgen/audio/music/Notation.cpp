@@ -17,7 +17,8 @@ Token parseToken(const std::string& word) {
     char* end = nullptr;
     t.step = int(std::strtol(word.c_str(), &end, 10));
     if (end == word.c_str()) throw std::invalid_argument("bad note token: " + word);
-    for (; *end; ++end) t.shift += *end == '#' ? 1 : *end == 'b' ? -1 : 0;
+    for (; *end; ++end)
+        t.shift += *end == '#' ? 1 : *end == 'b' ? -1 : 0;
     return t;
 }
 
@@ -30,7 +31,8 @@ std::vector<PatternBar> parsePattern(const char* text) {
     while (std::getline(all, barText, '|')) {
         std::stringstream words(barText);
         PatternBar bar;
-        for (std::string w; words >> w;) bar.push_back(parseToken(w));
+        for (std::string w; words >> w;)
+            bar.push_back(parseToken(w));
         if (!bar.empty()) bars.push_back(bar);
     }
     return bars;
@@ -39,7 +41,8 @@ std::vector<PatternBar> parsePattern(const char* text) {
 std::vector<int> parseChords(const char* text) {
     std::vector<int> chords;
     std::stringstream words(text ? text : "");
-    for (int d; words >> d;) chords.push_back(d);
+    for (int d; words >> d;)
+        chords.push_back(d);
     if (chords.empty()) chords.push_back(0);
     return chords;
 }
@@ -50,8 +53,8 @@ std::vector<float> parseRow(const char* row, std::string* symbols) {
         const bool accent = std::isupper(static_cast<unsigned char>(*c));
         const char lower = char(std::tolower(static_cast<unsigned char>(*c)));
         v.push_back(lower == 'x' || lower == 'h' || lower == 'm' || lower == 'l' ? (accent ? 1.0f : 0.75f)
-                    : lower == 'o'                                             ? 0.4f
-                                                                               : 0.0f);
+                    : lower == 'o'                                               ? 0.4f
+                                                                                 : 0.0f);
         if (symbols) symbols->push_back(lower);
     }
     return v;

@@ -12,14 +12,22 @@ namespace {
 // The balance inside the kit, before the song's own levels.
 float drumGain(Drum d) {
     switch (d) {
-    case Drum::Kick: return 1.0f;
-    case Drum::Snare: return 0.7f;
-    case Drum::Clap: return 0.6f;
-    case Drum::Hat: return 0.3f;
-    case Drum::Open: return 0.25f;
-    case Drum::Ride: return 0.16f;
-    case Drum::Crash: return 0.3f;
-    default: return 0.65f; // toms
+    case Drum::Kick:
+        return 1.0f;
+    case Drum::Snare:
+        return 0.7f;
+    case Drum::Clap:
+        return 0.6f;
+    case Drum::Hat:
+        return 0.3f;
+    case Drum::Open:
+        return 0.25f;
+    case Drum::Ride:
+        return 0.16f;
+    case Drum::Crash:
+        return 0.3f;
+    default:
+        return 0.65f; // toms
     }
 }
 
@@ -45,16 +53,19 @@ void playDrums(const Song& song, const Score& score, Stems& stems) {
 }
 
 void playNotes(const Song& song, const Score& score, Stems& stems) {
-    for (const Note& n : score.bass) renderBass(song.bass, n, stems.bass);
+    for (const Note& n : score.bass)
+        renderBass(song.bass, n, stems.bass);
     float previous = score.lead.empty() ? 0.0f : score.lead.back().pitch;
     for (const Note& n : score.lead) {
         renderLead(song.lead, n, previous, stems.lead);
         previous = n.pitch;
     }
     uint64_t seed = 1;
-    for (const Note& n : score.pad) renderPad(song.pad, n, seed++, stems.pad);
+    for (const Note& n : score.pad)
+        renderPad(song.pad, n, seed++, stems.pad);
     float pan = 0.35f;
-    for (const Note& n : score.arp) renderArp(song.arp, n, pan = -pan, stems.arp);
+    for (const Note& n : score.arp)
+        renderArp(song.arp, n, pan = -pan, stems.arp);
 }
 
 } // namespace

@@ -32,17 +32,19 @@ void addDrumRow(Score& score, Rng& rng, const Bar& bar, const char* row, Drum dr
     for (std::size_t i = 0; i < v.size(); ++i) {
         if (v[i] <= 0.0f) continue;
         Drum d = drum;
-        if (drum == Drum::TomMid) d = symbols[i] == 'h' ? Drum::TomHigh : symbols[i] == 'l' ? Drum::TomLow : d;
+        if (drum == Drum::TomMid)
+            d = symbols[i] == 'h' ? Drum::TomHigh : symbols[i] == 'l' ? Drum::TomLow : d;
         score.hits.push_back({stepTime(bar, i, v.size()), d, v[i] * (1.0f + 0.06f * rng.bipolar())});
     }
 }
 
 void addDrums(Score& score, Rng& rng, const Bar& bar, const Groove& g, const Groove& fill, bool useFill) {
-    const std::pair<const char* Groove::*, Drum> rows[] = {
-        {&Groove::kick, Drum::Kick}, {&Groove::snare, Drum::Snare}, {&Groove::clap, Drum::Clap},
-        {&Groove::hat, Drum::Hat},   {&Groove::open, Drum::Open},   {&Groove::ride, Drum::Ride},
+    const std::pair<const char * Groove::*, Drum> rows[] = {
+        {&Groove::kick, Drum::Kick},  {&Groove::snare, Drum::Snare}, {&Groove::clap, Drum::Clap},
+        {&Groove::hat, Drum::Hat},    {&Groove::open, Drum::Open},   {&Groove::ride, Drum::Ride},
         {&Groove::tom, Drum::TomMid}, {&Groove::crash, Drum::Crash}};
-    for (const auto& [row, drum] : rows) addDrumRow(score, rng, bar, pick(fill.*row, g.*row, useFill), drum);
+    for (const auto& [row, drum] : rows)
+        addDrumRow(score, rng, bar, pick(fill.*row, g.*row, useFill), drum);
 }
 
 // Walks one bar of a note pattern: each note lasts until the next note or rest. A hold at the start of a bar
@@ -69,8 +71,10 @@ void addPadChord(std::vector<Note>& out, const Bar& bar, const Song& song) {
     const int tones = song.pad.seventh ? 4 : 3;
     for (int k = 0; k < tones; ++k) {
         int pitch = song.tonic + semitones(song.mode, bar.chord + 2 * k);
-        while (pitch < centre - 6) pitch += 12;
-        while (pitch >= centre + 6) pitch -= 12;
+        while (pitch < centre - 6)
+            pitch += 12;
+        while (pitch >= centre + 6)
+            pitch -= 12;
         // A tone held over from the last bar's chord carries on instead of striking again.
         bool held = false;
         for (Note& prev : out)
@@ -94,7 +98,8 @@ const PatternBar* cycle(const std::vector<PatternBar>& bars, int barInSection) {
 
 void addSectionBar(Score& score, const Song& song, const Section& s, const SectionPatterns& p, const Bar& bar,
                    int b) {
-    if (const PatternBar* t = cycle(p.bass, b)) addNotes(score.bass, bar, *t, song.tonic, bar.chord, song.mode);
+    if (const PatternBar* t = cycle(p.bass, b))
+        addNotes(score.bass, bar, *t, song.tonic, bar.chord, song.mode);
     if (const PatternBar* t = cycle(p.lead, b))
         addNotes(score.lead, bar, *t, song.tonic + 12 * (song.leadOctave + (s.leadUp ? 1 : 0)), 0, song.mode);
     if (const PatternBar* t = cycle(p.arp, b))
@@ -109,7 +114,8 @@ Score sequence(const Song& song) {
     score.beat = 60.0 / song.bpm;
     const double barLength = 4.0 * score.beat;
     int totalBars = 0;
-    for (const Section& s : song.sections) totalBars += s.bars;
+    for (const Section& s : song.sections)
+        totalBars += s.bars;
     Rng rng(std::strlen(song.name) * 131 + uint64_t(song.bpm));
     int index = 0;
     for (const Section& s : song.sections) {

@@ -18,7 +18,7 @@ struct Note {
     double start, length; // seconds
     float pitch;          // MIDI
     float velocity;
-    bool legato = false;  // follows the previous note without a gap (the lead glides into it)
+    bool legato = false; // follows the previous note without a gap (the lead glides into it)
 };
 
 struct Score {

@@ -86,7 +86,8 @@ struct Song {
     Mode mode;
     float swing; // 0 straight, 0.33 a heavy shuffle on the odd steps
     std::vector<Section> sections;
-    Groove fill; // the song's last bar, leading back to the top: rows given replace the section's, "." silences
+    Groove
+        fill; // the song's last bar, leading back to the top: rows given replace the section's, "." silences
     Kit kit;
     BassVoice bass;
     LeadVoice lead;

@@ -15,7 +15,9 @@ namespace {
 // Pitch, vibrato and filter sweeps change slowly: they are worked out once per block of samples.
 constexpr std::size_t kBlock = 16;
 
-std::size_t at(double seconds) { return toSamples(seconds, kRate); }
+std::size_t at(double seconds) {
+    return toSamples(seconds, kRate);
+}
 
 void ensure(Stereo& s, std::size_t end) {
     if (s.frames() < end) {
@@ -24,8 +26,12 @@ void ensure(Stereo& s, std::size_t end) {
     }
 }
 
-float cents(float c) { return std::exp2(c / 1200.0f); }
-float decayCoef(float tau) { return std::exp(-1.0f / std::fmax(tau * kRate, 1.0f)); }
+float cents(float c) {
+    return std::exp2(c / 1200.0f);
+}
+float decayCoef(float tau) {
+    return std::exp(-1.0f / std::fmax(tau * kRate, 1.0f));
+}
 
 // A soft clipper close to tanh for |x| < 3, and cheap.
 float softClip(float x) {
@@ -39,7 +45,8 @@ const std::array<float, 2049>& organTable() {
         std::array<float, 2049> t{};
         for (std::size_t i = 0; i < t.size(); ++i) {
             const float p = kTwoPi * float(i) / 2048.0f;
-            t[i] = 0.6f * std::sin(p) + 0.3f * std::sin(2 * p) + 0.15f * std::sin(3 * p) + 0.08f * std::sin(4 * p);
+            t[i] = 0.6f * std::sin(p) + 0.3f * std::sin(2 * p) + 0.15f * std::sin(3 * p) +
+                   0.08f * std::sin(4 * p);
         }
         return t;
     }();
@@ -56,11 +63,15 @@ const std::array<float, 2049>& organTable() {
 
 [[gnu::always_inline]] inline float waveSample(Oscillator& osc, Wave w, float dt, float width) {
     switch (w) {
-    case Wave::Square: return osc.pulse(dt, 0.5f);
-    case Wave::Pulse: return osc.pulse(dt, width);
-    case Wave::Organ: return organ(osc, dt);
+    case Wave::Square:
+        return osc.pulse(dt, 0.5f);
+    case Wave::Pulse:
+        return osc.pulse(dt, width);
+    case Wave::Organ:
+        return organ(osc, dt);
     case Wave::Bell:
-    case Wave::Saw: break;
+    case Wave::Saw:
+        break;
     }
     return osc.saw(dt);
 }
@@ -97,7 +108,8 @@ void renderBass(const BassVoice& v, const Note& n, Stereo& out) {
     Oscillator osc, sub;
     Svf filter(kRate);
     NoteEnvelope amp(0.003f, gate, release, false);
-    const float dt = midiToHz(n.pitch) / kRate, norm = 1.0f / softClip(v.drive), sweep = decayCoef(v.envDecay);
+    const float dt = midiToHz(n.pitch) / kRate, norm = 1.0f / softClip(v.drive),
+                sweep = decayCoef(v.envDecay);
     float env = 1.0f;
     for (std::size_t i = 0; i < count; ++i) {
         if (i % kBlock == 0) filter.set(v.cutoff * (1.0f + v.envAmount * env), v.resonance);
@@ -155,9 +167,11 @@ void renderPad(const PadVoice& v, const Note& n, uint64_t seed, Stereo& out) {
     const float detune[3] = {1.0f / cents(v.detuneCents), 1.0f, cents(v.detuneCents)};
     for (std::size_t i = 0; i < count; ++i) {
         if (i % kBlock == 0)
-            for (Svf& f : filter) f.set(v.cutoff * (1.0f + 0.25f * lfo.sine(kBlock * 0.15f / kRate)), 0.8f);
+            for (Svf& f : filter)
+                f.set(v.cutoff * (1.0f + 0.25f * lfo.sine(kBlock * 0.15f / kRate)), 0.8f);
         float s[3];
-        for (int k = 0; k < 3; ++k) s[k] = waveSample(osc[k], v.wave, dt * detune[k], 0.5f);
+        for (int k = 0; k < 3; ++k)
+            s[k] = waveSample(osc[k], v.wave, dt * detune[k], 0.5f);
         // The outer voices go wide; the middle one stays in the centre.
         const float g = 0.35f * amp.next(i) * n.velocity;
         out.l[start + i] += g * filter[0].low(s[0] + 0.5f * s[1]);
@@ -176,7 +190,8 @@ void renderArp(const ArpVoice& v, const Note& n, float pan, Stereo& out) {
     const float dt = midiToHz(n.pitch) / kRate, fall = decayCoef(v.decay);
     float env = 1.0f;
     for (std::size_t i = 0; i < count; ++i) {
-        put(out, start + i, n.velocity * amp.next(i) * env * filter.low(waveSample(osc, v.wave, dt, 0.5f)), pan);
+        put(out, start + i, n.velocity * amp.next(i) * env * filter.low(waveSample(osc, v.wave, dt, 0.5f)),
+            pan);
         env *= fall;
     }
 }
