@@ -1,6 +1,5 @@
 #include "audio/effects/FormantVoice.h"
 
-#include "audio/dsp/Envelope.h"
 #include "audio/dsp/Filter.h"
 #include "audio/dsp/Oscillator.h"
 #include "audio/dsp/Rng.h"

@@ -40,9 +40,9 @@ void addDrumRow(Score& score, Rng& rng, const Bar& bar, const char* row, Drum dr
 
 void addDrums(Score& score, Rng& rng, const Bar& bar, const Groove& g, const Groove& fill, bool useFill) {
     const std::pair<const char * Groove::*, Drum> rows[] = {
-        {&Groove::kick, Drum::Kick},  {&Groove::snare, Drum::Snare}, {&Groove::clap, Drum::Clap},
-        {&Groove::hat, Drum::Hat},    {&Groove::open, Drum::Open},   {&Groove::ride, Drum::Ride},
-        {&Groove::tom, Drum::TomMid}, {&Groove::crash, Drum::Crash}};
+        {&Groove::kick, Drum::Kick}, {&Groove::snare, Drum::Snare}, {&Groove::clap, Drum::Clap},
+        {&Groove::hat, Drum::Hat},   {&Groove::open, Drum::Open},   {&Groove::ride, Drum::Ride},
+        {&Groove::tom, Drum::TomMid}};
     for (const auto& [row, drum] : rows)
         addDrumRow(score, rng, bar, pick(fill.*row, g.*row, useFill), drum);
 }

@@ -24,7 +24,6 @@ struct Groove {
     const char* open = "";
     const char* ride = "";
     const char* tom = "";
-    const char* crash = "";
 };
 
 struct Section {
@@ -46,7 +45,7 @@ struct Kit {
     float tomHz = 110.0f;
 };
 
-enum class Wave { Saw, Square, Pulse, Bell, Organ };
+enum class Wave { Saw, Square, Pulse, Bell, Organ }; // Bell: for the lead only (elsewhere a saw)
 
 struct BassVoice {
     Wave wave = Wave::Saw;
