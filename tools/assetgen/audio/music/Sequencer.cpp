@@ -60,7 +60,9 @@ void addNotes(std::vector<Note>& out, const Bar& bar, const PatternBar& tokens, 
         if (t.kind != Token::Note) continue;
         const double start = stepTime(bar, i, n);
         const float pitch = float(base + semitones(mode, chordStep + t.step) + t.shift);
-        out.push_back({start, stepTime(bar, i + 1, n) - start, pitch, 1.0f, sounding});
+        // Notes on the beat lean in a little harder: the line breathes with the groove.
+        const float velocity = (i * 4) % n == 0 ? 1.0f : 0.82f;
+        out.push_back({start, stepTime(bar, i + 1, n) - start, pitch, velocity, sounding});
         sounding = true;
     }
 }
