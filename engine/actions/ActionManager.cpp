@@ -101,6 +101,8 @@ void ActionManager::removeAllActions() {
 
 void ActionManager::detach(Action*& slot) {
     if (!slot) return;
+    // An action stopped before its end still stops: an animation gives back the frame it replaced.
+    if (slot->getTarget()) slot->stop();
     releasing.push_back(slot);
     slot = nullptr;
 }

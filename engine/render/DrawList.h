@@ -51,7 +51,7 @@ private:
     std::vector<DrawVertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<DrawBatch> batches;
-    std::vector<AffineTransform> stack{AffineTransform::identity()};
+    std::vector<AffineTransform> stack = std::vector<AffineTransform>(1); // identity at the root
     size_t quads = 0;
 };
 

@@ -95,6 +95,23 @@ TEST_F(AnimateTest, RestoresTheOriginalFrameAtTheEndOnlyWhenAsked) {
     }
 }
 
+TEST_F(AnimateTest, StoppingARunningAnimationRestoresOnlyWhenAsked) {
+    for (bool restore : {true, false}) {
+        sprite->setDisplayFrame(still);
+        Animation* a = animation(0.06f);
+        a->setRestoreOriginalFrame(restore);
+        play(Animate::create(a), {0.13f});
+        sprite->stopAllActions();
+        EXPECT_EQ(shownIndex(), restore ? -1 : 2);
+        sprite->setDisplayFrame(still);
+        Animation* b = animation(0.06f);
+        b->setRestoreOriginalFrame(restore);
+        play(RepeatForever::create(Animate::create(b)), {0.13f});
+        sprite->stopActionByTag(Action::kInvalidTag);
+        EXPECT_EQ(shownIndex(), restore ? -1 : 2);
+    }
+}
+
 TEST_F(AnimateTest, EachLoopStartsAgainFromTheFirstFrame) {
     Animate* animate = Animate::create(animation(0.06f, 2));
     EXPECT_FLOAT_EQ(animate->getDuration(), 0.6f);

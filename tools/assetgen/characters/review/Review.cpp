@@ -187,7 +187,7 @@ std::vector<Frame> reviewSheets(const std::vector<Frame>& frames) {
     for (const Frame& f : frames) idx[f.name] = &f;
     std::vector<Frame> out;
     for (int kind = 1; kind <= 3; ++kind) {
-        char prefix[16];
+        char prefix[32];
         std::snprintf(prefix, sizeof prefix, "zombie%d_", kind);
         if (!idx.count(std::string(prefix) + "walk_upper_01.psd")) continue;
         out.push_back(walkSheet(idx, kind));
