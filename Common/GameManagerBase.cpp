@@ -12,8 +12,6 @@
 #include "engine/platform/Application.h"
 #include "engine/storage/UserDefault.h"
 
-#include <cstdio>
-#include <cstring>
 
 GameManagerBase* GameManagerBase::Current = nullptr;
 
@@ -106,23 +104,6 @@ bool GameManagerBase::IsPointInSprite(engine::Vec2 point, engine::Node* node, ES
 
 bool GameManagerBase::IsPointInMenuItem(engine::Vec2 point, MenuItem* item, EScaleFactor factor) {
     return IsPointInSprite(point, item, factor);
-}
-
-void GameManagerBase::FormatScoreText(int value, char* buffer, int size) {
-    if (!buffer || size <= 0)
-        return;
-    std::memset(buffer, 0, size_t(size));
-    char digits[16];
-    const int count = std::snprintf(digits, sizeof(digits), "%d", value);
-    const int signLength = digits[0] == '-' ? 1 : 0;
-    int out = 0;
-    for (int i = 0; i < count && out < size - 1; ++i) {
-        const int fromRight = count - i; // digits left including this one
-        if (i > signLength && fromRight % 3 == 0)
-            buffer[out++] = '.';
-        if (out < size - 1)
-            buffer[out++] = digits[i];
-    }
 }
 
 int GameManagerBase::GetRunningSceneId() const {
