@@ -1,0 +1,69 @@
+#include "GameTest.h"
+
+#include "Common/MenuLayer.h"
+#include "Common/MenuScene.h"
+
+namespace gametest {
+namespace {
+
+class CountingMenu : public MenuLayer {
+public:
+    static CountingMenu* create() { return engine::createAutoreleased<CountingMenu>(); }
+    void MenuCallback(engine::Ref*) override {}
+    void OnShow() override { ++shown; }
+    void OnHide() override { ++hidden; }
+    void OnKeyDown(unsigned short) override { ++keys; }
+    int shown = 0, hidden = 0, keys = 0;
+};
+
+class MenuSceneTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Launch();
+        menus = manager()->GetMenuScene();
+        menus->AddMenuLayer(a = CountingMenu::create(), 5);
+        menus->AddMenuLayer(b = CountingMenu::create(), 6);
+        menus->ShowMenu(5);
+    }
+    MenuScene* menus = nullptr;
+    CountingMenu* a = nullptr;
+    CountingMenu* b = nullptr;
+};
+
+TEST_F(MenuSceneTest, ShowsOneLayerAtATime) {
+    menus->ShowMenu(6);
+    EXPECT_FALSE(a->isVisible());
+    EXPECT_TRUE(b->isVisible());
+    EXPECT_EQ(a->hidden, 1);
+    EXPECT_EQ(b->shown, 1);
+    EXPECT_FALSE(menus->GetMenuLayer(MENU_LAYER_MAIN)->isVisible());
+}
+
+TEST_F(MenuSceneTest, ShowingNoneHidesTheCurrentLayerOnce) {
+    menus->ShowMenu(-1);
+    EXPECT_FALSE(a->isVisible());
+    menus->ShowMenu(6);
+    EXPECT_EQ(a->hidden, 1);
+    EXPECT_EQ(menus->GetCurrentMenu(), 6);
+}
+
+TEST_F(MenuSceneTest, AnUnknownIdHidesTheCurrentLayerAndInputFindsNoLayer) {
+    menus->ShowMenu(9);
+    EXPECT_FALSE(a->isVisible());
+    EXPECT_EQ(menus->GetCurrentMenu(), 9);
+    manager()->OnKeyDown(13);
+    EXPECT_EQ(a->keys + b->keys, 0);
+}
+
+TEST_F(MenuSceneTest, EverySwitchToTheMenusShowsTheStartMenu) {
+    manager()->RunSceneWithId(SCENE_GAME);
+    Step();
+    manager()->RunSceneWithId(SCENE_MENU);
+    EXPECT_EQ(menus->GetCurrentMenu(), MENU_LAYER_MAIN);
+    EXPECT_TRUE(menus->GetMenuLayer(MENU_LAYER_MAIN)->isVisible());
+    EXPECT_FALSE(a->isVisible());
+}
+
+} // namespace
+} // namespace gametest
