@@ -2,6 +2,7 @@
 
 #include "Common/GameScene.h"
 #include "Common/LoadingScene.h"
+#include "Common/MenuLayer.h"
 #include "Common/MenuScene.h"
 #include "Game/InGameUILayer.h"
 #include "Game/play/PlayLayer.h"

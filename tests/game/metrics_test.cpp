@@ -12,6 +12,8 @@ struct MetricsCase {
     TargetPlatform platform;
     float designWidth, sizeScale, unitScale, uiStartX, uiEndX;
 };
+void PrintTo(const MetricsCase& c, std::ostream* os) { *os << c.width << "x" << c.height << " platform " << int(c.platform); }
+
 
 class MetricsTest : public GameTest, public ::testing::WithParamInterface<MetricsCase> {};
 

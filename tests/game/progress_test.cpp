@@ -128,6 +128,8 @@ struct EditCase {
     const char* value;
     bool resets;
 };
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.key << "=" << c.value; }
+
 
 class ProgressEditTest : public ProgressTest, public ::testing::WithParamInterface<EditCase> {};
 

@@ -72,6 +72,8 @@ struct RouteCase {
     std::function<void(GameApp&)> send;
     Log loading, menu, game;
 };
+void PrintTo(const RouteCase& c, std::ostream* os) { *os << c.name; }
+
 
 class RoutingTest : public GameTest, public ::testing::WithParamInterface<RouteCase> {
 protected:

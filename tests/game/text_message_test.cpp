@@ -16,8 +16,8 @@ protected:
     TextMessage* Bonus(const char* text = "MULTI KILL") {
         return manager()->CreateTextMessage(text, engine::Vec2(300, 400), 1.5f, parent, 86);
     }
-    int ActiveCount() const { return Count(manager()->GetActiveTextMessages()); }
-    int FreeCount() const { return Count(manager()->GetFreeTextMessages()); }
+    int ActiveCount() { return Count(manager()->GetActiveTextMessages()); }
+    int FreeCount() { return Count(manager()->GetFreeTextMessages()); }
     static int Count(const List<TextMessage*>& list) {
         int n = 0;
         for (auto it = list.GetHead(); it; it = it->next)
