@@ -1,6 +1,7 @@
 // The character frames checked straight from their drawing code: names, and the geometry the game's
 // hit tests and pivots rely on.
 #include "characters/Characters.h"
+#include "characters/player/PlayerRig.h"
 #include "characters/zombie/ZombieFrames.h"
 #include "characters/zombie/ZombiePoses.h"
 
@@ -69,8 +70,8 @@ TEST_F(CharacterFrames, EveryCharacterNameIsDrawnOnce) {
     std::ifstream in(GF_TEST_SOURCE_DIR "/asset-names.txt");
     std::set<std::string> expected;
     for (std::string line; std::getline(in, line);) {
-        const bool character = line.rfind("zombie1_", 0) == 0 || line.rfind("zombie2_", 0) == 0 ||
-                               line.rfind("zombie3_", 0) == 0;
+        const bool character = line.rfind("player_", 0) == 0 || line.rfind("zombie1_", 0) == 0 ||
+                               line.rfind("zombie2_", 0) == 0 || line.rfind("zombie3_", 0) == 0;
         if (character && line.size() > 4 && line.compare(line.size() - 4, 4, ".psd") == 0) expected.insert(line);
     }
     ASSERT_FALSE(expected.empty());
@@ -149,6 +150,32 @@ TEST_F(CharacterFrames, CorpsesEndLyingOnTheGround) {
             EXPECT_NEAR(bottom, -105, 4) << last.name;
             EXPECT_LT(top, 25) << last.name << " lies flat";
         }
+}
+
+TEST_F(CharacterFrames, TheBarrelEndsAtTheMuzzleInEveryGunFrame) {
+    // The pellets and the flash start at the muzzle; the barrel must end right there.
+    const ch::V2 m = ch::player::kMuzzle;
+    const auto alphaAt = [](const Frame& f, double x, double y) {
+        return int(f.argb[size_t(f.height / 2.0 - y) * f.width + size_t(f.width / 2.0 + x)] >> 24);
+    };
+    int gunFrames = 0;
+    for (const Frame& f : *frames_) {
+        if (f.name.find("righthand") == std::string::npos) continue;
+        ++gunFrames;
+        EXPECT_EQ(alphaAt(f, m.x - 2, m.y), 255) << f.name;
+        EXPECT_EQ(alphaAt(f, m.x + 2, m.y), 0) << f.name;
+        EXPECT_EQ(alphaAt(f, m.x + 2, m.y + 3), 0) << f.name;
+        EXPECT_EQ(alphaAt(f, m.x + 2, m.y - 3), 0) << f.name;
+    }
+    EXPECT_EQ(gunFrames, 8 + 5 + 4 + 3);
+}
+
+TEST_F(CharacterFrames, PlayerStandsOnTheGround) {
+    for (int k = 1; k <= 8; ++k) {
+        char n[40];
+        std::snprintf(n, sizeof n, "player_idle_legs_%02d.psd", k);
+        EXPECT_NEAR(opaqueBounds(frame(n)).bottom, ch::player::kSole, 2) << n;
+    }
 }
 
 } // namespace

@@ -180,6 +180,76 @@ std::vector<std::string> numbered(const std::string& stem, int from, int to) {
     return out;
 }
 
+// Turns the device space about a player-space pivot, as the game turns the body and the hands.
+void turnAbout(cairo_t* cr, double cx, double cy, double px, double py, double degrees) {
+    cairo_translate(cr, cx + px, cy - py);
+    cairo_rotate(cr, -degrees * 3.14159265358979 / 180);
+    cairo_translate(cr, -(cx + px), -(cy - py));
+}
+
+struct PlayerCell {
+    std::string legs, body, left, right;
+    double bob = 0, angle = 0;
+};
+
+// The player put together as the game does it: legs, then far hand, body and near hand turned about
+// their pivots; the red cross is where the pellets start.
+Frame playerSheet(const Index& idx) {
+    std::vector<PlayerCell> cells;
+    const double bob[8] = {0, -1, -2, -3, -4, -3, -2, -1};
+    char l[64], b[64], lh[64], rh[64];
+    for (int k = 1; k <= 8; ++k) {
+        std::snprintf(l, sizeof l, "player_idle_legs_%02d.psd", k);
+        std::snprintf(b, sizeof b, "player_idle_body_%02d.psd", k);
+        std::snprintf(lh, sizeof lh, "player_idle_lefthand_%02d.psd", k);
+        std::snprintf(rh, sizeof rh, "player_idle_righthand_%02d.psd", k);
+        cells.push_back({l, b, lh, rh, bob[k - 1], 0});
+    }
+    for (const auto& [anim, n] : std::vector<std::pair<std::string, int>>{{"fire", 5}, {"reload", 4}, {"grenade", 3}})
+        for (int k = 1; k <= n; ++k) {
+            const bool grenade = anim == "grenade";
+            std::snprintf(b, sizeof b, "player_%s_body_%02d.psd", grenade ? "idle" : anim.c_str(), grenade ? 1 : k);
+            std::snprintf(lh, sizeof lh, "player_%s_lefthand_%02d.psd", grenade ? "idle" : anim.c_str(), grenade ? 1 : k);
+            std::snprintf(rh, sizeof rh, "player_%s_righthand_%02d.psd", anim.c_str(), k);
+            cells.push_back({"player_idle_legs_01.psd", b, lh, rh, 0, 0});
+        }
+    for (double a : {-20.0, 50.0}) {
+        PlayerCell c = cells[0];
+        c.angle = a;
+        cells.push_back(c);
+    }
+    const int cw = 240, chh = 300, cols = 8;
+    Sheet s(cols * cw, int((cells.size() + cols - 1) / cols) * chh);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const PlayerCell& c = cells[i];
+        const double cx = (i % cols) * cw + cw / 2.0, cy = (i / cols) * chh + chh / 2.0;
+        hline(s.cr, (i % cols) * cw, (i % cols + 1) * cw, cy + 130, 0.8, 0, 0); // the ground
+        if (!idx.count(c.legs) || !idx.count(c.body) || !idx.count(c.left) || !idx.count(c.right)) continue;
+        blit(s.cr, *idx.at(c.legs), cx, cy);
+        const double half = c.angle / 2;
+        cairo_save(s.cr);
+        cairo_translate(s.cr, 0, -c.bob);
+        turnAbout(s.cr, cx, cy, -24, -30, half);
+        cairo_save(s.cr);
+        turnAbout(s.cr, cx, cy, -32, 16, half);
+        blit(s.cr, *idx.at(c.left), cx, cy);
+        cairo_restore(s.cr);
+        blit(s.cr, *idx.at(c.body), cx, cy);
+        turnAbout(s.cr, cx, cy, -32, 16, half);
+        blit(s.cr, *idx.at(c.right), cx, cy);
+        cairo_set_source_rgb(s.cr, 1, 0, 0);
+        cairo_set_line_width(s.cr, 1);
+        cairo_move_to(s.cr, cx + 82 - 4, cy + 16);
+        cairo_line_to(s.cr, cx + 82 + 4, cy + 16);
+        cairo_move_to(s.cr, cx + 82, cy + 16 - 4);
+        cairo_line_to(s.cr, cx + 82, cy + 16 + 4);
+        cairo_stroke(s.cr);
+        cairo_restore(s.cr);
+        label(s.cr, (i % cols) * cw + 3, (i / cols) * chh + 11, c.right);
+    }
+    return s.finish("_review_player");
+}
+
 } // namespace
 
 std::vector<Frame> reviewSheets(const std::vector<Frame>& frames) {
@@ -210,7 +280,17 @@ std::vector<Frame> reviewSheets(const std::vector<Frame>& frames) {
         out.push_back(rowsSheet(idx, airRows, "_review_" + z + "air"));
         out.push_back(rowsSheet(idx, {numbered(z + "falling", 1, 8)}, "_review_" + z + "falling"));
     }
-    if (idx.count("player_idle_body_01.psd")) out.push_back(gridSheet(frames, "player_", "_review_player_all"));
+    if (idx.count("player_idle_body_01.psd")) {
+        out.push_back(playerSheet(idx));
+        out.push_back(zoomSheet(idx,
+                                {{"player_idle_legs_01.psd", "player_idle_lefthand_01.psd", "player_idle_body_01.psd",
+                                  "player_idle_righthand_01.psd"},
+                                 {"player_idle_legs_01.psd", "player_reload_lefthand_02.psd",
+                                  "player_reload_body_02.psd", "player_reload_righthand_02.psd"},
+                                 {"player_part1.psd"}},
+                                "_review_player_zoom"));
+        out.push_back(gridSheet(frames, "player_", "_review_player_all"));
+    }
     return out;
 }
 

@@ -65,10 +65,10 @@ void normalShirt(Painter& p, const ZombieBuild& b, const Box& box) {
 
 void fastShirt(Painter& p, const ZombieBuild& b, const Box& box) {
     p.piece({tornGarment(box, box.y0 + 7, 9, box.y1 + 20, 21), b.shirt, 5});
-    const Poly tear = raggedHole({box.x1 - 6, 20}, 6, 9, 5);
-    p.piece({tear, b.skin, 2});
-    p.flat(ellipse({box.x0 + 6, 2}, 4, 6), b.skin.base);
-    p.stroke(curve({box.x0 + 3, box.y0 + 16}, {2, 2}, {box.x1 - 2, box.y0 + 12}), b.shirt.shade, 2);
+    // one long rip down the front, a few slashes across the back
+    p.piece({raggedHole({box.x1 - 4, 14}, 6, 13, 5), b.skin, 2});
+    for (int i = 0; i < 3; ++i)
+        p.stroke({{box.x0 + 2, 26.0 - i * 12}, {box.x0 + 9, 22.0 - i * 12}}, b.shirt.shade.scaled(0.7), 2);
 }
 
 void toughOveralls(Painter& p, const ZombieBuild& b, const Box& box) {
