@@ -269,6 +269,10 @@ std::vector<Frame> reviewSheets(const std::vector<Frame>& frames) {
                                  {z + "head.psd"},
                                  {z + "head_eye.psd"}},
                                 "_review_" + z + "zoom"));
+        out.push_back(zoomSheet(idx,
+                                {{z + "death1_08.psd"}, {z + "death2_11.psd"}, {z + "death7_06.psd"},
+                                 {z + "throw1_01.psd"}, {z + "throw2_01.psd"}, {z + "throw4_01.psd"}},
+                                "_review_" + z + "zoom2"));
         const int deaths[7] = {8, 11, 8, 7, 6, 5, 6};
         std::vector<std::vector<std::string>> deathRows, airRows;
         for (int d = 1; d <= 7; ++d) deathRows.push_back(numbered(z + "death" + std::to_string(d), 1, deaths[d - 1]));
