@@ -119,6 +119,14 @@ TEST_F(SpriteFrameCacheTest, TexturesAreCachedByFullPathAndRefusalsAreMisses) {
     const std::string messages = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(messages.find(graphics("old.pvr") + ": PVR: unsupported pixel format"), std::string::npos)
         << messages;
+    auto count = [&](const std::string& text) {
+        size_t n = 0;
+        for (size_t at = messages.find(text); at != std::string::npos; at = messages.find(text, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count("unsupported pixel format"), 1u) << messages; // the reason, and each miss, once per name
+    EXPECT_EQ(count("missing asset: old.pvr"), 1u) << messages;
     EXPECT_EQ(AssetLog::missing(), (std::vector<std::string>{"old.pvr", "none.png"}));
     EXPECT_EQ(AssetLog::missCount(), 3u);
 }
