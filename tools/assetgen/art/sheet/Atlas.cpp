@@ -13,10 +13,20 @@ namespace assetgen::art {
 
 namespace {
 
-// Candidate pages, smallest first; square before wide at equal area (either is fine for the GPU).
-constexpr std::pair<int, int> kPageSizes[] = {{128, 128},   {256, 128},   {256, 256},   {512, 256},
-                                              {512, 512},   {1024, 512},  {1024, 1024}, {2048, 1024},
-                                              {2048, 2048}, {4096, 2048}, {4096, 4096}};
+// Candidate pages, smallest area first (wider first at equal area): powers of two and halfway steps,
+// so a sheet that just misses 2048 x 1024 takes 2048 x 1536 rather than a whole 2048 x 2048.
+std::vector<std::pair<int, int>> pageSizes() {
+    const int sides[] = {128, 256, 512, 768, 1024, 1536, 2048, 3072, 4096};
+    std::vector<std::pair<int, int>> out;
+    for (int w : sides)
+        for (int h : sides)
+            if (h <= w && 2 * h >= w) // no flatter than 2:1
+                out.emplace_back(w, h);
+    std::sort(out.begin(), out.end(), [](auto a, auto b) {
+        return a.first * a.second != b.first * b.second ? a.first * a.second < b.first * b.second : a.first > b.first;
+    });
+    return out;
+}
 
 bool tryPack(std::vector<Placement>& items, int width, int height) {
     // The gutter goes right of and below every frame; the page edge needs none.
@@ -49,7 +59,7 @@ Atlas packAtlas(std::string name, const std::vector<Frame>& frames) {
             return a.trim.w * a.trim.h > b.trim.w * b.trim.h;
         return a.frame->name < b.frame->name;
     });
-    for (auto [w, h] : kPageSizes) {
+    for (auto [w, h] : pageSizes()) {
         if (!tryPack(items, w, h))
             continue;
         std::sort(items.begin(), items.end(),
