@@ -10,17 +10,22 @@ namespace assettest {
 
 namespace fs = std::filesystem;
 
-fs::path graphicsDir() { return fs::path(GF_RESOURCE_DIR) / "desktop" / "graphics"; }
-fs::path soundsDir() { return fs::path(GF_RESOURCE_DIR) / "desktop" / "sounds"; }
-fs::path musicDir() { return fs::path(GF_RESOURCE_DIR) / "desktop" / "music"; }
+fs::path graphicsDir() {
+    return fs::path(GF_RESOURCE_DIR) / "desktop" / "graphics";
+}
+fs::path soundsDir() {
+    return fs::path(GF_RESOURCE_DIR) / "desktop" / "sounds";
+}
+fs::path musicDir() {
+    return fs::path(GF_RESOURCE_DIR) / "desktop" / "music";
+}
 
 NameList readNameList() {
     NameList out;
     std::ifstream in(fs::path(GF_TEST_SOURCE_DIR) / "asset-names.txt");
     std::vector<std::string>* section = nullptr;
     for (std::string line; std::getline(in, line);) {
-        if (line.empty())
-            continue;
+        if (line.empty()) continue;
         if (line[0] == '#') {
             if (line.rfind("# Sprite frames", 0) == 0)
                 section = &out.frames;
@@ -36,14 +41,14 @@ NameList readNameList() {
                 section = nullptr; // the banners are counted by pattern
             continue;
         }
-        if (section)
-            section->push_back(line);
+        if (section) section->push_back(line);
     }
     return out;
 }
 
 const std::vector<std::string>& sheetNames() {
-    static const std::vector<std::string> names{"game_sprites1", "game_sprites2", "game_sprites3", "explosions"};
+    static const std::vector<std::string> names{"game_sprites1", "game_sprites2", "game_sprites3",
+                                                "explosions"};
     return names;
 }
 
@@ -51,8 +56,7 @@ namespace {
 
 pugi::xml_node valueOf(pugi::xml_node dict, const char* key) {
     for (pugi::xml_node k = dict.child("key"); k; k = k.next_sibling("key"))
-        if (std::string(k.text().get()) == key)
-            return k.next_sibling();
+        if (std::string(k.text().get()) == key) return k.next_sibling();
     return {};
 }
 
@@ -61,12 +65,10 @@ pugi::xml_node valueOf(pugi::xml_node dict, const char* key) {
 Plist readPlist(const fs::path& file) {
     Plist p;
     pugi::xml_document doc;
-    if (!doc.load_file(file.c_str()))
-        return p;
+    if (!doc.load_file(file.c_str())) return p;
     const pugi::xml_node root = doc.child("plist").child("dict");
     const pugi::xml_node frames = valueOf(root, "frames"), meta = valueOf(root, "metadata");
-    if (!frames || !meta)
-        return p;
+    if (!frames || !meta) return p;
     p.format = valueOf(meta, "format").text().as_int();
     std::sscanf(valueOf(meta, "size").text().get(), "{%d,%d}", &p.width, &p.height);
     p.texture = valueOf(meta, "textureFileName").text().get();
@@ -81,8 +83,7 @@ Plist readPlist(const fs::path& file) {
             std::sscanf(valueOf(d, "sourceSize").text().get(), "{%d,%d}", &f.sourceW, &f.sourceH) != 2)
             return p;
         const std::string rotated = valueOf(d, "rotated").name();
-        if (rotated != "true" && rotated != "false")
-            return p;
+        if (rotated != "true" && rotated != "false") return p;
         f.rotated = rotated == "true";
         p.frames.push_back(f);
     }
@@ -109,8 +110,7 @@ std::vector<uint8_t> readBytes(const fs::path& file, size_t count) {
 PvrHeader readPvrHeader(const fs::path& file) {
     PvrHeader h;
     const std::vector<uint8_t> b = readBytes(file, 52);
-    if (b.size() < 52)
-        return h;
+    if (b.size() < 52) return h;
     h.version = u32(b, 0);
     h.flags = u32(b, 4);
     h.format = uint64_t(u32(b, 8)) | uint64_t(u32(b, 12)) << 32;
@@ -130,8 +130,7 @@ PvrHeader readPvrHeader(const fs::path& file) {
 
 std::vector<uint8_t> readPvrPixels(const fs::path& file) {
     std::vector<uint8_t> b = readBytes(file, size_t(fs::file_size(file)));
-    if (b.size() < 52)
-        return {};
+    if (b.size() < 52) return {};
     b.erase(b.begin(), b.begin() + 52);
     return b;
 }
@@ -145,12 +144,15 @@ Png::Png(const fs::path& file) {
 }
 
 Png::~Png() {
-    if (surface)
-        cairo_surface_destroy(surface);
+    if (surface) cairo_surface_destroy(surface);
 }
 
-int Png::width() const { return surface ? cairo_image_surface_get_width(surface) : 0; }
-int Png::height() const { return surface ? cairo_image_surface_get_height(surface) : 0; }
+int Png::width() const {
+    return surface ? cairo_image_surface_get_width(surface) : 0;
+}
+int Png::height() const {
+    return surface ? cairo_image_surface_get_height(surface) : 0;
+}
 
 uint32_t Png::pixel(int x, int y) const {
     const int stride = cairo_image_surface_get_stride(surface);
@@ -172,14 +174,12 @@ std::vector<FntLine> readFnt(const fs::path& file) {
         s >> l.tag;
         for (std::string kv; s >> kv;) {
             const size_t eq = kv.find('=');
-            if (eq == std::string::npos)
-                continue;
+            if (eq == std::string::npos) continue;
             std::string v = kv.substr(eq + 1);
             if (!v.empty() && v.front() == '"') { // quoted values may hold spaces
                 while (v.size() < 2 || v.back() != '"') {
                     std::string more;
-                    if (!(s >> more))
-                        break;
+                    if (!(s >> more)) break;
                     v += " " + more;
                 }
                 v = v.substr(1, v.size() >= 2 ? v.size() - 2 : 0);

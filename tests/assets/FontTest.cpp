@@ -93,7 +93,8 @@ TEST_F(FontTest, TextsFitWhereTheGameWritesThem) {
         const char* where;
     };
     const Fit fits[] = {
-        {"MUSIC No.10", 1.0, 300.0 + width(" "), "music title before its \" - UNLOCKED\" tag 300 to the right"},
+        {"MUSIC No.10", 1.0, 300.0 + width(" "),
+         "music title before its \" - UNLOCKED\" tag 300 to the right"},
         {"YES, READY MY SHOTGUN", 1.3, 1024, "continue answer on a 4:3 screen"},
         {"ACHIEVEMENTS", 1.3, 1024, "options entry"},
         {"MAKE 200 HEADSHOT AND 100 LEGSHOT KILLS TO UNLOCK.", 0.6, 2 * 470, "music condition around x 550"},

@@ -24,7 +24,9 @@ protected:
 struct Region {
     int x, y, w, h;
 };
-Region regionOf(const PlistFrame& f) { return {f.x, f.y, f.rotated ? f.h : f.w, f.rotated ? f.w : f.h}; }
+Region regionOf(const PlistFrame& f) {
+    return {f.x, f.y, f.rotated ? f.h : f.w, f.rotated ? f.w : f.h};
+}
 
 TEST_P(SheetTest, MetadataNamesItsPageAndTheSizeMatches) {
     EXPECT_EQ(plist.format, 2);
@@ -67,7 +69,8 @@ TEST_P(SheetTest, FramesKeepAGutterBetweenThem) {
             const Region b = regionOf(plist.frames[j]);
             const bool apart = a.x + a.w + kGutter <= b.x || b.x + b.w + kGutter <= a.x ||
                                a.y + a.h + kGutter <= b.y || b.y + b.h + kGutter <= a.y;
-            EXPECT_TRUE(apart) << plist.frames[i].name << " and " << plist.frames[j].name << " touch or overlap";
+            EXPECT_TRUE(apart) << plist.frames[i].name << " and " << plist.frames[j].name
+                               << " touch or overlap";
         }
     }
 }
@@ -90,8 +93,7 @@ TEST_P(SheetTest, RegionsHoldThePixelsAndTheGutterIsClear) {
     int stray = 0;
     for (int y = 0; y < plist.height; ++y)
         for (int x = 0; x < plist.width; ++x)
-            if (!owned[size_t(y) * size_t(plist.width) + size_t(x)] && (page.pixel(x, y) >> 24) != 0)
-                ++stray;
+            if (!owned[size_t(y) * size_t(plist.width) + size_t(x)] && (page.pixel(x, y) >> 24) != 0) ++stray;
     EXPECT_EQ(stray, 0) << "pixels outside every frame region";
 }
 

@@ -49,16 +49,15 @@ TEST_P(ScreenPictureTest, IsAnOpaque1792x768Rgba8888Texture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, ScreenPictureTest,
-                         testing::Values("loading.pvr", "playscreen1.pvr", "playscreen2.pvr", "playscreen3.pvr",
-                                         "ui_main.pvr", "ui_selectstage1.pvr", "ui_selectstage2.pvr",
-                                         "ui_selectstage3.pvr"));
+                         testing::Values("loading.pvr", "playscreen1.pvr", "playscreen2.pvr",
+                                         "playscreen3.pvr", "ui_main.pvr", "ui_selectstage1.pvr",
+                                         "ui_selectstage2.pvr", "ui_selectstage3.pvr"));
 
 TEST(Banners, NineBannersOfOneSizeThatFitTheScreen) {
     std::vector<fs::path> banners;
     for (const auto& e : fs::directory_iterator(graphicsDir())) {
         const std::string name = e.path().filename().string();
-        if (name.rfind("ad_", 0) == 0 && e.path().extension() == ".pvr")
-            banners.push_back(e.path());
+        if (name.rfind("ad_", 0) == 0 && e.path().extension() == ".pvr") banners.push_back(e.path());
     }
     ASSERT_EQ(banners.size(), 9u);
     const PvrHeader first = readPvrHeader(banners.front());
@@ -85,7 +84,8 @@ TEST(LooseImages, CloseButtonAndStoreBadgeAreDrawn) {
     for (const char* name : {"ad_close.png", "samsungapps.png"}) {
         const Png png(graphicsDir() / name);
         ASSERT_NE(png.surface, nullptr) << name;
-        EXPECT_GT(png.pixel(png.width() / 2, png.height() / 2) >> 24, 0u) << name << " is empty in the middle";
+        EXPECT_GT(png.pixel(png.width() / 2, png.height() / 2) >> 24, 0u)
+            << name << " is empty in the middle";
     }
 }
 

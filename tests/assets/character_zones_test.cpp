@@ -23,15 +23,19 @@ struct Bounds {
     bool empty() const { return left > right; }
 };
 
-int alphaAt(const Frame& f, int x, int y) { return f.argb[size_t(y) * f.width + x] >> 24; }
+int alphaAt(const Frame& f, int x, int y) {
+    return f.argb[size_t(y) * f.width + x] >> 24;
+}
 
 Bounds opaqueBounds(const Frame& f, int minAlpha = 24) {
     Bounds b;
     for (int y = 0; y < f.height; ++y)
         for (int x = 0; x < f.width; ++x)
             if (alphaAt(f, x, y) >= minAlpha) {
-                b.left = std::min(b.left, x - f.width / 2.0), b.right = std::max(b.right, x + 1 - f.width / 2.0);
-                b.top = std::max(b.top, f.height / 2.0 - y), b.bottom = std::min(b.bottom, f.height / 2.0 - y - 1);
+                b.left = std::min(b.left, x - f.width / 2.0),
+                b.right = std::max(b.right, x + 1 - f.width / 2.0);
+                b.top = std::max(b.top, f.height / 2.0 - y),
+                b.bottom = std::min(b.bottom, f.height / 2.0 - y - 1);
             }
     return b;
 }
@@ -41,8 +45,10 @@ protected:
     static void SetUpTestSuite() {
         frames_ = new std::vector<Frame>;
         ch::drawPlayerFrames(*frames_);
-        for (int kind = 1; kind <= 3; ++kind) ch::drawZombieFrames(kind, *frames_);
-        for (const Frame& f : *frames_) byName_[f.name] = &f;
+        for (int kind = 1; kind <= 3; ++kind)
+            ch::drawZombieFrames(kind, *frames_);
+        for (const Frame& f : *frames_)
+            byName_[f.name] = &f;
     }
     static void TearDownTestSuite() {
         delete frames_;
@@ -72,11 +78,13 @@ TEST_F(CharacterFrames, EveryCharacterNameIsDrawnOnce) {
     for (std::string line; std::getline(in, line);) {
         const bool character = line.rfind("player_", 0) == 0 || line.rfind("zombie1_", 0) == 0 ||
                                line.rfind("zombie2_", 0) == 0 || line.rfind("zombie3_", 0) == 0;
-        if (character && line.size() > 4 && line.compare(line.size() - 4, 4, ".psd") == 0) expected.insert(line);
+        if (character && line.size() > 4 && line.compare(line.size() - 4, 4, ".psd") == 0)
+            expected.insert(line);
     }
     ASSERT_FALSE(expected.empty());
     std::multiset<std::string> drawn;
-    for (const Frame& f : *frames_) drawn.insert(f.name);
+    for (const Frame& f : *frames_)
+        drawn.insert(f.name);
     EXPECT_EQ(drawn.size(), expected.size());
     EXPECT_EQ(std::set<std::string>(drawn.begin(), drawn.end()), expected);
 }

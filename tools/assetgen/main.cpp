@@ -22,8 +22,7 @@ int main(int argc, char** argv) {
             // Developer aid: every character frame as its own untrimmed PNG.
             assetgen::characters::dumpFrames(argv[++i]);
             return 0;
-        }
-        else {
+        } else {
             std::fprintf(stderr, "usage: assetgen --out DIR [--contact-sheet FILE.png]\n");
             return 2;
         }

@@ -14,7 +14,8 @@ Frame Frame::fromSurface(std::string name, cairo_surface_t* surface) {
     const int stride = cairo_image_surface_get_stride(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
     for (int y = 0; y < f.height; ++y)
-        std::memcpy(&f.argb[size_t(y) * size_t(f.width)], data + size_t(y) * size_t(stride), size_t(f.width) * 4);
+        std::memcpy(&f.argb[size_t(y) * size_t(f.width)], data + size_t(y) * size_t(stride),
+                    size_t(f.width) * 4);
     return f;
 }
 

@@ -22,7 +22,9 @@ void putU64(std::vector<uint8_t>& out, uint64_t v) {
     putU32(out, uint32_t(v >> 32));
 }
 
-uint32_t getU32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+uint32_t getU32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
 
 } // namespace
 
@@ -64,12 +66,10 @@ void writePvr(const std::filesystem::path& file, cairo_surface_t* surface) {
 cairo_surface_t* readPvr(const std::filesystem::path& file) {
     std::ifstream f(file, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (bytes.size() < kPvrHeaderSize || getU32(bytes.data()) != kPvrVersion)
-        return nullptr;
+    if (bytes.size() < kPvrHeaderSize || getU32(bytes.data()) != kPvrVersion) return nullptr;
     const uint32_t h = getU32(&bytes[24]);
     const uint32_t w = getU32(&bytes[28]);
-    if (bytes.size() != kPvrHeaderSize + size_t(w) * h * 4)
-        return nullptr;
+    if (bytes.size() != kPvrHeaderSize + size_t(w) * h * 4) return nullptr;
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(w), int(h));
     const int stride = cairo_image_surface_get_stride(s);
     unsigned char* data = cairo_image_surface_get_data(s);

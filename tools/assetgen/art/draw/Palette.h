@@ -26,7 +26,9 @@ constexpr Rgb desaturate(Rgb c, double amount, double darken) {
     return {d.r * (1 - darken), d.g * (1 - darken), d.b * (1 - darken)};
 }
 
-inline void setColor(cairo_t* cr, Rgb c, double alpha = 1.0) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+inline void setColor(cairo_t* cr, Rgb c, double alpha = 1.0) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+}
 
 // A flat material: base tone, one highlight toward the light (upper left), one shadow away from it.
 struct Material {
@@ -36,7 +38,7 @@ struct Material {
 namespace palette {
 constexpr Rgb outline = hex(0x1a1014);
 constexpr double outlineWidth = 3.0;
-constexpr Rgb lightTint = hex(0xfff4d6); // warm light the highlights lean to
+constexpr Rgb lightTint = hex(0xfff4d6);  // warm light the highlights lean to
 constexpr Rgb shadowTint = hex(0x2a1830); // cool purple the shadows lean to
 
 constexpr Rgb blood = hex(0xb3121b);

@@ -38,8 +38,7 @@ struct Decomposer {
 
 int moveTo(const FT_Vector* to, void* user) {
     auto* d = static_cast<Decomposer*>(user);
-    if (d->open)
-        d->g->ops.push_back({Glyph::Op::Close, {}});
+    if (d->open) d->g->ops.push_back({Glyph::Op::Close, {}});
     d->g->ops.push_back({Glyph::Op::Move, {double(to->x), double(to->y)}});
     d->lastX = double(to->x);
     d->lastY = double(to->y);
@@ -69,8 +68,9 @@ int conicTo(const FT_Vector* c, const FT_Vector* to, void* user) {
 
 int cubicTo(const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void* user) {
     auto* d = static_cast<Decomposer*>(user);
-    d->g->ops.push_back({Glyph::Op::Curve,
-                         {double(c1->x), double(c1->y), double(c2->x), double(c2->y), double(to->x), double(to->y)}});
+    d->g->ops.push_back(
+        {Glyph::Op::Curve,
+         {double(c1->x), double(c1->y), double(c2->x), double(c2->y), double(to->x), double(to->y)}});
     d->lastX = double(to->x);
     d->lastY = double(to->y);
     return 0;
@@ -96,13 +96,11 @@ Typeface::Typeface() : impl_(new Impl) {
     FT_Outline_Funcs funcs{moveTo, lineTo, conicTo, cubicTo, 0, 0};
     for (int c = 32; c < 127; ++c) {
         impl_->index[size_t(c)] = FT_Get_Char_Index(face, FT_ULong(c));
-        if (FT_Load_Glyph(face, impl_->index[size_t(c)], FT_LOAD_NO_SCALE | FT_LOAD_NO_BITMAP))
-            continue;
+        if (FT_Load_Glyph(face, impl_->index[size_t(c)], FT_LOAD_NO_SCALE | FT_LOAD_NO_BITMAP)) continue;
         Glyph& g = impl_->glyphs[size_t(c)];
         Decomposer d{&g};
         FT_Outline_Decompose(&face->glyph->outline, &funcs, &d);
-        if (d.open)
-            g.ops.push_back({Glyph::Op::Close, {}});
+        if (d.open) g.ops.push_back({Glyph::Op::Close, {}});
         g.advance = double(face->glyph->advance.x);
         FT_BBox box;
         FT_Outline_Get_CBox(&face->glyph->outline, &box);
@@ -128,12 +126,10 @@ double Typeface::glyphAdvance(char c, double px) const {
 }
 
 double Typeface::kerning(char left, char right, double px) const {
-    if (!FT_HAS_KERNING(impl_->face))
-        return 0;
+    if (!FT_HAS_KERNING(impl_->face)) return 0;
     FT_Vector k{};
     const auto l = static_cast<unsigned char>(left), r = static_cast<unsigned char>(right);
-    if (l >= 128 || r >= 128)
-        return 0;
+    if (l >= 128 || r >= 128) return 0;
     FT_Get_Kerning(impl_->face, impl_->index[l], impl_->index[r], FT_KERNING_UNSCALED, &k);
     return double(k.x) * px / impl_->unitsPerEm;
 }
@@ -144,16 +140,21 @@ GlyphBox Typeface::glyphBox(char c, double px) const {
     return {g.xMin * s, g.yMin * s, g.xMax * s, g.yMax * s};
 }
 
-double Typeface::ascender(double px) const { return double(impl_->face->ascender) * px / impl_->unitsPerEm; }
-double Typeface::descender(double px) const { return double(impl_->face->descender) * px / impl_->unitsPerEm; }
-double Typeface::capHeight(double px) const { return glyphBox('H', px).yMax; }
+double Typeface::ascender(double px) const {
+    return double(impl_->face->ascender) * px / impl_->unitsPerEm;
+}
+double Typeface::descender(double px) const {
+    return double(impl_->face->descender) * px / impl_->unitsPerEm;
+}
+double Typeface::capHeight(double px) const {
+    return glyphBox('H', px).yMax;
+}
 
 double Typeface::advance(std::string_view text, double px, double tracking) const {
     double x = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         x += glyphAdvance(text[i], px);
-        if (i + 1 < text.size())
-            x += kerning(text[i], text[i + 1], px) + tracking;
+        if (i + 1 < text.size()) x += kerning(text[i], text[i + 1], px) + tracking;
     }
     return x;
 }
@@ -167,15 +168,22 @@ void Typeface::appendPath(cairo_t* cr, std::string_view text, double px, double 
             auto X = [&](int k) { return x + op.p[k] * s; };
             auto Y = [&](int k) { return baselineY - op.p[k] * s; };
             switch (op.kind) {
-            case Glyph::Op::Move: cairo_move_to(cr, X(0), Y(1)); break;
-            case Glyph::Op::Line: cairo_line_to(cr, X(0), Y(1)); break;
-            case Glyph::Op::Curve: cairo_curve_to(cr, X(0), Y(1), X(2), Y(3), X(4), Y(5)); break;
-            case Glyph::Op::Close: cairo_close_path(cr); break;
+            case Glyph::Op::Move:
+                cairo_move_to(cr, X(0), Y(1));
+                break;
+            case Glyph::Op::Line:
+                cairo_line_to(cr, X(0), Y(1));
+                break;
+            case Glyph::Op::Curve:
+                cairo_curve_to(cr, X(0), Y(1), X(2), Y(3), X(4), Y(5));
+                break;
+            case Glyph::Op::Close:
+                cairo_close_path(cr);
+                break;
             }
         }
         x += g.advance * s;
-        if (i + 1 < text.size())
-            x += kerning(text[i], text[i + 1], px) + tracking;
+        if (i + 1 < text.size()) x += kerning(text[i], text[i + 1], px) + tracking;
     }
 }
 

@@ -41,7 +41,7 @@ struct TextStyle {
     Rgb fill = palette::white;
     double outline = palette::outlineWidth; // drawn outside the glyphs
     Rgb outlineColour = palette::outline;
-    double tracking = 0;                    // extra pixels between letters
+    double tracking = 0; // extra pixels between letters
 };
 
 // Draws one line whose capital letters are vertically centred on cy.

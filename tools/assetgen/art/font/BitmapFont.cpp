@@ -56,8 +56,7 @@ Layout layoutGlyphs() {
     std::stable_sort(order.begin(), order.end(), [](const Cell* a, const Cell* b) { return a->h > b->h; });
     int x = 0, y = 0, shelf = 0;
     for (Cell* c : order) {
-        if (c->w == 0)
-            continue;
+        if (c->w == 0) continue;
         if (x + c->w > l.pageW) {
             x = 0;
             y += shelf + kCellSpacing;
@@ -79,8 +78,7 @@ void renderPage(const Layout& l, const std::filesystem::path& file) {
     Canvas page(l.pageW, l.pageH);
     cairo_t* cr = page.cr();
     for (const Cell& c : l.cells) {
-        if (c.w == 0)
-            continue;
+        if (c.w == 0) continue;
         const char s[2] = {char(c.id), 0};
         cairo_save(cr);
         cairo_rectangle(cr, c.x, c.y, c.w, c.h);
@@ -102,10 +100,11 @@ std::string fntText(const Layout& l) {
     const Typeface& tf = Typeface::instance();
     std::string out;
     char buf[256];
-    std::snprintf(buf, sizeof buf,
-                  "info face=\"DejaVu Sans Bold\" size=%d bold=1 italic=0 charset=\"\" unicode=0 stretchH=100 "
-                  "smooth=1 aa=1 padding=0,0,0,0 spacing=%d,%d outline=%d\n",
-                  int(kFontPixelSize), kCellSpacing, kCellSpacing, int(kFontOutline));
+    std::snprintf(
+        buf, sizeof buf,
+        "info face=\"DejaVu Sans Bold\" size=%d bold=1 italic=0 charset=\"\" unicode=0 stretchH=100 "
+        "smooth=1 aa=1 padding=0,0,0,0 spacing=%d,%d outline=%d\n",
+        int(kFontPixelSize), kCellSpacing, kCellSpacing, int(kFontOutline));
     out += buf;
     std::snprintf(buf, sizeof buf, "common lineHeight=%d base=%d scaleW=%d scaleH=%d pages=1 packed=0\n",
                   l.lineHeight, l.base, l.pageW, l.pageH);
@@ -114,17 +113,17 @@ std::string fntText(const Layout& l) {
     std::snprintf(buf, sizeof buf, "chars count=%zu\n", l.cells.size());
     out += buf;
     for (const Cell& c : l.cells) {
-        std::snprintf(buf, sizeof buf,
-                      "char id=%d x=%d y=%d width=%d height=%d xoffset=%d yoffset=%d xadvance=%d page=0 chnl=15\n",
-                      c.id, c.x, c.y, c.w, c.h, c.xoffset, c.yoffset, c.xadvance);
+        std::snprintf(
+            buf, sizeof buf,
+            "char id=%d x=%d y=%d width=%d height=%d xoffset=%d yoffset=%d xadvance=%d page=0 chnl=15\n",
+            c.id, c.x, c.y, c.w, c.h, c.xoffset, c.yoffset, c.xadvance);
         out += buf;
     }
     std::vector<std::string> kerns;
     for (int a = kFirst; a <= kLast; ++a) {
         for (int b = kFirst; b <= kLast; ++b) {
             const int k = int(std::lround(tf.kerning(char(a), char(b), kFontPixelSize)));
-            if (k == 0)
-                continue;
+            if (k == 0) continue;
             std::snprintf(buf, sizeof buf, "kerning first=%d second=%d amount=%d\n", a, b, k);
             kerns.emplace_back(buf);
         }

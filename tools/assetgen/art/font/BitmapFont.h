@@ -5,9 +5,10 @@
 
 namespace assetgen::art {
 
-constexpr double kFontPixelSize = 40;  // em size: capitals 29 px plus the outline; "MUSIC No.10" fits its 300-unit slot
-constexpr double kFontOutline = 3;     // pixels of outline around every glyph
-constexpr int kFontLetterSpacing = 1;  // added to each advance so neighbouring outlines do not bite
+constexpr double kFontPixelSize =
+    40; // em size: capitals 29 px plus the outline; "MUSIC No.10" fits its 300-unit slot
+constexpr double kFontOutline = 3;    // pixels of outline around every glyph
+constexpr int kFontLetterSpacing = 1; // added to each advance so neighbouring outlines do not bite
 
 void writeFont(const std::filesystem::path& graphicsDir);
 

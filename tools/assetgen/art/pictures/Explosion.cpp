@@ -18,7 +18,9 @@ constexpr int kSize = 176;
 constexpr double kGroundY = kSize * 0.85; // where the grenade lies
 constexpr double kCentreX = kSize / 2.0, kCentreY = kGroundY - 46;
 
-double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
+double clamp01(double v) {
+    return std::clamp(v, 0.0, 1.0);
+}
 double smooth(double a, double b, double t) {
     const double x = clamp01((t - a) / (b - a));
     return x * x * (3 - 2 * x);
@@ -48,10 +50,9 @@ void cloudPath(cairo_t* cr, const std::vector<Puff>& ps, double cx, double cy, d
 }
 
 // Rim, body, highlight toward the upper left: the house style for a soft shape.
-void cloud(cairo_t* cr, const std::vector<Puff>& ps, double cx, double cy, double r, Rgb rim, Rgb body, Rgb light,
-           double alpha) {
-    if (r <= 0.5)
-        return;
+void cloud(cairo_t* cr, const std::vector<Puff>& ps, double cx, double cy, double r, Rgb rim, Rgb body,
+           Rgb light, double alpha) {
+    if (r <= 0.5) return;
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cloudPath(cr, ps, cx, cy, r, 1.0);
     setColor(cr, rim, alpha);
@@ -81,8 +82,7 @@ void sparks(cairo_t* cr, double t) {
         const double d = speed * t * 2.2;
         const double x = kCentreX + std::cos(a) * d, y = kCentreY + std::sin(a) * d + 90 * t * t;
         const double alpha = clamp01(1 - t * 2.2);
-        if (alpha <= 0)
-            continue;
+        if (alpha <= 0) continue;
         if (i % 2) {
             cairo_arc(cr, x, y, 2.2, 0, 2 * M_PI);
             setColor(cr, palette::flashCore, alpha);
@@ -101,11 +101,11 @@ Frame explosionFrame(int i) {
     cairo_push_group(cr);
 
     const double smoke = smooth(0.22, 0.7, t);
-    const double fireR = (18 + 44 * (1 - std::pow(1 - clamp01(t / 0.3), 2))) * (1 - 0.85 * smooth(0.35, 0.8, t));
+    const double fireR =
+        (18 + 44 * (1 - std::pow(1 - clamp01(t / 0.3), 2))) * (1 - 0.85 * smooth(0.35, 0.8, t));
     const double rise = 34 * smooth(0.2, 1.0, t);
 
-    if (t < 0.35)
-        glow(cr, 60 + 120 * t, 0.85 * (1 - t / 0.35));
+    if (t < 0.35) glow(cr, 60 + 120 * t, 0.85 * (1 - t / 0.35));
     if (t < 0.12) // the first instant: a hard white star of light
     {
         star(cr, kCentreX, kCentreY, 8, 70 * (1 - t * 3), 22, 0.2);
@@ -138,7 +138,8 @@ Frame explosionFrame(int i) {
     const Rgb light = mix(palette::white, hex(0xffd84a), smooth(0.1, 0.5, t));
     cloud(cr, fire, kCentreX, kCentreY - rise * 0.6, fireR, rim, body, light, 1);
     if (t < 0.45) {
-        cairo_arc(cr, kCentreX - 4, kCentreY - 4 - rise * 0.6, fireR * (0.3 + 0.35 * heat) * heat, 0, 2 * M_PI);
+        cairo_arc(cr, kCentreX - 4, kCentreY - 4 - rise * 0.6, fireR * (0.3 + 0.35 * heat) * heat, 0,
+                  2 * M_PI);
         setColor(cr, palette::white, 0.95);
         cairo_fill(cr);
     }
@@ -146,8 +147,8 @@ Frame explosionFrame(int i) {
     if (t > 0.45) {
         static const std::vector<Puff> top = puffs(11, 5);
         const double s = smooth(0.45, 0.9, t);
-        cloud(cr, top, kCentreX + 6, kCentreY - rise - 10, 16 + 30 * s, hex(0x2a2226), hex(0x4a4046), hex(0x6a5e62),
-              1);
+        cloud(cr, top, kCentreX + 6, kCentreY - rise - 10, 16 + 30 * s, hex(0x2a2226), hex(0x4a4046),
+              hex(0x6a5e62), 1);
     }
     // Shock ring in the first frames.
     if (t < 0.22) {

@@ -86,9 +86,10 @@ Frame muzzleFlash() {
         cairo_move_to(cr, 0, h / 2.0);
         const int spikes = 9;
         for (int i = 0; i <= spikes; ++i) {
-            const double t = double(i) / spikes;                      // 0 = top side, 1 = bottom side
+            const double t = double(i) / spikes; // 0 = top side, 1 = bottom side
             const double a = (t - 0.5) * spread * (t < 0.5 ? 1.15 : 0.85);
-            const double len = reach * (i % 2 ? 0.55 : 1.0) * (1 - 0.55 * std::abs(t - 0.5)) * rng.range(0.85, 1.1);
+            const double len =
+                reach * (i % 2 ? 0.55 : 1.0) * (1 - 0.55 * std::abs(t - 0.5)) * rng.range(0.85, 1.1);
             cairo_line_to(cr, std::cos(a) * len, h / 2.0 + std::sin(a) * len);
         }
         cairo_close_path(cr);

@@ -8,7 +8,9 @@ namespace assetgen::art {
 
 namespace {
 
-Material maybeEmpty(Rgb c, bool empty) { return material(empty ? desaturate(c, 0.85, 0.45) : c); }
+Material maybeEmpty(Rgb c, bool empty) {
+    return material(empty ? desaturate(c, 0.85, 0.45) : c);
+}
 
 } // namespace
 
@@ -43,9 +45,11 @@ void heartPath(cairo_t* cr, double cx, double cy, double w) {
     const double h = w * 0.9, top = cy - h / 2;
     cairo_new_sub_path(cr);
     cairo_move_to(cr, cx, top + h * 0.27);
-    cairo_curve_to(cr, cx - w * 0.08, top - h * 0.05, cx - w * 0.5, top - h * 0.02, cx - w * 0.5, top + h * 0.32);
+    cairo_curve_to(cr, cx - w * 0.08, top - h * 0.05, cx - w * 0.5, top - h * 0.02, cx - w * 0.5,
+                   top + h * 0.32);
     cairo_curve_to(cr, cx - w * 0.5, top + h * 0.62, cx - w * 0.18, top + h * 0.78, cx, top + h);
-    cairo_curve_to(cr, cx + w * 0.18, top + h * 0.78, cx + w * 0.5, top + h * 0.62, cx + w * 0.5, top + h * 0.32);
+    cairo_curve_to(cr, cx + w * 0.18, top + h * 0.78, cx + w * 0.5, top + h * 0.62, cx + w * 0.5,
+                   top + h * 0.32);
     cairo_curve_to(cr, cx + w * 0.5, top - h * 0.02, cx + w * 0.08, top - h * 0.05, cx, top + h * 0.27);
     cairo_close_path(cr);
 }
@@ -66,9 +70,11 @@ void drawGrenadeIcon(cairo_t* cr, double cx, double cy, double h) {
     // Lever along the right side, behind the body.
     cairo_new_path(cr);
     cairo_move_to(cr, cx + 0.05 * h, cy - 0.34 * h);
-    cairo_curve_to(cr, cx + 0.32 * h, cy - 0.36 * h, cx + 0.46 * h, cy - 0.12 * h, cx + 0.40 * h, by + 0.08 * h);
+    cairo_curve_to(cr, cx + 0.32 * h, cy - 0.36 * h, cx + 0.46 * h, cy - 0.12 * h, cx + 0.40 * h,
+                   by + 0.08 * h);
     cairo_line_to(cr, cx + 0.30 * h, by + 0.02 * h);
-    cairo_curve_to(cr, cx + 0.33 * h, cy - 0.12 * h, cx + 0.25 * h, cy - 0.26 * h, cx + 0.05 * h, cy - 0.26 * h);
+    cairo_curve_to(cr, cx + 0.33 * h, cy - 0.12 * h, cx + 0.25 * h, cy - 0.26 * h, cx + 0.05 * h,
+                   cy - 0.26 * h);
     cairo_close_path(cr);
     paintShape(cr, steel, h * 0.03, std::max(1.5, h * 0.05));
     // Pineapple body.

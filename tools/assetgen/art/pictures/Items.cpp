@@ -104,8 +104,7 @@ Frame molehill() {
     for (int i = 0; i < 14; ++i) {
         const double x = rng.range(26, 174), y = rng.range(70, 118);
         const double r = rng.range(3, 7);
-        if (std::abs(x - 100) < 44 && y < 72)
-            continue;
+        if (std::abs(x - 100) < 44 && y < 72) continue;
         ellipse(cr, x, y, r * 1.3, r);
         paintShape(cr, material(i % 4 ? hex(0x80593a) : hex(0x8d8a80)), r * 0.35, 2);
     }

@@ -19,7 +19,8 @@ Frame signButton(const char* name, const char* word, int w, int h, double px, ui
     cairo_t* cr = c.cr();
     woodPlank(cr, 4, 4, w - 8, h - 8, seed);
     const double size = fitText(word, px, w - 56);
-    drawDrippingText(cr, word, size, w / 2.0, h / 2.0 - size * 0.06, unsigned(seed), material(palette::paper), 0.45);
+    drawDrippingText(cr, word, size, w / 2.0, h / 2.0 - size * 0.06, unsigned(seed), material(palette::paper),
+                     0.45);
     return c.toFrame(name);
 }
 

@@ -69,7 +69,8 @@ Frame shootTap() {
     drawTapHand(cr, 96, 70, 150);
     drawText(cr, "TAP TO AIM", fitText("TAP TO AIM", 40, 240), 200, 92, kTitle, Align::Left);
     drawText(cr, "AND SHOOT!", fitText("TAP TO AIM", 40, 240), 200, 144, kTitle, Align::Left);
-    drawText(cr, "FIVE PELLETS A SHOT", fitText("FIVE PELLETS A SHOT", 20, 240), 202, 190, kBody, Align::Left);
+    drawText(cr, "FIVE PELLETS A SHOT", fitText("FIVE PELLETS A SHOT", 20, 240), 202, 190, kBody,
+             Align::Left);
     return c.toFrame("hud_tutorial_shoot_tap.psd");
 }
 

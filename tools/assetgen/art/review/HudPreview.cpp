@@ -24,30 +24,49 @@ struct Placed {
 Placed lookup(const std::vector<std::unique_ptr<Sheet>>& sheets, const std::string& name) {
     for (const auto& s : sheets)
         for (const SheetFrame& f : s->frames)
-            if (f.name == name)
-                return {s.get(), &f};
+            if (f.name == name) return {s.get(), &f};
     return {};
 }
 
 // Draws a frame with its anchor at design point (x, y), y up.
-void put(cairo_t* cr, const Placed& p, double x, double y, double ax = 0.5, double ay = 0.5, double alpha = 1) {
-    if (!p.frame)
-        return;
+void put(cairo_t* cr, const Placed& p, double x, double y, double ax = 0.5, double ay = 0.5, double alpha = 1,
+         double scale = 1) {
+    if (!p.frame) return;
     cairo_surface_t* pic = extractFrame(*p.sheet, *p.frame);
-    cairo_set_source_surface(cr, pic, x - p.w() * ax, (H - y) - p.h() * (1 - ay));
+    cairo_save(cr);
+    cairo_translate(cr, x - p.w() * ax * scale, (H - y) - p.h() * (1 - ay) * scale);
+    cairo_scale(cr, scale, scale);
+    cairo_set_source_surface(cr, pic, 0, 0);
     cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
     cairo_surface_destroy(pic);
 }
 
+// The player and a few zombies on their ground lines, scaled by the width unit as the game does.
+void actors(cairo_t* cr, const std::vector<std::unique_ptr<Sheet>>& sheets) {
+    const double wu = W / 1024;
+    const int layers[] = {10, 5, 0};
+    for (int k = 0; k < 3; ++k) { // farthest first
+        const std::string z = "zombie" + std::to_string(3 - k) + "_walk_";
+        const double x = (620 + 260 * k) * wu, y = (115 + 5 * layers[k]) * wu;
+        put(cr, lookup(sheets, z + "lower_01.psd"), x, y, 0.5, 0.5, 1, wu);
+        put(cr, lookup(sheets, z + "upper_01.psd"), x, y, 0.5, 0.5, 1, wu);
+    }
+    for (const char* part : {"player_idle_legs_01.psd", "player_idle_lefthand_01.psd",
+                             "player_idle_body_01.psd", "player_idle_righthand_01.psd"})
+        put(cr, lookup(sheets, part), 120 * wu, 165 * wu, 0.5, 0.5, 1, wu);
+}
+
 // Labels as the bitmap font draws them: white glyphs, dark outline, tinted.
-void label(cairo_t* cr, const char* text, double x, double y, double scale, Rgb tint, Align align = Align::Center) {
+void label(cairo_t* cr, const char* text, double x, double y, double scale, Rgb tint,
+           Align align = Align::Center) {
     drawText(cr, text, 40 * scale, x, H - y, {tint, 3 * scale}, align);
 }
 
 } // namespace
 
-void writeHudPreview(const std::filesystem::path& graphicsDir, const std::vector<std::unique_ptr<Sheet>>& sheets,
-                     const std::filesystem::path& file) {
+void writeHudPreview(const std::filesystem::path& graphicsDir,
+                     const std::vector<std::unique_ptr<Sheet>>& sheets, const std::filesystem::path& file) {
     Canvas c{int(W), int(H)};
     cairo_t* cr = c.cr();
     if (cairo_surface_t* bg = readPvr(graphicsDir / "playscreen1.pvr")) {
@@ -55,6 +74,7 @@ void writeHudPreview(const std::filesystem::path& graphicsDir, const std::vector
         cairo_paint(cr);
         cairo_surface_destroy(bg);
     }
+    actors(cr, sheets);
     const Placed pause = lookup(sheets, "hud_pause.psd"), shell = lookup(sheets, "hud_bullets.psd"),
                  slot = lookup(sheets, "hud_bullets_d.psd"), life = lookup(sheets, "hud_lives.psd"),
                  lifeSlot = lookup(sheets, "hud_lives_d.psd"), score = lookup(sheets, "hud_score.psd"),
@@ -64,7 +84,8 @@ void writeHudPreview(const std::filesystem::path& graphicsDir, const std::vector
         put(cr, i < 2 ? shell : slot, 0.7 * shell.w() + 0.6 * shell.w() * i, H - 0.5 * shell.h(), 0.5, 0.5,
             i < 2 ? 1 : 178 / 255.0);
     for (int i = 0; i < 4; ++i) // three of four lives
-        put(cr, i < 3 ? life : lifeSlot, W - (i + 1) * life.w(), H - 0.5 * life.h(), 0.5, 0.5, i < 3 ? 1 : 178 / 255.0);
+        put(cr, i < 3 ? life : lifeSlot, W - (i + 1) * life.w(), H - 0.5 * life.h(), 0.5, 0.5,
+            i < 3 ? 1 : 178 / 255.0);
     const double sx = S + 540, sy = H - 0.5 * score.h();
     put(cr, score, sx, sy);
     label(cr, "1234567", sx, sy + 10, 1, hex(0xffe608));

@@ -9,7 +9,7 @@
 
 namespace assetgen::art {
 
-void writeHudPreview(const std::filesystem::path& graphicsDir, const std::vector<std::unique_ptr<Sheet>>& sheets,
-                     const std::filesystem::path& file);
+void writeHudPreview(const std::filesystem::path& graphicsDir,
+                     const std::vector<std::unique_ptr<Sheet>>& sheets, const std::filesystem::path& file);
 
 } // namespace assetgen::art

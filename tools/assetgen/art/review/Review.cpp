@@ -24,7 +24,8 @@ constexpr int kSheetWidth = 2400, kCellW = 200, kCellH = 200, kLabelH = 18, kHea
 void checker(cairo_t* cr, double x, double y, double w, double h) {
     for (int j = 0; j * 10 < h; ++j)
         for (int i = 0; i * 10 < w; ++i) {
-            cairo_rectangle(cr, x + i * 10, y + j * 10, std::min(10.0, w - i * 10), std::min(10.0, h - j * 10));
+            cairo_rectangle(cr, x + i * 10, y + j * 10, std::min(10.0, w - i * 10),
+                            std::min(10.0, h - j * 10));
             setColor(cr, (i + j) % 2 ? hex(0x9a9a9a) : hex(0x7a7a7a));
             cairo_fill(cr);
         }
@@ -51,7 +52,8 @@ void drawCell(cairo_t* cr, const Sheet& sheet, const SheetFrame& f, double x, do
     setColor(cr, hex(0x40e0ff), 0.8);
     cairo_stroke(cr);
     char label[160];
-    std::snprintf(label, sizeof label, "%s%s %dx%d", f.name.c_str(), f.rotated ? " (R)" : "", f.sourceW, f.sourceH);
+    std::snprintf(label, sizeof label, "%s%s %dx%d", f.name.c_str(), f.rotated ? " (R)" : "", f.sourceW,
+                  f.sourceH);
     drawText(cr, label, fitText(label, 12, kCellW - 6), x + kCellW / 2.0, y + kCellH - kLabelH / 2.0 - 2,
              {palette::white, 0});
 }
@@ -68,12 +70,14 @@ void writeContact(const std::vector<std::unique_ptr<Sheet>>& sheets, const std::
     double y = 0;
     for (const auto& s : sheets) {
         char header[160];
-        std::snprintf(header, sizeof header, "%s.plist  -  %zu frames, page %dx%d", s->name.c_str(), s->frames.size(),
-                      cairo_image_surface_get_width(s->page), cairo_image_surface_get_height(s->page));
+        std::snprintf(header, sizeof header, "%s.plist  -  %zu frames, page %dx%d", s->name.c_str(),
+                      s->frames.size(), cairo_image_surface_get_width(s->page),
+                      cairo_image_surface_get_height(s->page));
         drawText(cr, header, 24, 12, y + kHeaderH / 2.0, {palette::hudYellow, 0}, Align::Left);
         y += kHeaderH;
         for (size_t i = 0; i < s->frames.size(); ++i)
-            drawCell(cr, *s, s->frames[i], double(i % size_t(cols)) * kCellW, y + double(i / size_t(cols)) * kCellH);
+            drawCell(cr, *s, s->frames[i], double(i % size_t(cols)) * kCellW,
+                     y + double(i / size_t(cols)) * kCellH);
         y += double((s->frames.size() + size_t(cols) - 1) / size_t(cols)) * kCellH;
     }
     writePng(file, c.surface());
@@ -82,8 +86,7 @@ void writeContact(const std::vector<std::unique_ptr<Sheet>>& sheets, const std::
 const SheetFrame* findFrame(const std::vector<std::unique_ptr<Sheet>>& sheets, const std::string& name) {
     for (const auto& s : sheets)
         for (const SheetFrame& f : s->frames)
-            if (f.name == name)
-                return &f;
+            if (f.name == name) return &f;
     return nullptr;
 }
 
@@ -122,7 +125,8 @@ void stageGuides(cairo_t* cr, double h) {
 // Stage select: the touch areas and where the unlock labels are written (4:3 band at x 384).
 void selectGuides(cairo_t* cr, double h) {
     const double S = 384;
-    const double areas[][4] = {{80, 140, 15, 90}, {25, 475, 315, 355}, {530, 460, 400, 340}, {555, 450, 20, 345}};
+    const double areas[][4] = {
+        {80, 140, 15, 90}, {25, 475, 315, 355}, {530, 460, 400, 340}, {555, 450, 20, 345}};
     for (const auto& a : areas)
         guideRect(cr, S + a[0], h - a[2] - a[3], a[1], a[3], hex(0x40ff60));
     for (double y : {548.0, 508.0, 468.0})
@@ -139,17 +143,15 @@ void mainGuides(cairo_t* cr, double h, const std::vector<std::unique_ptr<Sheet>>
     const double S = 384, E = S + 1024;
     auto box = [&](const char* name, double cx, double cy) {
         if (const SheetFrame* f = findFrame(sheets, name))
-            guideRect(cr, cx - f->sourceW / 2.0, h - cy - f->sourceH / 2.0, f->sourceW, f->sourceH, hex(0x40ff60));
+            guideRect(cr, cx - f->sourceW / 2.0, h - cy - f->sourceH / 2.0, f->sourceW, f->sourceH,
+                      hex(0x40ff60));
     };
     const SheetFrame* play = findFrame(sheets, "ui_main_play.psd");
     const SheetFrame* options = findFrame(sheets, "ui_main_options.psd");
     const SheetFrame* quit = findFrame(sheets, "ui_main_quit.psd");
-    if (play)
-        box("ui_main_play.psd", E - play->sourceW / 2.0, 0.66 * 768);
-    if (options)
-        box("ui_main_options.psd", E - options->sourceW / 2.0, 768 - options->sourceH / 2.0);
-    if (quit)
-        box("ui_main_quit.psd", S + quit->sourceW / 2.0, 0.8 * 768);
+    if (play) box("ui_main_play.psd", E - play->sourceW / 2.0, 0.66 * 768);
+    if (options) box("ui_main_options.psd", E - options->sourceW / 2.0, 768 - options->sourceH / 2.0);
+    if (quit) box("ui_main_quit.psd", S + quit->sourceW / 2.0, 0.8 * 768);
     guideLine(cr, S, 0, S, h, hex(0xffffff), true);
     guideLine(cr, E, 0, E, h, hex(0xffffff), true);
 }
@@ -158,16 +160,16 @@ void writePreviews(const std::filesystem::path& dir, const std::filesystem::path
                    const std::vector<std::unique_ptr<Sheet>>& sheets) {
     std::vector<std::filesystem::path> pvrs;
     for (const auto& e : std::filesystem::directory_iterator(dir))
-        if (e.path().extension() == ".pvr")
-            pvrs.push_back(e.path());
+        if (e.path().extension() == ".pvr") pvrs.push_back(e.path());
     std::sort(pvrs.begin(), pvrs.end());
     const std::string stem = contactSheet.stem().string();
     for (const auto& p : pvrs) {
         cairo_surface_t* s = readPvr(p);
-        if (!s)
-            continue;
+        if (!s) continue;
         const std::string name = p.stem().string();
-        const auto out = [&](const std::string& suffix) { return contactSheet.parent_path() / (stem + "-" + name + suffix + ".png"); };
+        const auto out = [&](const std::string& suffix) {
+            return contactSheet.parent_path() / (stem + "-" + name + suffix + ".png");
+        };
         writePng(out(""), s);
         const double h = cairo_image_surface_get_height(s);
         cairo_t* cr = cairo_create(s);
@@ -181,8 +183,7 @@ void writePreviews(const std::filesystem::path& dir, const std::filesystem::path
         else
             guides = false;
         cairo_destroy(cr);
-        if (guides)
-            writePng(out("-guides"), s);
+        if (guides) writePng(out("-guides"), s);
         cairo_surface_destroy(s);
     }
 }

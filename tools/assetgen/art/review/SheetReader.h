@@ -12,7 +12,7 @@ struct SheetFrame {
     std::string name;
     int x = 0, y = 0, w = 0, h = 0; // region in the page (w, h as displayed)
     bool rotated = false;
-    int sx = 0, sy = 0;             // trimmed box inside the source
+    int sx = 0, sy = 0; // trimmed box inside the source
     int sourceW = 0, sourceH = 0;
 };
 

@@ -23,7 +23,8 @@ std::vector<std::pair<int, int>> pageSizes() {
             if (h <= w && 2 * h >= w) // no flatter than 2:1
                 out.emplace_back(w, h);
     std::sort(out.begin(), out.end(), [](auto a, auto b) {
-        return a.first * a.second != b.first * b.second ? a.first * a.second < b.first * b.second : a.first > b.first;
+        return a.first * a.second != b.first * b.second ? a.first * a.second < b.first * b.second
+                                                        : a.first > b.first;
     });
     return out;
 }
@@ -34,8 +35,7 @@ bool tryPack(std::vector<Placement>& items, int width, int height) {
     for (Placement& p : items) {
         PackRect r;
         bool turned = false;
-        if (!bin.insert(p.trim.w + kGutter, p.trim.h + kGutter, r, turned))
-            return false;
+        if (!bin.insert(p.trim.w + kGutter, p.trim.h + kGutter, r, turned)) return false;
         p.x = r.x;
         p.y = r.y;
         p.rotated = turned;
@@ -53,15 +53,12 @@ Atlas packAtlas(std::string name, const std::vector<Frame>& frames) {
     // Big boxes first, names break ties: the same layout on every run.
     std::sort(items.begin(), items.end(), [](const Placement& a, const Placement& b) {
         const int ma = std::max(a.trim.w, a.trim.h), mb = std::max(b.trim.w, b.trim.h);
-        if (ma != mb)
-            return ma > mb;
-        if (a.trim.w * a.trim.h != b.trim.w * b.trim.h)
-            return a.trim.w * a.trim.h > b.trim.w * b.trim.h;
+        if (ma != mb) return ma > mb;
+        if (a.trim.w * a.trim.h != b.trim.w * b.trim.h) return a.trim.w * a.trim.h > b.trim.w * b.trim.h;
         return a.frame->name < b.frame->name;
     });
     for (auto [w, h] : pageSizes()) {
-        if (!tryPack(items, w, h))
-            continue;
+        if (!tryPack(items, w, h)) continue;
         std::sort(items.begin(), items.end(),
                   [](const Placement& a, const Placement& b) { return a.frame->name < b.frame->name; });
         return Atlas{std::move(name), w, h, std::move(items)};

@@ -17,7 +17,9 @@ bool overlaps(const PackRect& a, const PackRect& b) {
 
 } // namespace
 
-MaxRects::MaxRects(int width, int height) { free_.push_back({0, 0, width, height}); }
+MaxRects::MaxRects(int width, int height) {
+    free_.push_back({0, 0, width, height});
+}
 
 bool MaxRects::insert(int w, int h, PackRect& placed, bool& turned) {
     int bestShort = INT_MAX, bestLong = INT_MAX;
@@ -25,8 +27,7 @@ bool MaxRects::insert(int w, int h, PackRect& placed, bool& turned) {
     for (const PackRect& f : free_) {
         for (int turn = 0; turn < 2; ++turn) {
             const int rw = turn ? h : w, rh = turn ? w : h;
-            if (rw > f.w || rh > f.h || (turn && w == h))
-                continue;
+            if (rw > f.w || rh > f.h || (turn && w == h)) continue;
             const int shortSide = std::min(f.w - rw, f.h - rh);
             const int longSide = std::max(f.w - rw, f.h - rh);
             // Ties keep the upright placement, so most frames stay unturned.
@@ -39,8 +40,7 @@ bool MaxRects::insert(int w, int h, PackRect& placed, bool& turned) {
             }
         }
     }
-    if (!found)
-        return false;
+    if (!found) return false;
     split(placed);
     prune();
     return true;
@@ -54,12 +54,10 @@ void MaxRects::split(const PackRect& used) {
             next.push_back(f);
             continue;
         }
-        if (used.x > f.x)
-            next.push_back({f.x, f.y, used.x - f.x, f.h});
+        if (used.x > f.x) next.push_back({f.x, f.y, used.x - f.x, f.h});
         if (used.x + used.w < f.x + f.w)
             next.push_back({used.x + used.w, f.y, f.x + f.w - (used.x + used.w), f.h});
-        if (used.y > f.y)
-            next.push_back({f.x, f.y, f.w, used.y - f.y});
+        if (used.y > f.y) next.push_back({f.x, f.y, f.w, used.y - f.y});
         if (used.y + used.h < f.y + f.h)
             next.push_back({f.x, used.y + used.h, f.w, f.y + f.h - (used.y + used.h)});
     }
@@ -69,11 +67,9 @@ void MaxRects::split(const PackRect& used) {
 void MaxRects::prune() {
     std::vector<bool> dead(free_.size(), false);
     for (size_t i = 0; i < free_.size(); ++i) {
-        if (dead[i])
-            continue;
+        if (dead[i]) continue;
         for (size_t j = 0; j < free_.size(); ++j) {
-            if (i == j || dead[j])
-                continue;
+            if (i == j || dead[j]) continue;
             if (contains(free_[j], free_[i])) {
                 dead[i] = true;
                 break;
@@ -82,8 +78,7 @@ void MaxRects::prune() {
     }
     size_t k = 0;
     for (size_t i = 0; i < free_.size(); ++i)
-        if (!dead[i])
-            free_[k++] = free_[i];
+        if (!dead[i]) free_[k++] = free_[i];
     free_.resize(k);
 }
 

@@ -12,10 +12,17 @@ std::string escaped(const std::string& s) {
     std::string out;
     for (char c : s) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -34,7 +41,8 @@ void frameEntry(std::string& out, const Placement& p) {
     const int ox = (2 * t.x + t.w - f.width) / 2;
     const int oy = (f.height - 2 * t.y - t.h) / 2;
     out += "\t\t<key>" + escaped(f.name) + "</key>\n\t\t<dict>\n";
-    out += "\t\t\t<key>frame</key>\n\t\t\t<string>" + fmt("{{%d,%d},{%d,%d}}", p.x, p.y, t.w, t.h) + "</string>\n";
+    out += "\t\t\t<key>frame</key>\n\t\t\t<string>" + fmt("{{%d,%d},{%d,%d}}", p.x, p.y, t.w, t.h) +
+           "</string>\n";
     out += "\t\t\t<key>offset</key>\n\t\t\t<string>" + fmt("{%d,%d}", ox, oy) + "</string>\n";
     out += std::string("\t\t\t<key>rotated</key>\n\t\t\t<") + (p.rotated ? "true" : "false") + "/>\n";
     out += "\t\t\t<key>sourceColorRect</key>\n\t\t\t<string>" + fmt("{{%d,%d},{%d,%d}}", t.x, t.y, t.w, t.h) +

@@ -8,8 +8,7 @@ namespace {
 
 // Widens [lo, hi) by one pixel when (size - (hi - lo)) is odd, on whichever side has room.
 void evenOut(int& lo, int& hi, int size) {
-    if ((size - (hi - lo)) % 2 == 0)
-        return;
+    if ((size - (hi - lo)) % 2 == 0) return;
     if (hi < size)
         ++hi;
     else

@@ -30,7 +30,8 @@ const Game kGames[kBannerCount] = {
     {"ad_cometcrew.pvr", "COMET CREW", "RACE ACROSS THE STARS", hex(0x050818), hex(0x1a2a6a), hex(0x6ad8ff)},
     {"ad_boltbuggy.pvr", "BOLT BUGGY", "FULL THROTTLE FUN", hex(0x3a78c8), hex(0xe8b86a), hex(0xffe14a)},
     {"ad_dunedrift.pvr", "DUNE DRIFT", "SLIDE THE SANDS", hex(0xf07a3a), hex(0xf8d08a), hex(0xffb060)},
-    {"ad_beetlebrawl.pvr", "BEETLE BRAWL", "TINY BUGS, BIG FIGHTS", hex(0x1a3a1a), hex(0x6a9a3a), hex(0x3ad8a0)},
+    {"ad_beetlebrawl.pvr", "BEETLE BRAWL", "TINY BUGS, BIG FIGHTS", hex(0x1a3a1a), hex(0x6a9a3a),
+     hex(0x3ad8a0)},
     {"ad_reefrunner.pvr", "REEF RUNNER", "DIVE INTO ADVENTURE", hex(0x06304a), hex(0x1a8ab0), hex(0xff6a8a)},
 };
 
@@ -200,22 +201,42 @@ void playBadge(cairo_t* cr, Rgb accent) {
 
 } // namespace
 
-const char* bannerFileName(int id) { return kGames[(id - 1) % kBannerCount].file; }
+const char* bannerFileName(int id) {
+    return kGames[(id - 1) % kBannerCount].file;
+}
 
 void drawBanner(cairo_t* cr, int id) {
     const Game& g = kGames[(id - 1) % kBannerCount];
     Rng rng(uint64_t(id) * 131);
     verticalGradient(cr, 0, 0, W, H, {{0, g.top}, {1, g.bottom}});
     switch (id) {
-    case 1: lanterns(cr, rng); break;
-    case 2: helmet(cr); break;
-    case 3: pumpkins(cr, rng); break;
-    case 4: graveField(cr, rng); break;
-    case 5: comet(cr); break;
-    case 6: buggy(cr); break;
-    case 7: dunes(cr); break;
-    case 8: beetles(cr); break;
-    default: reef(cr, rng); break;
+    case 1:
+        lanterns(cr, rng);
+        break;
+    case 2:
+        helmet(cr);
+        break;
+    case 3:
+        pumpkins(cr, rng);
+        break;
+    case 4:
+        graveField(cr, rng);
+        break;
+    case 5:
+        comet(cr);
+        break;
+    case 6:
+        buggy(cr);
+        break;
+    case 7:
+        dunes(cr);
+        break;
+    case 8:
+        beetles(cr);
+        break;
+    default:
+        reef(cr, rng);
+        break;
     }
     // Title strip at the bottom.
     cairo_rectangle(cr, 0, H - 130, W, 130);
@@ -262,7 +283,8 @@ void drawStoreBadge(cairo_t* cr, int width, int height) {
     cairo_stroke(cr);
     roundedRect(cr, bx, by, bw, bh, 4);
     paintFlat(cr, hex(0x3ac86a), 0);
-    drawText(cr, "GET IT AT THE", height * 0.2, bx + bw + 12, height * 0.33, {palette::white, 0}, Align::Left);
+    drawText(cr, "GET IT AT THE", height * 0.2, bx + bw + 12, height * 0.33, {palette::white, 0},
+             Align::Left);
     drawText(cr, "GAME STORE", height * 0.3, bx + bw + 12, height * 0.66, {palette::white, 0}, Align::Left);
 }
 

@@ -30,8 +30,8 @@ void drawGraveyardProps(cairo_t* cr, double horizon, double scale, unsigned seed
     deadTree(cr, 1650, horizon - 16 * scale, 210 * scale, silhouette, seed + 3);
     // Back row of stones, smaller and darker, then the fence, then the front row.
     for (double x = 40; x < kStageWidth; x += rng.range(70, 130)) {
-        tombstone(cr, x, horizon - 14 * scale, rng.range(26, 36) * scale, rng.range(40, 60) * scale, rng.irange(0, 3),
-                  rng.range(-0.15, 0.15), hex(0x6a6478));
+        tombstone(cr, x, horizon - 14 * scale, rng.range(26, 36) * scale, rng.range(40, 60) * scale,
+                  rng.irange(0, 3), rng.range(-0.15, 0.15), hex(0x6a6478));
     }
     brokenFence(cr, 0, kStageWidth, horizon - 4 * scale, 62 * scale, hex(0x5e4636), seed + 4);
     for (double x = 90; x < kStageWidth; x += rng.range(120, 210)) {
@@ -96,9 +96,15 @@ void drawGraveField(cairo_t* cr) {
 
 void drawStage(int stage, cairo_t* cr) {
     switch (stage) {
-    case 1: drawGraveField(cr); break;
-    case 2: drawTownStreet(cr); break;
-    default: drawBurningFarm(cr); break;
+    case 1:
+        drawGraveField(cr);
+        break;
+    case 2:
+        drawTownStreet(cr);
+        break;
+    default:
+        drawBurningFarm(cr);
+        break;
     }
 }
 

@@ -13,7 +13,8 @@
 namespace assetgen::art {
 
 void drawLoading(cairo_t* cr) {
-    verticalGradient(cr, 0, 0, kStageWidth, kStageHeight, {{0, hex(0x0e0814)}, {0.7, hex(0x2a1230)}, {1, hex(0x12080e)}});
+    verticalGradient(cr, 0, 0, kStageWidth, kStageHeight,
+                     {{0, hex(0x0e0814)}, {0.7, hex(0x2a1230)}, {1, hex(0x12080e)}});
     stars(cr, kStageWidth, 400, 90, 81);
     moon(cr, 1180, 200, 60, hex(0xf7e2b4), 0.25);
     ridge(cr, kStageWidth, 560, 60, kStageHeight, hex(0x1a0e1e), 82);
@@ -31,7 +32,8 @@ void drawMainMenu(cairo_t* cr) {
     groundBand(cr, kStageWidth, kHorizonY, kStageHeight, {hex(0x6e4a3c), hex(0x3e2822), hex(0x2a1a16), 91});
     grassFringe(cr, kStageWidth, kHorizonY + 2, hex(0x3a3026), 92);
     // Hands clawing out of the graves in front.
-    const double hands[][3] = {{300, 700, -0.2}, {560, 740, 0.15}, {1010, 716, -0.1}, {1330, 748, 0.25}, {1560, 705, -0.15}};
+    const double hands[][3] = {
+        {300, 700, -0.2}, {560, 740, 0.15}, {1010, 716, -0.1}, {1330, 748, 0.25}, {1560, 705, -0.15}};
     for (const auto& h : hands)
         risingHand(cr, h[0], h[1], 120, h[2], hex(0x8fa36b));
     // Title left of the play button (which stands at the band's right edge, 0.66 up the screen) and

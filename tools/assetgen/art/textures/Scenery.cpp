@@ -8,7 +8,8 @@
 
 namespace assetgen::art {
 
-void verticalGradient(cairo_t* cr, double x, double y, double w, double h, const std::vector<GradientStop>& stops) {
+void verticalGradient(cairo_t* cr, double x, double y, double w, double h,
+                      const std::vector<GradientStop>& stops) {
     cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
     for (const GradientStop& s : stops)
         cairo_pattern_add_color_stop_rgb(g, s.at, s.colour.r, s.colour.g, s.colour.b);
@@ -51,7 +52,8 @@ void moon(cairo_t* cr, double x, double y, double r, Rgb colour, double glowAlph
     Rng rng(uint64_t(x * 7 + y));
     for (int i = 0; i < 6; ++i) {
         const double a = rng.range(0, 2 * M_PI), d = rng.range(0.1, 0.65) * r;
-        ellipse(cr, x + std::cos(a) * d, y + std::sin(a) * d, r * rng.range(0.07, 0.16), r * rng.range(0.06, 0.13));
+        ellipse(cr, x + std::cos(a) * d, y + std::sin(a) * d, r * rng.range(0.07, 0.16),
+                r * rng.range(0.06, 0.13));
         setColor(cr, mix(colour, palette::shadowTint, 0.25), 0.7);
         cairo_fill(cr);
     }
@@ -65,7 +67,8 @@ void ridge(cairo_t* cr, double w, double y0, double amplitude, double bottom, Rg
     cairo_move_to(cr, 0, bottom);
     for (double x = 0; x <= w + 8; x += 8) {
         const double t = x / w * 2 * M_PI;
-        const double v = 0.5 + 0.3 * std::sin(f1 * t + p1) + 0.14 * std::sin(f2 * t + p2) + 0.06 * std::sin(f3 * t + p3);
+        const double v =
+            0.5 + 0.3 * std::sin(f1 * t + p1) + 0.14 * std::sin(f2 * t + p2) + 0.06 * std::sin(f3 * t + p3);
         cairo_line_to(cr, x, y0 + amplitude * (1 - v));
     }
     cairo_line_to(cr, w + 8, bottom);
@@ -214,8 +217,7 @@ void brokenFence(cairo_t* cr, double x0, double x1, double base, double h, Rgb w
         }
     }
     for (double x = x0; x < x1; x += rng.range(26, 40)) {
-        if (rng.chance(0.18))
-            continue;
+        if (rng.chance(0.18)) continue;
         const double ph = h * rng.range(0.55, 1.0), tilt = rng.range(-0.12, 0.12);
         cairo_save(cr);
         cairo_translate(cr, x, base);
@@ -232,9 +234,9 @@ void brokenFence(cairo_t* cr, double x0, double x1, double base, double h, Rgb w
     }
 }
 
-static void branch(cairo_t* cr, double x, double y, double angle, double len, double width, int depth, Rng& rng) {
-    if (depth == 0 || len < 4)
-        return;
+static void branch(cairo_t* cr, double x, double y, double angle, double len, double width, int depth,
+                   Rng& rng) {
+    if (depth == 0 || len < 4) return;
     const double x2 = x + std::cos(angle) * len, y2 = y + std::sin(angle) * len;
     cairo_set_line_width(cr, width);
     cairo_move_to(cr, x, y);
@@ -242,7 +244,8 @@ static void branch(cairo_t* cr, double x, double y, double angle, double len, do
     cairo_stroke(cr);
     const int kids = depth > 3 ? 2 : rng.irange(1, 2);
     for (int i = 0; i < kids; ++i)
-        branch(cr, x2, y2, angle + rng.range(-0.75, 0.75), len * rng.range(0.55, 0.78), width * 0.62, depth - 1, rng);
+        branch(cr, x2, y2, angle + rng.range(-0.75, 0.75), len * rng.range(0.55, 0.78), width * 0.62,
+               depth - 1, rng);
 }
 
 void deadTree(cairo_t* cr, double x, double base, double h, Rgb colour, uint64_t seed) {
@@ -283,12 +286,12 @@ void house(cairo_t* cr, double x, double base, double w, double h, Rgb wall, Rgb
             const double ww = 22, wh = 28;
             const double wx = x + w * (c + 0.5) / cols - ww / 2;
             const double wy = base - h + roofH + 18 + r * 70;
-            if (wy + wh > base - 10)
-                continue;
+            if (wy + wh > base - 10) continue;
             const bool lit = rng.chance(0.35);
             cairo_rectangle(cr, wx, wy, ww, wh);
             if (lit) {
-                cairo_pattern_t* g = cairo_pattern_create_radial(wx + ww / 2, wy + wh / 2, 2, wx + ww / 2, wy + wh / 2, 60);
+                cairo_pattern_t* g =
+                    cairo_pattern_create_radial(wx + ww / 2, wy + wh / 2, 2, wx + ww / 2, wy + wh / 2, 60);
                 cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.83, 0.42, 0.25);
                 cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.83, 0.42, 0);
                 cairo_save(cr);
@@ -405,7 +408,8 @@ void barn(cairo_t* cr, double x, double base, double w, double h) {
 void flames(cairo_t* cr, double x, double base, double w, double h, uint64_t seed) {
     Rng rng(seed);
     // Glow.
-    cairo_pattern_t* g = cairo_pattern_create_radial(x + w / 2, base - h * 0.4, 10, x + w / 2, base - h * 0.4, w);
+    cairo_pattern_t* g =
+        cairo_pattern_create_radial(x + w / 2, base - h * 0.4, 10, x + w / 2, base - h * 0.4, w);
     cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.6, 0.2, 0.45);
     cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.4, 0.1, 0);
     cairo_set_source(cr, g);
@@ -420,9 +424,11 @@ void flames(cairo_t* cr, double x, double base, double w, double h, uint64_t see
         const int tongues = 7;
         for (int i = 0; i < tongues; ++i) {
             const double tx = x + w * (1 - k) / 2 + w * k * (i + 0.5) / tongues;
-            const double th = h * k * rng.range(0.55, 1.0) * (1 - 0.5 * std::abs(double(i) / (tongues - 1) - 0.5));
+            const double th =
+                h * k * rng.range(0.55, 1.0) * (1 - 0.5 * std::abs(double(i) / (tongues - 1) - 0.5));
             const double lean = rng.range(-0.25, 0.25) * w / tongues;
-            cairo_curve_to(cr, tx - w * k / tongues * 0.5, base - th * 0.4, tx + lean, base - th * 0.8, tx + lean * 2, base - th);
+            cairo_curve_to(cr, tx - w * k / tongues * 0.5, base - th * 0.4, tx + lean, base - th * 0.8,
+                           tx + lean * 2, base - th);
             cairo_curve_to(cr, tx + lean, base - th * 0.6, tx + w * k / tongues * 0.5, base - th * 0.3,
                            tx + w * k / tongues * 0.5, base - th * 0.15);
         }
@@ -433,7 +439,8 @@ void flames(cairo_t* cr, double x, double base, double w, double h, uint64_t see
     }
 }
 
-void smokePlume(cairo_t* cr, double x, double base, double w, double h, Rgb colour, double alpha, uint64_t seed) {
+void smokePlume(cairo_t* cr, double x, double base, double w, double h, Rgb colour, double alpha,
+                uint64_t seed) {
     // Puffs rising and drifting right with the wind, growing as they go; lit from the upper left.
     Rng rng(seed);
     struct P {
@@ -520,7 +527,8 @@ void risingHand(cairo_t* cr, double x, double base, double h, double lean, Rgb s
     for (int i = 0; i < 4; ++i) {
         const double bx = w * fx[i], by = -h * 0.7, len = h * fl[i];
         cairo_move_to(cr, bx - w * 0.1, by + 4);
-        cairo_curve_to(cr, bx - w * 0.12, by - len * 0.6, bx + w * 0.05, by - len, bx + w * 0.18, by - len * 0.9);
+        cairo_curve_to(cr, bx - w * 0.12, by - len * 0.6, bx + w * 0.05, by - len, bx + w * 0.18,
+                       by - len * 0.9);
         cairo_line_to(cr, bx + w * 0.1, by + 4);
         cairo_close_path(cr);
         paintShape(cr, m, w * 0.05, 2.5);

@@ -18,7 +18,8 @@ struct GradientStop {
     Rgb colour;
 };
 
-void verticalGradient(cairo_t* cr, double x, double y, double w, double h, const std::vector<GradientStop>& stops);
+void verticalGradient(cairo_t* cr, double x, double y, double w, double h,
+                      const std::vector<GradientStop>& stops);
 void stars(cairo_t* cr, double w, double h, int count, uint64_t seed);
 void moon(cairo_t* cr, double x, double y, double r, Rgb colour, double glowAlpha);
 // A silhouette ridge between y0 and y0 + amplitude, filled down to bottom.
@@ -41,7 +42,8 @@ void house(cairo_t* cr, double x, double base, double w, double h, Rgb wall, Rgb
 void streetLamp(cairo_t* cr, double x, double base, double h);
 void barn(cairo_t* cr, double x, double base, double w, double h);
 void flames(cairo_t* cr, double x, double base, double w, double h, uint64_t seed);
-void smokePlume(cairo_t* cr, double x, double base, double w, double h, Rgb colour, double alpha, uint64_t seed);
+void smokePlume(cairo_t* cr, double x, double base, double w, double h, Rgb colour, double alpha,
+                uint64_t seed);
 void cornRow(cairo_t* cr, double x0, double x1, double base, double h, uint64_t seed);
 // A rough wooden board with grain and two nails: the menus' sign material.
 void woodPlank(cairo_t* cr, double x, double y, double w, double h, uint64_t seed, Rgb wood = palette::wood);

@@ -29,8 +29,12 @@ struct Box {
     double x, y, w, h; // picture pixels, y down
 };
 
-Box toPicture(const Area& a) { return {kBandLeft + a.a, kStageHeight - a.b - a.h, a.w, a.h}; }
-Box inset(const Box& b, double d) { return {b.x + d, b.y + d, b.w - 2 * d, b.h - 2 * d}; }
+Box toPicture(const Area& a) {
+    return {kBandLeft + a.a, kStageHeight - a.b - a.h, a.w, a.h};
+}
+Box inset(const Box& b, double d) {
+    return {b.x + d, b.y + d, b.w - 2 * d, b.h - 2 * d};
+}
 
 // Which part of each stage the thumbnail shows: its most telling stretch (the farm's barn stands right).
 constexpr double kThumbnailLeft[3] = {0, 100, 420};
@@ -81,8 +85,7 @@ void stageFrame(cairo_t* cr, int index, bool locked, cairo_surface_t* stage) {
     const char* name = kStageNames[index];
     drawText(cr, name, fitText(name, 28, signW - 50), outer.x + outer.w / 2, outer.y + 19,
              {locked ? hex(0xb8b0b8) : palette::paper, 3});
-    if (!locked)
-        return;
+    if (!locked) return;
     // The unlock labels go on a dark plate; the padlock sits between it and the name sign.
     const double labelX = kBandLeft + kLabelX[index];
     const double top = kStageHeight - kLabelTop[index] - 26, bottom = kStageHeight - kLabelBottom[index] + 26;

@@ -6,9 +6,9 @@
 
 namespace assetgen::art {
 
-void drawGraveField(cairo_t* cr);   // stage 1: the grave field at dusk
-void drawTownStreet(cairo_t* cr);   // stage 2: a town street at night
-void drawBurningFarm(cairo_t* cr);  // stage 3: a burning farm
+void drawGraveField(cairo_t* cr);       // stage 1: the grave field at dusk
+void drawTownStreet(cairo_t* cr);       // stage 2: a town street at night
+void drawBurningFarm(cairo_t* cr);      // stage 3: a burning farm
 void drawStage(int stage, cairo_t* cr); // 1..3
 
 // The stage-1 scenery without its ground details, for the menu pictures.

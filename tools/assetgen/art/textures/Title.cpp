@@ -29,8 +29,7 @@ void appendDrips(cairo_t* cr, std::string_view text, double px, double left, dou
             }
         }
         x += tf.glyphAdvance(text[i], px);
-        if (i + 1 < text.size())
-            x += tf.kerning(text[i], text[i + 1], px);
+        if (i + 1 < text.size()) x += tf.kerning(text[i], text[i + 1], px);
     }
 }
 

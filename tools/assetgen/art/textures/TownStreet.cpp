@@ -25,8 +25,7 @@ void skyline(cairo_t* cr, double base, Rgb colour, uint64_t seed) {
             cairo_fill(cr);
         }
         for (int i = 0; i < 6; ++i) {
-            if (!rng.chance(0.35))
-                continue;
+            if (!rng.chance(0.35)) continue;
             cairo_rectangle(cr, x + rng.range(6, w - 14), base - h + rng.range(10, h - 20), 7, 9);
             setColor(cr, hex(0xe8b85a), rng.range(0.5, 0.9));
             cairo_fill(cr);
@@ -74,7 +73,8 @@ void cracks(cairo_t* cr, uint64_t seed) {
 } // namespace
 
 void drawTownStreet(cairo_t* cr) {
-    verticalGradient(cr, 0, 0, kStageWidth, kHorizonY, {{0, hex(0x04060d)}, {0.6, hex(0x111a30)}, {1, hex(0x26324e)}});
+    verticalGradient(cr, 0, 0, kStageWidth, kHorizonY,
+                     {{0, hex(0x04060d)}, {0.6, hex(0x111a30)}, {1, hex(0x26324e)}});
     stars(cr, kStageWidth, 420, 220, 41);
     moon(cr, 1240, 120, 34, hex(0xdfe6f2), 0.25);
     cloudBank(cr, 300, 200, 520, 30, hex(0x1e2a44), 0.9, 42);
