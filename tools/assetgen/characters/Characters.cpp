@@ -28,10 +28,13 @@ void dumpFrames(const std::filesystem::path& dir) {
     std::filesystem::create_directories(dir);
     std::vector<Frame> frames;
     drawPlayerFrames(frames);
-    for (int kind = 1; kind <= 3; ++kind) drawZombieFrames(kind, frames);
-    for (const Frame& f : frames) writePng(f, dir / (f.name + ".png"));
+    for (int kind = 1; kind <= 3; ++kind)
+        drawZombieFrames(kind, frames);
+    for (const Frame& f : frames)
+        writePng(f, dir / (f.name + ".png"));
     // Composites for a person: bodies assembled at their pivots, with the hit zones drawn.
-    for (const Frame& sheet : reviewSheets(frames)) writePng(sheet, dir / (sheet.name + ".png"));
+    for (const Frame& sheet : reviewSheets(frames))
+        writePng(sheet, dir / (sheet.name + ".png"));
 }
 
 } // namespace assetgen::characters

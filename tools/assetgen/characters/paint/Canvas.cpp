@@ -15,6 +15,8 @@ Canvas::~Canvas() {
     cairo_surface_destroy(surface_);
 }
 
-Frame Canvas::finish(std::string name) { return Frame::fromSurface(std::move(name), surface_); }
+Frame Canvas::finish(std::string name) {
+    return Frame::fromSurface(std::move(name), surface_);
+}
 
 } // namespace assetgen::characters

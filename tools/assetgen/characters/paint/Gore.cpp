@@ -8,8 +8,10 @@ void drawCutFace(Painter& p, V2 at, double angle, double r, const Material& skin
     const Poly rim = ellipse(at, r, r * 0.55, angle, 28);
     p.piece({rim, skin, 0});
     p.flat(ellipse(at, r * 0.78, r * 0.4, angle, 24), palette::blood.base);
-    p.flat(ellipse(at + rotate({r * 0.1, -r * 0.05}, angle), r * 0.45, r * 0.22, angle, 20), palette::bloodCore);
-    p.flat(ellipse(at + rotate({-r * 0.2, r * 0.08}, angle), r * 0.18, r * 0.14, angle, 16), palette::bone.base);
+    p.flat(ellipse(at + rotate({r * 0.1, -r * 0.05}, angle), r * 0.45, r * 0.22, angle, 20),
+           palette::bloodCore);
+    p.flat(ellipse(at + rotate({-r * 0.2, r * 0.08}, angle), r * 0.18, r * 0.14, angle, 16),
+           palette::bone.base);
 }
 
 void drawNeckStump(Painter& p, V2 at, double angle, double r, const Material& skin) {

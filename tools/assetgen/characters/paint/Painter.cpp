@@ -8,7 +8,8 @@ void Painter::path(const Poly& shape) {
     cairo_new_path(cr_);
     if (shape.empty()) return;
     cairo_move_to(cr_, shape[0].x, shape[0].y);
-    for (size_t i = 1; i < shape.size(); ++i) cairo_line_to(cr_, shape[i].x, shape[i].y);
+    for (size_t i = 1; i < shape.size(); ++i)
+        cairo_line_to(cr_, shape[i].x, shape[i].y);
     cairo_close_path(cr_);
 }
 
@@ -59,8 +60,10 @@ void Painter::piece(const Piece& p) {
 }
 
 void Painter::merged(const std::vector<Piece>& parts) {
-    for (const Piece& p : parts) outline(p.shape);
-    for (const Piece& p : parts) shaded(p);
+    for (const Piece& p : parts)
+        outline(p.shape);
+    for (const Piece& p : parts)
+        shaded(p);
 }
 
 void Painter::flat(const Poly& shape, Rgb colour, double alpha) {
@@ -73,7 +76,8 @@ void Painter::stroke(const std::vector<V2>& pts, Rgb colour, double width, doubl
     if (pts.size() < 2) return;
     cairo_new_path(cr_);
     cairo_move_to(cr_, pts[0].x, pts[0].y);
-    for (size_t i = 1; i < pts.size(); ++i) cairo_line_to(cr_, pts[i].x, pts[i].y);
+    for (size_t i = 1; i < pts.size(); ++i)
+        cairo_line_to(cr_, pts[i].x, pts[i].y);
     setColour(colour, alpha);
     cairo_set_line_width(cr_, width);
     cairo_stroke(cr_);

@@ -15,7 +15,8 @@ void arc(Poly& out, V2 c, double r, double from, double to, int steps) {
 }
 
 // Catmull-Rom through the spine, so a three-point spine bends smoothly.
-std::vector<V2> smoothPath(const std::vector<V2>& s, const std::vector<double>& r, std::vector<double>& radii) {
+std::vector<V2> smoothPath(const std::vector<V2>& s, const std::vector<double>& r,
+                           std::vector<double>& radii) {
     std::vector<V2> pts;
     if (s.size() == 2) {
         pts = s;
@@ -49,7 +50,8 @@ Poly capsule(V2 a, V2 b, double ra, double rb) {
     const V2 nPlus = u * k + p * s, nMinus = u * k - p * s;
     const double aPlus = std::atan2(nPlus.y, nPlus.x);
     double aMinus = std::atan2(nMinus.y, nMinus.x);
-    while (aMinus > aPlus) aMinus -= 2 * kPi;
+    while (aMinus > aPlus)
+        aMinus -= 2 * kPi;
     // Around b through +u, then around a through -u.
     arc(out, b, rb, aPlus, aMinus, 12);
     arc(out, a, ra, aMinus, aPlus - 2 * kPi, 12);
@@ -67,10 +69,12 @@ Poly tube(const std::vector<V2>& spine, const std::vector<double>& radii) {
         normals[i] = d.unit().perp();
     }
     Poly out;
-    for (size_t i = 0; i < n; ++i) out.push_back(pts[i] + normals[i] * r[i]);
+    for (size_t i = 0; i < n; ++i)
+        out.push_back(pts[i] + normals[i] * r[i]);
     const double endA = std::atan2(normals[n - 1].y, normals[n - 1].x);
     arc(out, pts[n - 1], r[n - 1], endA, endA - kPi, 10);
-    for (size_t i = n; i-- > 0;) out.push_back(pts[i] - normals[i] * r[i]);
+    for (size_t i = n; i-- > 0;)
+        out.push_back(pts[i] - normals[i] * r[i]);
     const double startA = std::atan2(-normals[0].y, -normals[0].x);
     arc(out, pts[0], r[0], startA, startA - kPi, 10);
     return out;
@@ -110,22 +114,16 @@ Poly rounded(const Poly& corners, int passes) {
 
 Poly translated(const Poly& p, V2 by) {
     Poly out(p);
-    for (V2& v : out) v += by;
+    for (V2& v : out)
+        v += by;
     return out;
 }
 
 Poly rotated(const Poly& p, V2 pivot, double degrees) {
     Poly out(p);
-    for (V2& v : out) v = rotateAbout(v, pivot, degrees);
+    for (V2& v : out)
+        v = rotateAbout(v, pivot, degrees);
     return out;
 }
-
-Poly mirroredY(const Poly& p) {
-    Poly out(p);
-    for (V2& v : out) v.x = -v.x;
-    return out;
-}
-
-void append(Poly& to, const std::vector<V2>& pts) { to.insert(to.end(), pts.begin(), pts.end()); }
 
 } // namespace assetgen::characters

@@ -20,7 +20,5 @@ Poly rounded(const Poly& corners, int passes = 3);
 
 Poly translated(const Poly& p, V2 by);
 Poly rotated(const Poly& p, V2 pivot, double degrees);
-Poly mirroredY(const Poly& p); // x -> -x
-void append(Poly& to, const std::vector<V2>& pts);
 
 } // namespace assetgen::characters

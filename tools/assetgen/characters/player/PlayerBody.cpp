@@ -33,16 +33,23 @@ void jacket(Painter& p, const Poly& torso) {
     p.restore();
     p.outline(torso);
     // collar
-    p.piece({rounded({{-40, 14}, {-30, 24}, {-12, 22}, {-8, 12}, {-20, 15}, {-34, 10}}, 2), colours::jacket, 2});
+    p.piece(
+        {rounded({{-40, 14}, {-30, 24}, {-12, 22}, {-8, 12}, {-20, 15}, {-34, 10}}, 2), colours::jacket, 2});
 }
 
 void cap(Painter& p) {
     const double r = kHeadR;
-    const Poly dome = rounded({{-r * 1.02, r * 0.1}, {-r * 0.9, r * 0.8}, {-r * 0.2, r * 1.18}, {r * 0.6, r * 0.98},
-                               {r * 0.95, r * 0.45}, {r * 0.95, r * 0.22}, {-r * 1.0, r * 0.05}},
+    const Poly dome = rounded({{-r * 1.02, r * 0.1},
+                               {-r * 0.9, r * 0.8},
+                               {-r * 0.2, r * 1.18},
+                               {r * 0.6, r * 0.98},
+                               {r * 0.95, r * 0.45},
+                               {r * 0.95, r * 0.22},
+                               {-r * 1.0, r * 0.05}},
                               3);
     p.piece({dome, colours::cap, 5});
-    const Poly brim = rounded({{r * 0.5, r * 0.35}, {r * 1.75, r * 0.2}, {r * 1.8, r * 0.08}, {r * 0.6, r * 0.14}}, 2);
+    const Poly brim =
+        rounded({{r * 0.5, r * 0.35}, {r * 1.75, r * 0.2}, {r * 1.8, r * 0.08}, {r * 0.6, r * 0.14}}, 2);
     p.piece({brim, colours::cap, 2});
     p.flat(ellipse({-r * 0.05, r * 0.7}, r * 0.16, r * 0.12), colours::cap.light);
 }
@@ -52,19 +59,28 @@ void cap(Painter& p) {
 void drawHead(Painter& p, bool blink) {
     const double r = kHeadR;
     // hair at the back below the cap
-    p.piece({ellipse({-r * 0.72, r * 0.05}, r * 0.38, r * 0.36), Material{colours::hair, colours::hair, colours::hair}, 0});
-    const Poly face = rounded({{-r * 0.85, r * 0.3}, {-r * 0.7, r * 0.95}, {r * 0.6, r * 0.9}, {r * 0.92, r * 0.35},
-                               {r * 1.18, -r * 0.05}, {r * 0.95, -r * 0.25}, {r * 0.98, -r * 0.55},
-                               {r * 0.7, -r * 0.95}, {-r * 0.1, -r * 1.0}, {-r * 0.7, -r * 0.55}},
+    p.piece({ellipse({-r * 0.72, r * 0.05}, r * 0.38, r * 0.36),
+             Material{colours::hair, colours::hair, colours::hair}, 0});
+    const Poly face = rounded({{-r * 0.85, r * 0.3},
+                               {-r * 0.7, r * 0.95},
+                               {r * 0.6, r * 0.9},
+                               {r * 0.92, r * 0.35},
+                               {r * 1.18, -r * 0.05},
+                               {r * 0.95, -r * 0.25},
+                               {r * 0.98, -r * 0.55},
+                               {r * 0.7, -r * 0.95},
+                               {-r * 0.1, -r * 1.0},
+                               {-r * 0.7, -r * 0.55}},
                               3);
     p.piece({face, colours::skin, r * 0.28});
     // stubble along the jaw
     p.save();
     p.clip(face);
-    p.flat(rounded({{-r * 0.2, -r * 0.3}, {r * 1.2, -r * 0.4}, {r * 1.2, -r * 1.2}, {-r * 0.5, -r * 1.2}}, 2), colours::stubble, 0.85);
+    p.flat(rounded({{-r * 0.2, -r * 0.3}, {r * 1.2, -r * 0.4}, {r * 1.2, -r * 1.2}, {-r * 0.5, -r * 1.2}}, 2),
+           colours::stubble, 0.85);
     p.restore();
     p.outline(face);
-    p.stroke({{r * 0.55, -r * 0.5}, {r * 0.85, -r * 0.52}}, palette::outline, 2.5); // mouth, set hard
+    p.stroke({{r * 0.55, -r * 0.5}, {r * 0.85, -r * 0.52}}, palette::outline, 2.5);   // mouth, set hard
     p.piece({ellipse({-r * 0.35, -r * 0.05}, r * 0.17, r * 0.24), colours::skin, 2}); // ear
     const V2 eye{r * 0.5, r * 0.15};
     if (blink) {

@@ -13,7 +13,7 @@ void drawLeftHand(Painter& p, const PlayerPose& pose);
 void drawRightHand(Painter& p, const PlayerPose& pose);
 
 // Pieces, also used for the death burst.
-void drawHead(Painter& p, bool blink);   // head space: origin at the head's centre
+void drawHead(Painter& p, bool blink);     // head space: origin at the head's centre
 void drawShotgun(Painter& p, double pump); // player space
 void drawArm(Painter& p, V2 shoulder, V2 wrist, double handAngle, bool far, bool openHand);
 void drawLeg(Painter& p, V2 hip, V2 ankle, bool far);

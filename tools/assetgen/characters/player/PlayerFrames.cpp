@@ -27,11 +27,14 @@ template <typename Draw> void add(std::vector<Frame>& out, std::string n, int w,
     out.push_back(c.finish(std::move(n)));
 }
 
-void upperFrames(std::vector<Frame>& out, const char* anim, int frame, const PlayerPose& pose, bool withRight) {
+void upperFrames(std::vector<Frame>& out, const char* anim, int frame, const PlayerPose& pose,
+                 bool withRight) {
     add(out, name(anim, "body", frame), kFrameSize, kFrameSize, [&](Painter& p) { drawBody(p, pose); });
-    add(out, name(anim, "lefthand", frame), kFrameSize, kFrameSize, [&](Painter& p) { drawLeftHand(p, pose); });
+    add(out, name(anim, "lefthand", frame), kFrameSize, kFrameSize,
+        [&](Painter& p) { drawLeftHand(p, pose); });
     if (withRight)
-        add(out, name(anim, "righthand", frame), kFrameSize, kFrameSize, [&](Painter& p) { drawRightHand(p, pose); });
+        add(out, name(anim, "righthand", frame), kFrameSize, kFrameSize,
+            [&](Painter& p) { drawRightHand(p, pose); });
 }
 
 void idleFrames(std::vector<Frame>& out) {

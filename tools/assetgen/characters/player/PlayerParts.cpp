@@ -1,8 +1,8 @@
 // What is left of the shotgunner when a zombie gets him: each piece centred in its own picture.
+#include "characters/player/PlayerParts.h"
 #include "characters/paint/Canvas.h"
 #include "characters/paint/Gore.h"
 #include "characters/player/PlayerDraw.h"
-#include "characters/player/PlayerParts.h"
 
 #include <cstdio>
 

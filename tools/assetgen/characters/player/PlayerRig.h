@@ -7,11 +7,11 @@
 namespace assetgen::characters::player {
 
 // The game's geometry.
-constexpr V2 kBodyPivot{-24, -30};  // the body turns about the hips
-constexpr V2 kHandsPivot{-32, 16};  // the arms and gun turn about the shoulder
-constexpr V2 kMuzzle{82, -16};      // the end of the barrel, where the pellets leave
-constexpr double kSole = -130;      // the feet stand on the ground here (y = 35 on screen)
-constexpr int kFrameSize = 200;     // body and hand frames are square
+constexpr V2 kBodyPivot{-24, -30}; // the body turns about the hips
+constexpr V2 kHandsPivot{-32, 16}; // the arms and gun turn about the shoulder
+constexpr V2 kMuzzle{82, -16};     // the end of the barrel, where the pellets leave
+constexpr double kSole = -130;     // the feet stand on the ground here (y = 35 on screen)
+constexpr int kFrameSize = 200;    // body and hand frames are square
 constexpr int kLegsWidth = 200, kLegsHeight = 280;
 
 // Proportions.
@@ -41,10 +41,10 @@ constexpr Rgb stubble = Rgb::hex(0xb98563);
 enum class RightHand { Grip, ShellAtPort, ShellAtBelt, GrenadeBack, GrenadeUp, GrenadeThrown };
 
 struct PlayerPose {
-    double hipDrop = 0;     // idle knee bounce, 0..4 (the game bobs the body by the same)
-    double headNod = 0;     // degrees
+    double hipDrop = 0; // idle knee bounce, 0..4 (the game bobs the body by the same)
+    double headNod = 0; // degrees
     bool blink = false;
-    double pump = 0;        // fore-end slid back by this many pixels
+    double pump = 0; // fore-end slid back by this many pixels
     RightHand right = RightHand::Grip;
 };
 

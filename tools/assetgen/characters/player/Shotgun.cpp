@@ -5,10 +5,13 @@ namespace assetgen::characters::player {
 
 namespace {
 
-Poly box(double x0, double y0, double x1, double y1) { return rounded({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, 2); }
+Poly box(double x0, double y0, double x1, double y1) {
+    return rounded({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, 2);
+}
 
 void stock(Painter& p) {
-    const Poly s = rounded({{-24, -11}, {-58, -19}, {-66, -20}, {-67, -39}, {-58, -40}, {-34, -30}, {-24, -27}}, 2);
+    const Poly s =
+        rounded({{-24, -11}, {-58, -19}, {-66, -20}, {-67, -39}, {-58, -40}, {-34, -30}, {-24, -27}}, 2);
     p.piece({s, colours::wood, 4});
     p.stroke({{-30, -16}, {-56, -23}}, colours::wood.light, 1.5);
     p.piece({box(-69, -41, -63, -18), colours::steel, 1.5}); // rubber butt pad

@@ -41,7 +41,8 @@ void label(cairo_t* cr, double x, double y, const std::string& text) {
 struct Sheet {
     cairo_surface_t* surface;
     cairo_t* cr;
-    Sheet(int w, int h) : surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)), cr(cairo_create(surface)) {
+    Sheet(int w, int h)
+        : surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)), cr(cairo_create(surface)) {
         cairo_set_source_rgb(cr, 0.72, 0.74, 0.78);
         cairo_paint(cr);
     }
@@ -82,7 +83,8 @@ Frame walkSheet(const Index& idx, int kind) {
         if (k < cols) {
             std::snprintf(upper, sizeof upper, "zombie%d_walk_upper_%02d.psd", kind, f);
         } else if (k < cols + 4) {
-            std::snprintf(upper, sizeof upper, "zombie%d_hit%d_%02d.psd", kind, (k - cols) / 2 + 1, (k - cols) % 2 + 1);
+            std::snprintf(upper, sizeof upper, "zombie%d_hit%d_%02d.psd", kind, (k - cols) / 2 + 1,
+                          (k - cols) % 2 + 1);
         } else {
             std::snprintf(upper, sizeof upper, "zombie%d_walk_upper_01.psd", kind);
         }
@@ -123,7 +125,8 @@ Frame gridSheet(const std::vector<Frame>& frames, const std::string& prefix, con
 }
 
 // Layered frames, each stack drawn side by side at double size, for judging details.
-Frame zoomSheet(const Index& idx, const std::vector<std::vector<std::string>>& stacks, const std::string& name) {
+Frame zoomSheet(const Index& idx, const std::vector<std::vector<std::string>>& stacks,
+                const std::string& name) {
     int cw = 0, ch = 0;
     for (const auto& stack : stacks)
         for (const std::string& n : stack)
@@ -141,7 +144,8 @@ Frame zoomSheet(const Index& idx, const std::vector<std::vector<std::string>>& s
 }
 
 // Named frames in rows (one animation a row), each cell as wide as its widest frame.
-Frame rowsSheet(const Index& idx, const std::vector<std::vector<std::string>>& rows, const std::string& name) {
+Frame rowsSheet(const Index& idx, const std::vector<std::vector<std::string>>& rows,
+                const std::string& name) {
     int cw = 0, width = 0, height = 0;
     std::vector<int> rowH;
     for (const auto& row : rows) {
@@ -151,7 +155,8 @@ Frame rowsSheet(const Index& idx, const std::vector<std::vector<std::string>>& r
         rowH.push_back(h + 14);
         height += h + 14;
     }
-    for (const auto& row : rows) width = std::max(width, int(row.size()) * cw);
+    for (const auto& row : rows)
+        width = std::max(width, int(row.size()) * cw);
     Sheet s(width, height);
     double y = 0;
     for (size_t r = 0; r < rows.size(); ++r) {
@@ -205,11 +210,14 @@ Frame playerSheet(const Index& idx) {
         std::snprintf(rh, sizeof rh, "player_idle_righthand_%02d.psd", k);
         cells.push_back({l, b, lh, rh, bob[k - 1], 0});
     }
-    for (const auto& [anim, n] : std::vector<std::pair<std::string, int>>{{"fire", 5}, {"reload", 4}, {"grenade", 3}})
+    for (const auto& [anim, n] :
+         std::vector<std::pair<std::string, int>>{{"fire", 5}, {"reload", 4}, {"grenade", 3}})
         for (int k = 1; k <= n; ++k) {
             const bool grenade = anim == "grenade";
-            std::snprintf(b, sizeof b, "player_%s_body_%02d.psd", grenade ? "idle" : anim.c_str(), grenade ? 1 : k);
-            std::snprintf(lh, sizeof lh, "player_%s_lefthand_%02d.psd", grenade ? "idle" : anim.c_str(), grenade ? 1 : k);
+            std::snprintf(b, sizeof b, "player_%s_body_%02d.psd", grenade ? "idle" : anim.c_str(),
+                          grenade ? 1 : k);
+            std::snprintf(lh, sizeof lh, "player_%s_lefthand_%02d.psd", grenade ? "idle" : anim.c_str(),
+                          grenade ? 1 : k);
             std::snprintf(rh, sizeof rh, "player_%s_righthand_%02d.psd", anim.c_str(), k);
             cells.push_back({"player_idle_legs_01.psd", b, lh, rh, 0, 0});
         }
@@ -254,7 +262,8 @@ Frame playerSheet(const Index& idx) {
 
 std::vector<Frame> reviewSheets(const std::vector<Frame>& frames) {
     Index idx;
-    for (const Frame& f : frames) idx[f.name] = &f;
+    for (const Frame& f : frames)
+        idx[f.name] = &f;
     std::vector<Frame> out;
     for (int kind = 1; kind <= 3; ++kind) {
         char prefix[32];
@@ -270,25 +279,32 @@ std::vector<Frame> reviewSheets(const std::vector<Frame>& frames) {
                                  {z + "head_eye.psd"}},
                                 "_review_" + z + "zoom"));
         out.push_back(zoomSheet(idx,
-                                {{z + "death1_08.psd"}, {z + "death2_11.psd"}, {z + "death7_06.psd"},
-                                 {z + "throw1_01.psd"}, {z + "throw2_01.psd"}, {z + "throw4_01.psd"}},
+                                {{z + "death1_08.psd"},
+                                 {z + "death2_11.psd"},
+                                 {z + "death7_06.psd"},
+                                 {z + "throw1_01.psd"},
+                                 {z + "throw2_01.psd"},
+                                 {z + "throw4_01.psd"}},
                                 "_review_" + z + "zoom2"));
         const int deaths[7] = {8, 11, 8, 7, 6, 5, 6};
         std::vector<std::vector<std::string>> deathRows, airRows;
-        for (int d = 1; d <= 7; ++d) deathRows.push_back(numbered(z + "death" + std::to_string(d), 1, deaths[d - 1]));
+        for (int d = 1; d <= 7; ++d)
+            deathRows.push_back(numbered(z + "death" + std::to_string(d), 1, deaths[d - 1]));
         out.push_back(rowsSheet(idx, deathRows, "_review_" + z + "deaths"));
         const int throws[4] = {6, 5, 3, 5};
-        for (int t = 1; t <= 4; ++t) airRows.push_back(numbered(z + "throw" + std::to_string(t), 1, throws[t - 1]));
+        for (int t = 1; t <= 4; ++t)
+            airRows.push_back(numbered(z + "throw" + std::to_string(t), 1, throws[t - 1]));
         airRows.push_back({z + "head.psd", z + "head_eye.psd", z + "rising.psd"});
-        for (int i = 1; i <= 6; ++i) airRows.back().push_back(z + "part" + std::to_string(i) + ".psd");
+        for (int i = 1; i <= 6; ++i)
+            airRows.back().push_back(z + "part" + std::to_string(i) + ".psd");
         out.push_back(rowsSheet(idx, airRows, "_review_" + z + "air"));
         out.push_back(rowsSheet(idx, {numbered(z + "falling", 1, 8)}, "_review_" + z + "falling"));
     }
     if (idx.count("player_idle_body_01.psd")) {
         out.push_back(playerSheet(idx));
         out.push_back(zoomSheet(idx,
-                                {{"player_idle_legs_01.psd", "player_idle_lefthand_01.psd", "player_idle_body_01.psd",
-                                  "player_idle_righthand_01.psd"},
+                                {{"player_idle_legs_01.psd", "player_idle_lefthand_01.psd",
+                                  "player_idle_body_01.psd", "player_idle_righthand_01.psd"},
                                  {"player_idle_legs_01.psd", "player_reload_lefthand_02.psd",
                                   "player_reload_body_02.psd", "player_reload_righthand_02.psd"},
                                  {"player_part1.psd"}},

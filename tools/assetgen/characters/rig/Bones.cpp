@@ -16,7 +16,8 @@ LimbJoints solveLimb(V2 root, const LimbAngles& a, double upperLen, double lower
 
 LimbAngles reachFor(V2 root, V2 target, double upperLen, double lowerLen, bool foldForward) {
     const V2 d = target - root;
-    const double dist = std::clamp(d.length(), std::abs(upperLen - lowerLen) + 0.01, upperLen + lowerLen - 0.01);
+    const double dist =
+        std::clamp(d.length(), std::abs(upperLen - lowerLen) + 0.01, upperLen + lowerLen - 0.01);
     // Angle of the straight line root->target, in the hanging convention.
     const double line = deg(std::atan2(d.x, -d.y));
     const double cosA = (upperLen * upperLen + dist * dist - lowerLen * lowerLen) / (2 * upperLen * dist);

@@ -6,8 +6,12 @@ namespace assetgen::characters {
 
 constexpr double kPi = 3.14159265358979323846;
 
-inline double rad(double deg) { return deg * kPi / 180.0; }
-inline double deg(double r) { return r * 180.0 / kPi; }
+inline double rad(double deg) {
+    return deg * kPi / 180.0;
+}
+inline double deg(double r) {
+    return r * 180.0 / kPi;
+}
 
 struct V2 {
     double x = 0, y = 0;
@@ -26,10 +30,18 @@ struct V2 {
     V2 perp() const { return {-y, x}; }
 };
 
-inline double dot(V2 a, V2 b) { return a.x * b.x + a.y * b.y; }
-inline V2 lerp(V2 a, V2 b, double t) { return a + (b - a) * t; }
-inline double lerp(double a, double b, double t) { return a + (b - a) * t; }
-inline double clamp01(double t) { return t < 0 ? 0 : (t > 1 ? 1 : t); }
+inline double dot(V2 a, V2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+inline V2 lerp(V2 a, V2 b, double t) {
+    return a + (b - a) * t;
+}
+inline double lerp(double a, double b, double t) {
+    return a + (b - a) * t;
+}
+inline double clamp01(double t) {
+    return t < 0 ? 0 : (t > 1 ? 1 : t);
+}
 inline double smooth(double t) {
     t = clamp01(t);
     return t * t * (3 - 2 * t);
@@ -40,11 +52,17 @@ inline V2 rotate(V2 v, double degrees) {
     const double c = std::cos(rad(degrees)), s = std::sin(rad(degrees));
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
-inline V2 rotateAbout(V2 v, V2 pivot, double degrees) { return pivot + rotate(v - pivot, degrees); }
+inline V2 rotateAbout(V2 v, V2 pivot, double degrees) {
+    return pivot + rotate(v - pivot, degrees);
+}
 
 // Limb directions: 0 hangs straight down, positive swings forward (+x).
-inline V2 hanging(double degrees) { return {std::sin(rad(degrees)), -std::cos(rad(degrees))}; }
+inline V2 hanging(double degrees) {
+    return {std::sin(rad(degrees)), -std::cos(rad(degrees))};
+}
 // Spine directions: 0 stands straight up, positive leans forward.
-inline V2 upright(double degrees) { return {std::sin(rad(degrees)), std::cos(rad(degrees))}; }
+inline V2 upright(double degrees) {
+    return {std::sin(rad(degrees)), std::cos(rad(degrees))};
+}
 
 } // namespace assetgen::characters

@@ -19,11 +19,12 @@ ZombiePose airborne(const ZombieBuild& b) {
 ZombiePose flailing(const ZombieBuild& b, double t) {
     ZombiePose p = airborne(b);
     const double w = 2 * kPi * t;
-    p.armNear = {125 + 45 * std::sin(w), 30 + 20 * std::cos(w), 10};
-    p.armFar = {70 + 45 * std::sin(w + 2.2), 35 + 20 * std::cos(w + 2.2), 10};
-    p.legNear = {45 + 30 * std::sin(w + 1.0), -50 - 25 * std::cos(w + 1.0), 30};
-    p.legFar = {-10 + 30 * std::sin(w + 4.1), -40 - 25 * std::cos(w + 4.1), 30};
-    p.spine = -8 + 6 * std::sin(w);
+    p.armNear = {140 + 50 * std::sin(w), 25 + 30 * std::cos(w), 10};
+    p.armFar = {60 + 50 * std::sin(w + 2.2), 30 + 30 * std::cos(w + 2.2), 10};
+    p.legNear = {60 + 35 * std::sin(w + 1.0), -45 - 35 * std::cos(w + 1.0), 30};
+    p.legFar = {-30 + 30 * std::sin(w + 4.1), -35 - 30 * std::cos(w + 4.1), 30};
+    p.spine = -14 + 8 * std::sin(w);
+    p.head = 25 + 10 * std::sin(w + 1.5);
     return p;
 }
 
@@ -53,10 +54,14 @@ ZombiePose sitting(const ZombieBuild& b) {
 
 ZombiePose throwKey(const ZombieBuild& b, int variant, int frame) {
     switch (variant) {
-    case 1: return flailing(b, (frame - 1) / 6.0);
-    case 2: return keyed({{1, curled(b)}, {3, mixPose(curled(b), spread(b), 0.5)}, {5, flailing(b, 0.3)}}, frame);
-    case 3: return keyed({{1, spread(b)}, {3, flailing(b, 0.6)}}, frame);
-    default: return keyed({{1, sitting(b)}, {3, flailing(b, 0.1)}, {5, curled(b)}}, frame);
+    case 1:
+        return flailing(b, (frame - 1) / 6.0);
+    case 2:
+        return keyed({{1, curled(b)}, {3, mixPose(curled(b), spread(b), 0.5)}, {5, flailing(b, 0.3)}}, frame);
+    case 3:
+        return keyed({{1, spread(b)}, {3, flailing(b, 0.6)}}, frame);
+    default:
+        return keyed({{1, sitting(b)}, {3, flailing(b, 0.1)}, {5, curled(b)}}, frame);
     }
 }
 
@@ -113,7 +118,8 @@ V2 fallingOrigin(int frame) {
 
 ZombiePose fallingPose(const ZombieBuild& b, int frame) {
     switch (frame) {
-    case 1: return hangingPose(b);
+    case 1:
+        return hangingPose(b);
     case 2: {
         ZombiePose p = hangingPose(b);
         p.squash = 1.06; // stretched by the speed
@@ -125,11 +131,16 @@ ZombiePose fallingPose(const ZombieBuild& b, int frame) {
         p.legNear = {18, -10, 10}, p.legFar = {-8, -6, 10};
         return p;
     }
-    case 4: return crouch(b, 26, 0.86);
-    case 5: return crouch(b, 20, 0.93);
-    case 6: return crouch(b, 10, 1.0);
-    case 7: return crouch(b, 3, 1.0);
-    default: return walkPose(b, 0);
+    case 4:
+        return crouch(b, 26, 0.86);
+    case 5:
+        return crouch(b, 20, 0.93);
+    case 6:
+        return crouch(b, 10, 1.0);
+    case 7:
+        return crouch(b, 3, 1.0);
+    default:
+        return walkPose(b, 0);
     }
 }
 

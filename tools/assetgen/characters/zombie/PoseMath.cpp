@@ -44,7 +44,7 @@ ZombiePose keyed(const std::vector<Key>& keys, double frame) {
 }
 
 Extent drawnExtent(const ZombieBuild& b, const ZombiePose& pose) {
-    constexpr int size = 640;
+    constexpr int size = 448; // room for any pose around the origin
     Canvas c(size, size);
     Painter p(c.cr());
     drawZombie(p, b, pose, kZombieWhole);
@@ -62,8 +62,10 @@ Extent drawnExtent(const ZombieBuild& b, const ZombiePose& pose) {
 void settle(const ZombieBuild& b, ZombiePose& p, double ground, double lift, double x0, double x1) {
     const Extent e = drawnExtent(b, p);
     p.shift.y += ground + lift - e.y0;
-    if (e.x0 < x0) p.shift.x += std::min(x0 - e.x0, x1 - e.x1);
-    else if (e.x1 > x1) p.shift.x -= std::min(e.x1 - x1, e.x0 - x0);
+    if (e.x0 < x0)
+        p.shift.x += std::min(x0 - e.x0, x1 - e.x1);
+    else if (e.x1 > x1)
+        p.shift.x -= std::min(e.x1 - x1, e.x0 - x0);
 }
 
 void centreOnOrigin(const ZombieBuild& b, ZombiePose& p) {

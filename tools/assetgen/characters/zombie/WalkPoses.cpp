@@ -19,7 +19,8 @@ FootPlace footAt(const ZombieBuild& b, double q, double lift) {
     if (q < kStance) {
         const double u = q / kStance;
         // Heel down at first, rolling onto the toes before lift-off.
-        return {{s / 2 - s * u, kSole + b.footH + (u > 0.8 ? (u - 0.8) * 12 : 0)}, u > 0.8 ? -(u - 0.8) * 60 : 0};
+        return {{s / 2 - s * u, kSole + b.footH + (u > 0.8 ? (u - 0.8) * 12 : 0)},
+                u > 0.8 ? -(u - 0.8) * 60 : 0};
     }
     const double u = (q - kStance) / (1 - kStance);
     return {{-s / 2 + s * smooth(u), kSole + b.footH + lift * std::sin(kPi * u)}, -14 * std::sin(kPi * u)};

@@ -50,8 +50,9 @@ void exposedRibs(Painter& p, const ZombieBuild& b, V2 c, double rx, double ry, u
     p.clip(hole);
     p.flat(ellipse(c + V2{-rx * 0.2, -ry * 0.1}, rx * 0.55, ry * 0.45), palette::blood.base);
     for (int i = -1; i <= 1; ++i)
-        p.stroke(curve(c + V2{-rx, i * ry * 0.45}, c + V2{0, i * ry * 0.45 + 3}, c + V2{rx, i * ry * 0.45 - 2}),
-                 palette::bone.base, 3);
+        p.stroke(
+            curve(c + V2{-rx, i * ry * 0.45}, c + V2{0, i * ry * 0.45 + 3}, c + V2{rx, i * ry * 0.45 - 2}),
+            palette::bone.base, 3);
     p.restore();
 }
 
@@ -59,7 +60,8 @@ void normalShirt(Painter& p, const ZombieBuild& b, const Box& box) {
     p.piece({tornGarment(box, box.y0 + 15, 7, box.y1 + 20, 11), b.shirt, 6});
     // a torn flap hangs open on the belly, the ribs show through
     exposedRibs(p, b, {box.x1 - 9, 6}, 9, 8, 3);
-    for (int i = 0; i < 3; ++i) p.flat(ellipse({box.x1 - 5, 22 - i * 11.0}, 1.8, 1.8), b.shirt.shade.scaled(0.6));
+    for (int i = 0; i < 3; ++i)
+        p.flat(ellipse({box.x1 - 5, 22 - i * 11.0}, 1.8, 1.8), b.shirt.shade.scaled(0.6));
     p.stroke(curve({box.x0 + 6, box.y0 + 14}, {box.x0 + 2, 10}, {box.x0 + 8, box.y1 - 6}), b.shirt.shade, 2);
 }
 
@@ -75,9 +77,10 @@ void toughOveralls(Painter& p, const ZombieBuild& b, const Box& box) {
     // The overalls cover the belly and hang from a bib with one strap over the shoulder.
     const double bibTop = 26, waistTop = 4;
     Poly body{{box.x0 - 10, box.y0 - 10}, {box.x1 + 10, box.y0 - 10}, {box.x1 + 10, bibTop},
-              {box.x1 - 22, bibTop}, {box.x1 - 24, waistTop}, {box.x0 - 10, waistTop}};
+              {box.x1 - 22, bibTop},      {box.x1 - 24, waistTop},    {box.x0 - 10, waistTop}};
     p.piece({body, b.shirt, 7});
-    const Poly strap{{box.x1 - 20, bibTop - 2}, {box.x1 - 13, bibTop - 2}, {-4, box.y1 + 10}, {-14, box.y1 + 10}};
+    const Poly strap{
+        {box.x1 - 20, bibTop - 2}, {box.x1 - 13, bibTop - 2}, {-4, box.y1 + 10}, {-14, box.y1 + 10}};
     p.piece({strap, b.shirt, 2});
     for (double x : {box.x1 - 18.0, box.x1 - 6.0}) {
         const Poly bolt = ellipse({x, bibTop - 5}, 2.6, 2.6, 0, 12);
@@ -94,9 +97,14 @@ void toughOveralls(Painter& p, const ZombieBuild& b, const Box& box) {
 void drawTorsoClothes(Painter& p, const ZombieBuild& b, const Poly& torsoLocal) {
     const Box box = boxOf(torsoLocal);
     switch (b.kind) {
-    case ZombieKind::Fast: fastShirt(p, b, box); break;
-    case ZombieKind::Tough: toughOveralls(p, b, box); break;
-    default: normalShirt(p, b, box);
+    case ZombieKind::Fast:
+        fastShirt(p, b, box);
+        break;
+    case ZombieKind::Tough:
+        toughOveralls(p, b, box);
+        break;
+    default:
+        normalShirt(p, b, box);
     }
 }
 
@@ -108,7 +116,8 @@ void drawSleeve(Painter& p, const ZombieBuild& b, V2 shoulder, V2 elbow, bool fa
     const double r = b.shoulderR + 2.5, re = lerp(b.shoulderR, b.elbowR, reach) + 2;
     const V2 end = lerp(shoulder, elbow, reach);
     Poly s;
-    for (int i = 0; i <= 10; ++i) s.push_back(shoulder + rotate(n, 18.0 * i) * r); // round over the shoulder
+    for (int i = 0; i <= 10; ++i)
+        s.push_back(shoulder + rotate(n, 18.0 * i) * r); // round over the shoulder
     const int teeth = 6;
     for (int i = 0; i <= teeth; ++i)
         s.push_back(end + n * lerp(-re, re, double(i) / teeth) + d * (i % 2 ? 5.0 : -1.0));
@@ -138,7 +147,8 @@ void drawLegDetails(Painter& p, const ZombieBuild& b, V2 knee, V2 ankle, bool fa
     default:
         if (!far) p.piece({raggedHole(lerp(knee, ankle, 0.55), b.kneeR * 0.6, b.kneeR * 0.8, 9), b.skin, 2});
         // ragged trouser ends above the ankle
-        p.stroke({ankle - d * 6 - n * 6, ankle - d * 3 + n * 2, ankle - d * 7 + n * 6}, palette::outline, 1.5);
+        p.stroke({ankle - d * 6 - n * 6, ankle - d * 3 + n * 2, ankle - d * 7 + n * 6}, palette::outline,
+                 1.5);
     }
 }
 

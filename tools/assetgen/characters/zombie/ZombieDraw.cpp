@@ -10,17 +10,24 @@ namespace assetgen::characters {
 
 namespace {
 
-Material side(const Material& m, bool far) { return far ? m.far() : m; }
+Material side(const Material& m, bool far) {
+    return far ? m.far() : m;
+}
 
 Poly hand(const ZombieBuild& b, V2 wrist, double angle) {
     // A clawed hand hanging along the forearm; fingers curl a little forward.
     const V2 d = hanging(angle), n = d.perp();
     const double r = b.handR;
     const V2 palm = wrist + d * (r * 0.7);
-    Poly pts{wrist + n * (r * 0.55), palm + n * (r * 0.8) - d * (r * 0.2), palm + n * (r * 0.9) + d * (r * 0.5),
-             palm + n * (r * 0.45) + d * (r * 1.55), palm + n * (r * 0.1) + d * (r * 0.9),
-             palm - n * (r * 0.2) + d * (r * 1.7), palm - n * (r * 0.45) + d * (r * 0.85),
-             palm - n * (r * 0.85) + d * (r * 1.3), palm - n * (r * 0.95) + d * (r * 0.2),
+    Poly pts{wrist + n * (r * 0.55),
+             palm + n * (r * 0.8) - d * (r * 0.2),
+             palm + n * (r * 0.9) + d * (r * 0.5),
+             palm + n * (r * 0.45) + d * (r * 1.55),
+             palm + n * (r * 0.1) + d * (r * 0.9),
+             palm - n * (r * 0.2) + d * (r * 1.7),
+             palm - n * (r * 0.45) + d * (r * 0.85),
+             palm - n * (r * 0.85) + d * (r * 1.3),
+             palm - n * (r * 0.95) + d * (r * 0.2),
              wrist - n * (r * 0.6)};
     return rounded(pts, 2);
 }
@@ -29,7 +36,8 @@ Poly shoe(const ZombieBuild& b, V2 ankle, double pitch) {
     const double l = b.footLen, h = b.footH;
     Poly pts{{-0.28 * l, 0.45 * h}, {-0.36 * l, -h + 1}, {0.8 * l, -h + 1},  {0.9 * l, -0.5 * h},
              {0.72 * l, 0.0},       {0.3 * l, 0.35 * h}, {0.05 * l, 0.7 * h}};
-    for (V2& v : pts) v = ankle + rotate(v, pitch);
+    for (V2& v : pts)
+        v = ankle + rotate(v, pitch);
     return rounded(pts, 2);
 }
 
@@ -62,7 +70,8 @@ std::vector<V2> torsoSpine(const ZombieBuild& b, const ZombieJoints& j, const Zo
 
 void drawTorso(Painter& p, const ZombieBuild& b, const ZombieJoints& j, const ZombiePose& pose) {
     const std::vector<V2> spine = torsoSpine(b, j, pose);
-    if (pose.waistCut) drawCutFace(p, spine[0] - upright(pose.spine) * (b.waistR * 0.6), -pose.spine, b.waistR, b.skin);
+    if (pose.waistCut)
+        drawCutFace(p, spine[0] - upright(pose.spine) * (b.waistR * 0.6), -pose.spine, b.waistR, b.skin);
     const Poly torso = tube(spine, {b.waistR * 0.92, b.waistR, b.chestR});
     p.piece({torso, b.skin, 7});
     p.save();
@@ -74,12 +83,16 @@ void drawTorso(Painter& p, const ZombieBuild& b, const ZombieJoints& j, const Zo
 }
 
 void drawNeck(Painter& p, const ZombieBuild& b, const ZombieJoints& j) {
-    p.piece({capsule(j.chest, lerp(j.neckTop, j.headCentre, 0.4), b.headR * 0.42, b.headR * 0.36), b.skin, 3});
+    p.piece(
+        {capsule(j.chest, lerp(j.neckTop, j.headCentre, 0.4), b.headR * 0.42, b.headR * 0.36), b.skin, 3});
 }
 
-void placeHead(Painter& p, const ZombieJoints& j) { p.place(j.headCentre, j.headAngle); }
+void placeHead(Painter& p, const ZombieJoints& j) {
+    p.place(j.headCentre, j.headAngle);
+}
 
-void drawHeadOrStump(Painter& p, const ZombieBuild& b, const ZombieJoints& j, const ZombiePose& pose, bool lit) {
+void drawHeadOrStump(Painter& p, const ZombieBuild& b, const ZombieJoints& j, const ZombiePose& pose,
+                     bool lit) {
     if (!pose.headOn) {
         const V2 neck = lerp(j.chest, j.neckTop, 0.5);
         if (pose.neckSpurt > 0) drawSpurt(p, neck, j.chestAngle + 10, pose.neckSpurt, 17);
@@ -129,16 +142,20 @@ void drawZombie(Painter& p, const ZombieBuild& b, const ZombiePose& pose, unsign
     if (legs) {
         const Poly hips = pelvis(b, pose);
         if (pose.legFarOn) drawLeg(p, b, j.legFar, true, nullptr);
-        if (pose.legNearOn) drawLeg(p, b, j.legNear, false, &hips);
-        else p.piece({hips, b.pants, 5});
+        if (pose.legNearOn)
+            drawLeg(p, b, j.legNear, false, &hips);
+        else
+            p.piece({hips, b.pants, 5});
         if (!pose.legNearOn) drawStump(p, b, j.hipNear + V2{3, -8}, -pose.spine + 20, b.thighR * 1.1);
     }
     if (upper) {
         if (pose.headOn) drawNeck(p, b, j);
         drawTorso(p, b, j, pose);
         drawHeadOrStump(p, b, j, pose, lit);
-        if (pose.armNearOn) drawArm(p, b, j.armNear, false);
-        else drawStump(p, b, j.shoulderNear, 90 - j.chestAngle, b.shoulderR * 1.1);
+        if (pose.armNearOn)
+            drawArm(p, b, j.armNear, false);
+        else
+            drawStump(p, b, j.shoulderNear, 90 - j.chestAngle, b.shoulderR * 1.1);
     }
     if (upper && pose.splash > 0) drawSplash(p, pose.splashAt, pose.splash, 5);
     p.restore();
@@ -146,12 +163,14 @@ void drawZombie(Painter& p, const ZombieBuild& b, const ZombiePose& pose, unsign
 
 void drawZombieArm(Painter& p, const ZombieBuild& b, const LimbJoints& j) {
     drawArm(p, b, j, false);
-    drawCutFace(p, j.root, deg(std::atan2((j.mid - j.root).y, (j.mid - j.root).x)) + 90, b.shoulderR * 1.15, b.skin);
+    drawCutFace(p, j.root, deg(std::atan2((j.mid - j.root).y, (j.mid - j.root).x)) + 90, b.shoulderR * 1.15,
+                b.skin);
 }
 
 void drawZombieLeg(Painter& p, const ZombieBuild& b, const LimbJoints& j) {
     drawLeg(p, b, j, false, nullptr);
-    drawCutFace(p, j.root, deg(std::atan2((j.mid - j.root).y, (j.mid - j.root).x)) + 90, b.thighR * 1.15, b.pants);
+    drawCutFace(p, j.root, deg(std::atan2((j.mid - j.root).y, (j.mid - j.root).x)) + 90, b.thighR * 1.15,
+                b.pants);
 }
 
 } // namespace assetgen::characters

@@ -62,9 +62,8 @@ void hitFrames(Sheet& s) {
 
 void headFrames(Sheet& s) {
     for (bool lit : {false, true})
-        s.add(frameName(s.kind, lit ? "head_eye" : "head"), 100, 100, {}, [&](Painter& p) {
-            drawZombieHead(p, s.build, {.jaw = 0.5, .lit = lit, .severed = true});
-        });
+        s.add(frameName(s.kind, lit ? "head_eye" : "head"), 100, 100, {},
+              [&](Painter& p) { drawZombieHead(p, s.build, {.jaw = 0.5, .lit = lit, .severed = true}); });
     s.pose(frameName(s.kind, "rising"), risingPose(s.build), kZombieWhole);
 }
 
@@ -103,9 +102,12 @@ void fallingFrames(Sheet& s) {
 
 int zombieFrameWidth(ZombieKind kind) {
     switch (kind) {
-    case ZombieKind::Fast: return 216;
-    case ZombieKind::Tough: return 288;
-    default: return 240;
+    case ZombieKind::Fast:
+        return 216;
+    case ZombieKind::Tough:
+        return 288;
+    default:
+        return 240;
     }
 }
 

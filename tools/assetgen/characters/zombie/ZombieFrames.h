@@ -9,6 +9,8 @@ namespace assetgen::characters {
 int zombieFrameWidth(ZombieKind kind);
 constexpr int kZombieFrameHeight = 256; // the 210-high box and some room
 // Death frames are wider: the corpse ends up lying at full length.
-inline int zombieDeathFrameWidth(ZombieKind kind) { return zombieFrameWidth(kind) + 64; }
+inline int zombieDeathFrameWidth(ZombieKind kind) {
+    return zombieFrameWidth(kind) + 64;
+}
 
 } // namespace assetgen::characters

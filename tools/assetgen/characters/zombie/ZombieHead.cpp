@@ -8,15 +8,16 @@ namespace {
 
 struct HeadShape {
     Poly skull, jaw;
-    V2 hinge;               // where the jaw turns open
-    V2 eyeNear, eyeFar;     // in units of the head radius
-    double eyeR;            // socket radius in units of the head radius
+    V2 hinge;           // where the jaw turns open
+    V2 eyeNear, eyeFar; // in units of the head radius
+    double eyeR;        // socket radius in units of the head radius
     V2 ear;
 };
 
 Poly scaledPts(std::initializer_list<V2> pts, double r) {
     Poly out;
-    for (V2 v : pts) out.push_back(v * r);
+    for (V2 v : pts)
+        out.push_back(v * r);
     return rounded(out, 3);
 }
 
@@ -24,30 +25,74 @@ HeadShape shapeOf(const ZombieBuild& b) {
     const double r = b.headR;
     switch (b.kind) {
     case ZombieKind::Fast:
-        return {scaledPts({{-0.95, 0.2}, {-0.75, 0.78}, {-0.1, 1.02}, {0.5, 0.88}, {0.95, 0.5}, {1.0, 0.22},
-                           {1.3, -0.08}, {1.0, -0.16}, {1.02, -0.3}, {0.5, -0.38}, {-0.3, -0.5}, {-0.85, -0.35}},
-                          r),
-                scaledPts({{-0.35, -0.32}, {1.02, -0.36}, {1.0, -0.72}, {0.6, -1.05}, {-0.05, -0.98},
-                           {-0.45, -0.62}},
-                          r),
-                V2{-0.25, -0.35} * r, V2{0.5, 0.2}, V2{0.92, 0.22}, 0.24, V2{-0.3, -0.02} * r};
+        return {
+            scaledPts({{-0.95, 0.2},
+                       {-0.75, 0.78},
+                       {-0.1, 1.02},
+                       {0.5, 0.88},
+                       {0.95, 0.5},
+                       {1.0, 0.22},
+                       {1.3, -0.08},
+                       {1.0, -0.16},
+                       {1.02, -0.3},
+                       {0.5, -0.38},
+                       {-0.3, -0.5},
+                       {-0.85, -0.35}},
+                      r),
+            scaledPts(
+                {{-0.35, -0.32}, {1.02, -0.36}, {1.0, -0.72}, {0.6, -1.05}, {-0.05, -0.98}, {-0.45, -0.62}},
+                r),
+            V2{-0.25, -0.35} * r,
+            V2{0.5, 0.2},
+            V2{0.92, 0.22},
+            0.24,
+            V2{-0.3, -0.02} * r};
     case ZombieKind::Tough:
-        return {scaledPts({{-0.95, 0.0}, {-0.9, 0.85}, {0.55, 0.95}, {0.88, 0.68}, {1.1, 0.34}, {0.92, 0.1},
-                           {1.12, -0.16}, {0.96, -0.3}, {0.5, -0.42}, {-0.5, -0.52}, {-0.95, -0.35}},
-                          r),
-                scaledPts({{-0.55, -0.3}, {1.05, -0.34}, {1.08, -0.78}, {0.65, -1.0}, {-0.3, -0.95},
-                           {-0.65, -0.62}},
-                          r),
-                V2{-0.35, -0.35} * r, V2{0.55, 0.14}, V2{0.93, 0.14}, 0.2, V2{-0.35, -0.05} * r};
+        return {
+            scaledPts({{-0.95, 0.0},
+                       {-0.9, 0.85},
+                       {0.55, 0.95},
+                       {0.88, 0.68},
+                       {1.1, 0.34},
+                       {0.92, 0.1},
+                       {1.12, -0.16},
+                       {0.96, -0.3},
+                       {0.5, -0.42},
+                       {-0.5, -0.52},
+                       {-0.95, -0.35}},
+                      r),
+            scaledPts(
+                {{-0.55, -0.3}, {1.05, -0.34}, {1.08, -0.78}, {0.65, -1.0}, {-0.3, -0.95}, {-0.65, -0.62}},
+                r),
+            V2{-0.35, -0.35} * r,
+            V2{0.55, 0.14},
+            V2{0.93, 0.14},
+            0.2,
+            V2{-0.35, -0.05} * r};
     default:
-        return {scaledPts({{-0.98, 0.15}, {-0.82, 0.72}, {-0.3, 1.02}, {0.35, 0.96}, {0.82, 0.6}, {0.95, 0.26},
-                           {0.9, 0.08}, {1.14, -0.12}, {0.92, -0.22}, {0.96, -0.32}, {0.6, -0.36},
-                           {-0.2, -0.46}, {-0.72, -0.5}, {-0.98, -0.2}},
-                          r),
-                scaledPts({{-0.38, -0.3}, {0.94, -0.36}, {0.9, -0.62}, {0.56, -0.84}, {-0.1, -0.8},
-                           {-0.45, -0.56}},
-                          r),
-                V2{-0.2, -0.3} * r, V2{0.48, 0.2}, V2{0.84, 0.22}, 0.23, V2{-0.28, -0.04} * r};
+        return {
+            scaledPts({{-0.98, 0.15},
+                       {-0.82, 0.72},
+                       {-0.3, 1.02},
+                       {0.35, 0.96},
+                       {0.82, 0.6},
+                       {0.95, 0.26},
+                       {0.9, 0.08},
+                       {1.14, -0.12},
+                       {0.92, -0.22},
+                       {0.96, -0.32},
+                       {0.6, -0.36},
+                       {-0.2, -0.46},
+                       {-0.72, -0.5},
+                       {-0.98, -0.2}},
+                      r),
+            scaledPts(
+                {{-0.38, -0.3}, {0.94, -0.36}, {0.9, -0.62}, {0.56, -0.84}, {-0.1, -0.8}, {-0.45, -0.56}}, r),
+            V2{-0.2, -0.3} * r,
+            V2{0.48, 0.2},
+            V2{0.84, 0.22},
+            0.23,
+            V2{-0.28, -0.04} * r};
     }
 }
 
@@ -70,9 +115,11 @@ void drawHair(Painter& p, const ZombieBuild& b) {
     case ZombieKind::Fast: // long stringy strands trailing back
         for (int i = 0; i < 5; ++i) {
             const V2 root = V2{-0.1 - i * 0.17, 0.98 - i * 0.06} * r;
-            p.stroke(curve(root, root + V2{-0.5, 0.05 - i * 0.08} * r, root + V2{-0.75 - i * 0.05, -0.6 - i * 0.15} * r),
+            p.stroke(curve(root, root + V2{-0.5, 0.05 - i * 0.08} * r,
+                           root + V2{-0.75 - i * 0.05, -0.6 - i * 0.15} * r),
                      palette::outline, 4.5);
-            p.stroke(curve(root, root + V2{-0.5, 0.05 - i * 0.08} * r, root + V2{-0.75 - i * 0.05, -0.6 - i * 0.15} * r),
+            p.stroke(curve(root, root + V2{-0.5, 0.05 - i * 0.08} * r,
+                           root + V2{-0.75 - i * 0.05, -0.6 - i * 0.15} * r),
                      hair, 2.2);
         }
         break;
@@ -129,8 +176,6 @@ void drawTeeth(Painter& p, const ZombieBuild& b) {
 
 } // namespace
 
-V2 zombieEyeNear(const ZombieBuild& b) { return shapeOf(b).eyeNear * b.headR; }
-
 void drawZombieHead(Painter& p, const ZombieBuild& b, const HeadLook& look) {
     const HeadShape s = shapeOf(b);
     const double r = b.headR;
@@ -152,10 +197,12 @@ void drawZombieHead(Painter& p, const ZombieBuild& b, const HeadLook& look) {
     drawScars(p, b);
     p.piece({ellipse(s.ear, r * 0.17, r * 0.24, -15, 20), b.skin, 2});
     // brow and a sunken cheek line give the face its mood
-    p.stroke(curve(eyeNear + V2{-0.3, 0.32} * r, eyeNear + V2{0.1, 0.42} * r, eyeNear + V2{0.45, 0.22} * r, 6),
-             palette::outline, 3);
-    p.stroke(curve(eyeNear + V2{-0.2, -0.3} * r, eyeNear + V2{0.05, -0.5} * r, eyeNear + V2{0.3, -0.55} * r, 6),
-             b.skin.shade.scaled(0.75), 2);
+    p.stroke(
+        curve(eyeNear + V2{-0.3, 0.32} * r, eyeNear + V2{0.1, 0.42} * r, eyeNear + V2{0.45, 0.22} * r, 6),
+        palette::outline, 3);
+    p.stroke(
+        curve(eyeNear + V2{-0.2, -0.3} * r, eyeNear + V2{0.05, -0.5} * r, eyeNear + V2{0.3, -0.55} * r, 6),
+        b.skin.shade.scaled(0.75), 2);
     drawEye(p, eyeFar, s.eyeR * r * 0.8, look.lit, false, 0.55);
     drawEye(p, eyeNear, s.eyeR * r, look.lit, false, 0.8);
 }

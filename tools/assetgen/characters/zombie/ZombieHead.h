@@ -13,7 +13,5 @@ struct HeadLook {
 };
 
 void drawZombieHead(Painter& p, const ZombieBuild& b, const HeadLook& look);
-// Where the eyes sit in head space, for overlays.
-V2 zombieEyeNear(const ZombieBuild& b);
 
 } // namespace assetgen::characters

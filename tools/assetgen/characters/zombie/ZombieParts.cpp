@@ -1,9 +1,9 @@
 // The six pieces a zombie flies apart into: head, torso, two arms, two legs.
+#include "characters/zombie/ZombieParts.h"
 #include "characters/paint/Canvas.h"
 #include "characters/paint/Gore.h"
 #include "characters/zombie/ZombieDraw.h"
 #include "characters/zombie/ZombieHead.h"
-#include "characters/zombie/ZombieParts.h"
 
 #include <cstdio>
 
@@ -33,9 +33,8 @@ LimbJoints centred(V2 rootDir, double bend, double upperLen, double lowerLen) {
 void drawZombieParts(int kind, std::vector<Frame>& out) {
     const ZombieBuild& b = zombieBuild(ZombieKind(kind));
     const int limb = int(b.upperArm + b.forearm + b.handR * 2 + 40);
-    out.push_back(part(kind, 1, 100, [&](Painter& p) {
-        drawZombieHead(p, b, {.jaw = 0.8, .severed = true});
-    }));
+    out.push_back(
+        part(kind, 1, 100, [&](Painter& p) { drawZombieHead(p, b, {.jaw = 0.8, .severed = true}); }));
     out.push_back(part(kind, 2, int(b.spine + b.chestR * 2 + 10), [&](Painter& p) {
         ZombiePose pose;
         pose.hip = {0, 0};

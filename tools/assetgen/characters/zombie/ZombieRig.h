@@ -18,10 +18,10 @@ struct ZombieBuild {
     double upperArm, forearm, shoulderR, elbowR, wristR, handR;
     double shoulderDrop; // how far below the top of the chest the arms hang, in chest radii
     Material skin, shirt, pants, shoes;
-    V2 hip;          // where the legs join when standing
-    double lean;     // forward lean of the lower back when walking
-    double hunch;    // extra forward bend of the upper back
-    double stride;   // how far a planted foot travels in one walk cycle
+    V2 hip;        // where the legs join when standing
+    double lean;   // forward lean of the lower back when walking
+    double hunch;  // extra forward bend of the upper back
+    double stride; // how far a planted foot travels in one walk cycle
 };
 
 const ZombieBuild& zombieBuild(ZombieKind kind);
@@ -40,9 +40,9 @@ struct ZombiePose {
     bool headOn = true, armNearOn = true, armFarOn = true, legNearOn = true, legFarOn = true;
     double squash = 1; // vertical scale of the whole body about the soles (landing), 1 = none
     // Gore that moves with the body: blood spurting from the neck, a splash where a shot struck.
-    double neckSpurt = 0; // 0 none .. 1 a full fountain
-    V2 splashAt;          // body space
-    double splash = 0;    // radius, 0 none
+    double neckSpurt = 0;  // 0 none .. 1 a full fountain
+    V2 splashAt;           // body space
+    double splash = 0;     // radius, 0 none
     bool waistCut = false; // the torso torn off the hips (a flying body part)
 };
 
@@ -54,9 +54,5 @@ struct ZombieJoints {
 };
 
 ZombieJoints solveZombie(const ZombieBuild& b, const ZombiePose& p);
-
-// Where a body-space point lands after the whole-body turn, shift and squash of the pose.
-V2 bodyToCharacter(const ZombiePose& p, V2 v);
-
 
 } // namespace assetgen::characters
