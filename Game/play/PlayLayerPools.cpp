@@ -393,3 +393,23 @@ Explosion* PlayLayer::CreateExplosion(float x, float y, int kind, int layer) {
 void PlayLayer::ReleaseExplosion(Explosion* o) {
     FreeGameObject(o, m_explosionPool.freeList, m_explosionPool.activeList);
 }
+
+// Other files (tests, later play code) call the two templates on any pooled kind.
+#define GF_POOL_TEMPLATES(T)                                                                              \
+    template void PlayLayer::FreeGameObject<T>(T*, List<T*>&, List<T*>&);                                 \
+    template void PlayLayer::FreeAllGameObjects<T>(List<T*>&, List<T*>&);
+GF_POOL_TEMPLATES(Zombie)
+GF_POOL_TEMPLATES(ZombieExplode)
+GF_POOL_TEMPLATES(ZombieHead)
+GF_POOL_TEMPLATES(PlayerExplode)
+GF_POOL_TEMPLATES(ShotgunShell)
+GF_POOL_TEMPLATES(ShotgunFX)
+GF_POOL_TEMPLATES(Molehill)
+GF_POOL_TEMPLATES(Bullet)
+GF_POOL_TEMPLATES(Grenade)
+GF_POOL_TEMPLATES(BloodStreak)
+GF_POOL_TEMPLATES(BloodStreak2)
+GF_POOL_TEMPLATES(BloodDrop)
+GF_POOL_TEMPLATES(Item)
+GF_POOL_TEMPLATES(Explosion)
+#undef GF_POOL_TEMPLATES
