@@ -258,6 +258,26 @@ Frame playerSheet(const Index& idx) {
     return s.finish("_review_player");
 }
 
+// The three kinds as black shapes: they must tell apart without any colour.
+Frame silhouetteSheet(const Index& idx) {
+    const int cw = 300, ch = 256;
+    Sheet s(cw * 3, ch);
+    for (int kind = 1; kind <= 3; ++kind)
+        for (const char* part : {"walk_lower_04", "walk_upper_04"}) {
+            char n[64];
+            std::snprintf(n, sizeof n, "zombie%d_%s.psd", kind, part);
+            if (!idx.count(n)) continue;
+            const Frame& f = *idx.at(n);
+            cairo_surface_t* src = cairo_image_surface_create_for_data(
+                reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(f.argb.data())), CAIRO_FORMAT_ARGB32,
+                f.width, f.height, f.width * 4);
+            cairo_set_source_rgb(s.cr, 0.1, 0.06, 0.08);
+            cairo_mask_surface(s.cr, src, (kind - 0.5) * cw - f.width / 2.0, ch / 2.0 - f.height / 2.0);
+            cairo_surface_destroy(src);
+        }
+    return s.finish("_review_silhouettes");
+}
+
 } // namespace
 
 std::vector<Frame> reviewSheets(const std::vector<Frame>& frames) {
@@ -300,6 +320,7 @@ std::vector<Frame> reviewSheets(const std::vector<Frame>& frames) {
         out.push_back(rowsSheet(idx, airRows, "_review_" + z + "air"));
         out.push_back(rowsSheet(idx, {numbered(z + "falling", 1, 8)}, "_review_" + z + "falling"));
     }
+    out.push_back(silhouetteSheet(idx));
     if (idx.count("player_idle_body_01.psd")) {
         out.push_back(playerSheet(idx));
         out.push_back(zoomSheet(idx,
