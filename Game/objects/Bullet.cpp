@@ -1,8 +1,11 @@
 #include "Game/objects/Bullet.h"
 
+#include "Game/app/GameManager.h"
 #include "Game/objects/ObjectSupport.h"
+#include "Game/play/PlayLayer.h"
 #include "engine/scene/Sprite.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -51,9 +54,30 @@ void Bullet::Cleanup() {
     GameObject::Cleanup();
 }
 
-// Flight and leaving the screen come with firing; until then a pellet only has the base behaviour.
+void Bullet::SetDirection(float angle) {
+    const float r = angle * 0.017453292f;
+    const engine::Vec2 d = Normalize({std::cos(r), std::sin(r)});
+    const float v = speed * (0.95f + 0.099999964f * RandomUnit());
+    const float length = d.length();
+    speedX = d.x * v / length;
+    speedY = d.y * v / length;
+    trailSprite->setRotation(-angle); // the engine turns clockwise
+}
+
+// Pellets fly rightwards only, so the right and top edges are the exits; the streak's size is the
+// margin so that it has left the screen too.
 bool Bullet::Tick(float dt) {
-    return GameObject::Tick(dt);
+    if (!GameObject::Tick(dt)) return false;
+    const float x = position.x + dt * speedX;
+    const float y = position.y + dt * speedY;
+    SetPosition({x, y});
+    const engine::Size trail = trailSprite->getContentSize();
+    if (x > DesignWidth() + trail.width * trailSprite->getScaleX() ||
+        y > DesignHeight() + trail.height * trailSprite->getScaleY()) {
+        if (auto* layer = GameManager::Instance()->GetPlayLayer()) layer->OnBulletExitScreen(this);
+        return false;
+    }
+    return true;
 }
 
 void Bullet::OnPositionUpdated() {

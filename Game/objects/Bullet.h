@@ -16,6 +16,8 @@ public:
     void Cleanup() override;
     bool Tick(float dt) override;
     void OnPositionUpdated() override;
+    // Flies along `angle` degrees (0 right, positive up) at the speed scattered by up to 5 %.
+    void SetDirection(float angle);
 
     engine::Sprite* trailSprite = nullptr; // retained
     float speed = 0;

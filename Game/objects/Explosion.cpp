@@ -37,7 +37,7 @@ void Explosion::Setup(engine::Node* parent, int priority, int, int) {
     parent->addChild(baseSprite, PlayLayer::GetZOrderForLayer(0) + 6);
 }
 
-// Ending with the animation comes with grenades; until then the base behaviour only.
+// Gone in the frame after the animation ends.
 bool Explosion::Tick(float dt) {
-    return GameObject::Tick(dt);
+    return GameObject::Tick(dt) && baseSprite->numberOfRunningActions() > 0;
 }

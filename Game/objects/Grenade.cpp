@@ -1,5 +1,6 @@
 #include "Game/objects/Grenade.h"
 
+#include "Game/app/GameManager.h"
 #include "Game/objects/ObjectSupport.h"
 #include "Game/play/PlayLayer.h"
 #include "engine/scene/Sprite.h"
@@ -39,7 +40,50 @@ void Grenade::Setup(engine::Node* parent, int priority, int depthLayer) {
     parent->addChild(baseSprite, PlayLayer::GetZOrderForLayer(layer));
 }
 
-// Flight, bounce and the fuse come with throwing; until then a grenade only spins.
 bool Grenade::Tick(float dt) {
-    return GameObject::Tick(dt);
+    if (!GameObject::Tick(dt)) return false;
+    if (isMoving) {
+        engine::Vec2 p = position;
+        velocity += gravity * dt;
+        p += velocity * dt;
+        if (p.y <= groundY) OnGroundContact(p);
+        SetPosition(p);
+    }
+    fuseTime -= dt;
+    if (fuseTime <= 0) {
+        Explode(0);
+        return false;
+    }
+    return true;
+}
+
+// Lands exactly on the ground line; the first contact bounces it forward and up, the second rests it.
+void Grenade::OnGroundContact(engine::Vec2& p) {
+    p.y = groundY;
+    ++bounceCount;
+    GameManager::Instance()->PlaySound("grenade_bounce");
+    if (bounceCount > 1) {
+        isMoving = false;
+        rotationSpeed = 0;
+        return;
+    }
+    float a = 15 * RandomUnit();
+    if (RandomNegate()) a = -a;
+    velocity = RotateDegrees(Normalize({0.5f, 1.0f}), a) * (0.75f * DrawThrowSpeed());
+}
+
+void Grenade::Explode(int scorePerKill) {
+    constexpr float kRadiusWu = 200, kMinDamage = 50, kExtraDamage = 300;
+    if (PlayLayer* playLayer = GameManager::Instance()->GetPlayLayer()) {
+        playLayer->DamageZombiesInRadius(position.x, position.y, kRadiusWu * Wu(), kMinDamage, kExtraDamage,
+                                         scorePerKill, nullptr);
+        playLayer->CreateExplosion(position.x, position.y, 0, layer);
+    }
+    GameManager::Instance()->PlaySound("grenade_explode");
+}
+
+void Grenade::Detonate() {
+    constexpr int kShotScorePerKill = 25;
+    removeRequested = true;
+    Explode(kShotScorePerKill);
 }

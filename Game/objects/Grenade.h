@@ -10,6 +10,10 @@ public:
     bool Tick(float dt) override;
     using GameObject::Setup;
     virtual void Setup(engine::Node* parent, int priority, int layer);
+    // The blast: area damage scoring `scorePerKill` each, the fireball and its sound.
+    void Explode(int scorePerKill);
+    // Shot in the air: explodes at once and is removed at its next update.
+    void Detonate();
 
     float minThrowSpeed = 0, maxThrowSpeed = 0;
     engine::Vec2 velocity;
@@ -23,4 +27,5 @@ public:
 protected:
     // A throw speed between the two limits.
     float DrawThrowSpeed() const;
+    void OnGroundContact(engine::Vec2& p);
 };

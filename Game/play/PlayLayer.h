@@ -5,6 +5,9 @@
 #include "Game/objects/ZombieTypes.h"
 #include "Game/play/ObjectPool.h"
 
+namespace engine {
+class Sprite;
+}
 class BloodDrop;
 class BloodStreak;
 class BloodStreak2;
@@ -14,6 +17,7 @@ class GameObject;
 class Grenade;
 class Item;
 class Molehill;
+class Player;
 class PlayerExplode;
 class ShotgunFX;
 class ShotgunShell;
@@ -102,8 +106,33 @@ public:
     ObjectPool<BloodDrop> m_bloodDropPool;
     ObjectPool<Item> m_itemPool;
     ObjectPool<Explosion> m_explosionPool;
-    GameObject* m_pPlayer = nullptr; // retained; not pooled
     int m_wave = 0;
+
+    // ---- player, aiming, firing and grenades (PlayLayerFiring.cpp)
+    // Aim angle in degrees for a screen point; never behind the player.
+    float CalcDirectionAngle(engine::Vec2 point);
+    // The player's shot leaves the gun: five pellets and the flash at the muzzle.
+    void OnPlayerFire();
+    bool IsPlayerTouch(engine::Vec2 point);
+    bool IsPauseTouch(engine::Vec2 point);
+    // The grenade icon and the count label to its right.
+    bool IsGrenadeTouch(engine::Vec2 point);
+    // A tap on a grenade still in its first flight detonates it; whether one was hit.
+    bool DetonateGrenade(engine::Vec2 touch);
+    // Blast damage, more the nearer a zombie is; the number of kills that scored.
+    int DamageZombiesInRadius(float x, float y, float radius, float minDamage, float extraDamage,
+                              int scorePerKill, Zombie* exclude);
+    void OnBulletExitScreen(Bullet* pellet);
+    void OnPlayerDead();
+
+    Player* m_pPlayer = nullptr; // retained; not pooled
+    int m_shotKills = 0;         // zombies killed by the latest shot
+    int m_shotPelletsLeft = 0;   // pellets of the latest shot not yet decided
+    bool m_newGame = false;      // a brand-new game: the player waits under the tutorial
+    engine::Sprite* m_pPauseButton = nullptr; // HUD sprites the touch tests read
+    engine::Sprite* m_pGrenadeIcon = nullptr;
+    // ---- end of player, aiming, firing and grenades
+
 
 private:
     // The layer's references to every pooled object and to the player.

@@ -10,6 +10,7 @@
 #include "Game/objects/Item.h"
 #include "Game/objects/Molehill.h"
 #include "Game/objects/ObjectSupport.h"
+#include "Game/objects/Player.h"
 #include "Game/objects/Zombie.h"
 #include "Game/objects/ZombieHead.h"
 #include "Game/play/PlayLayer.h"

@@ -1,0 +1,154 @@
+// The player's sprites and animations, built once, and its set-up for every game.
+#include "Game/objects/Player.h"
+
+#include "Common/MyAnimate.h"
+#include "Game/app/GameManager.h"
+#include "Game/objects/MySprite.h"
+#include "Game/objects/ObjectSupport.h"
+#include "Game/play/PlayLayer.h"
+#include "engine/actions/Action.h"
+#include "engine/resources/SpriteFrameCache.h"
+#include "engine/scene/Sprite.h"
+
+namespace {
+
+constexpr int kLegsZ = 80, kLeftHandZ = 81, kBodyZ = 82, kRightHandZ = 83;
+constexpr float kFireDelay = 0.06f, kReloadDelay = 0.1f, kGrenadeDelay = 0.05f, kIdleDelay = 0.1f;
+
+// An empty sprite stands in for a missing frame, so the player still works (and draws nothing there).
+MySprite* CreatePartSprite(const char* frameName) {
+    MySprite* sprite = MySprite::createWithSpriteFrameName(frameName);
+    if (!sprite) {
+        sprite = new MySprite();
+        sprite->init();
+        sprite->autorelease();
+    }
+    sprite->setScale(Wu());
+    return sprite;
+}
+
+template <class T> void Release(T*& p) {
+    if (p) p->release();
+    p = nullptr;
+}
+
+} // namespace
+
+int Player::lastIdleLegsFrame = -1;
+
+Player* Player::create() {
+    return engine::createAutoreleased<Player>();
+}
+
+Player::~Player() {
+    Release(bodySprite);
+    Release(leftHandSprite);
+    Release(rightHandSprite);
+    Release(idleLegsAction);
+    Release(fireBodyAction);
+    Release(fireLeftHandAction);
+    Release(fireRightHandAction);
+    Release(reloadBodyAction);
+    Release(reloadLeftHandAction);
+    Release(reloadRightHandAction);
+    Release(grenadeRightHandAction);
+}
+
+bool Player::init() {
+    if (!GameObject::init()) return false;
+    const float wu = Wu();
+    bodyPivot = engine::Vec2(-24, -30) * wu;
+    handsPivot = engine::Vec2(-32, 16) * wu;
+    muzzleOffset = engine::Vec2(82, -16) * wu;
+
+    SetBaseSprite(CreateFrameSprite("player_idle_legs_01.psd"));
+    baseSprite->setScale(wu);
+    engine::assignRetained(bodySprite, CreatePartSprite("player_idle_body_01.psd"));
+    engine::assignRetained(leftHandSprite, CreatePartSprite("player_idle_lefthand_01.psd"));
+    engine::assignRetained(rightHandSprite, CreatePartSprite("player_idle_righthand_01.psd"));
+
+    MyAnimate* legs = CreateFrameAnimate("player_idle_legs_%02d.psd", -1, 1, 8, kIdleDelay, false);
+    engine::assignRetained(idleLegsAction, engine::RepeatForever::create(legs));
+    idleLegsAction->setTag(0);
+    auto animate = [](MyAnimate*& slot, const char* format, int frames, float delay) {
+        engine::assignRetained(slot, CreateFrameAnimate(format, -1, 1, frames, delay, true));
+    };
+    animate(fireBodyAction, "player_fire_body_%02d.psd", 5, kFireDelay);
+    animate(fireLeftHandAction, "player_fire_lefthand_%02d.psd", 5, kFireDelay);
+    animate(fireRightHandAction, "player_fire_righthand_%02d.psd", 5, kFireDelay);
+    animate(reloadBodyAction, "player_reload_body_%02d.psd", 4, kReloadDelay);
+    animate(reloadLeftHandAction, "player_reload_lefthand_%02d.psd", 4, kReloadDelay);
+    animate(reloadRightHandAction, "player_reload_righthand_%02d.psd", 4, kReloadDelay);
+    animate(grenadeRightHandAction, "player_grenade_righthand_%02d.psd", 3, kGrenadeDelay);
+
+    SetPosition(engine::Vec2(120, 165) * wu);
+    return true;
+}
+
+PlayLayer* Player::GetPlayLayer() {
+    GameManager* manager = GameManager::Instance();
+    return manager ? manager->GetPlayLayer() : nullptr;
+}
+
+void Player::StartIdleLegs() {
+    baseSprite->stopAllActions();
+    baseSprite->runAction(idleLegsAction);
+}
+
+void Player::Setup(engine::Node* parent, int priority) {
+    GameObject::Setup(parent, priority);
+    parent->addChild(baseSprite, kLegsZ);
+    parent->addChild(leftHandSprite, kLeftHandZ);
+    parent->addChild(bodySprite, kBodyZ);
+    parent->addChild(rightHandSprite, kRightHandZ);
+    for (engine::Node* sprite : {(engine::Node*)baseSprite, (engine::Node*)leftHandSprite,
+                                 (engine::Node*)bodySprite, (engine::Node*)rightHandSprite})
+        sprite->setVisible(true);
+    legsFrame = -1;
+
+    GameManager* manager = GameManager::Instance();
+    PlayLayer* layer = GetPlayLayer();
+    const bool tutorialsDone = manager->getTutorialDone() && manager->getTutorialGrenadeDone();
+    if (tutorialsDone || !(layer && layer->m_newGame)) {
+        StartIdleLegs();
+        SetPlayerState(PLAYER_STATE_IDLE, true);
+    } else {
+        state = PLAYER_STATE_WAITING;
+        baseSprite->stopAllActions();
+        if (auto* frame = engine::SpriteFrameCache::instance().spriteFrameByName("player_idle_legs_01.psd"))
+            baseSprite->setDisplayFrame(frame);
+    }
+
+    maxGrenades = 5;
+    maxLives = 3;
+    shellCapacity = 3;
+    bodyAngle = handsAngle = 0;
+    lives = 3;
+    shells = 3;
+    grenades = 0;
+    grenadeQueued = false;
+    deadTime = 0;
+    noAmmoTimer = 0;
+
+    GetLegsFrameDisplayed(true);
+    SetupBodyRelativePosition();
+    UpdateBodyTransform();
+    UpdateLeftHandTransform();
+    UpdateRightHandTransform();
+    UpdateIdleFrames();
+}
+
+void Player::Cleanup() {
+    for (engine::Node* sprite :
+         {(engine::Node*)bodySprite, (engine::Node*)leftHandSprite, (engine::Node*)rightHandSprite})
+        if (sprite->getParent()) sprite->removeFromParentAndCleanup(true);
+    GameObject::Cleanup();
+}
+
+void Player::OnGamePaused(bool paused) {
+    GameObject::OnGamePaused(paused);
+    if (!paused && state == PLAYER_STATE_WAITING) {
+        StartIdleLegs();
+        SetPlayerState(PLAYER_STATE_IDLE, true);
+    }
+}

@@ -1,0 +1,108 @@
+// The player's aim: the legs frame it follows, the body's bob, and the transforms that turn the body and
+// hands about their pivots.
+#include "Game/objects/MySprite.h"
+#include "Game/objects/ObjectSupport.h"
+#include "Game/objects/Player.h"
+#include "engine/resources/SpriteFrameCache.h"
+
+#include <cmath>
+
+using engine::AffineTransform;
+using engine::Vec2;
+
+namespace {
+
+constexpr int kLegsFrames = 8;
+// By legs frame: the gun dips with the knees, the body sinks with the hips.
+constexpr float kShotgunWobble[kLegsFrames] = {0, -1, -2, -3, -4, -3, -2, -1};
+constexpr float kBodyBob[kLegsFrames] = {0, -1, -2, -3, -4, -3, -2, -1};
+
+// Counter-clockwise by `degrees` (y up), unlike the engine's node rotation.
+AffineTransform TurnLeft(float degrees) {
+    const float r = degrees * 0.017453292f;
+    const float c = std::cos(r), s = std::sin(r);
+    return {c, s, -s, c, 0, 0};
+}
+
+AffineTransform Move(Vec2 v) {
+    return AffineTransform::translation(v.x, v.y);
+}
+
+engine::SpriteFrame* Frame(const char* format, int n) {
+    return engine::SpriteFrameCache::instance().spriteFrameByName(FrameName(format, n));
+}
+
+void ShowFrame(engine::Sprite* sprite, const char* format, int n) {
+    if (n < 1) return; // no legs frame known yet
+    if (engine::SpriteFrame* frame = Frame(format, n)) sprite->setDisplayFrame(frame);
+}
+
+} // namespace
+
+void Player::SetDirectionAngle(float angle) {
+    if (angle > 50) angle = 50;
+    if (angle < -20) angle = -20;
+    bodyAngle = handsAngle = angle / 2;
+}
+
+float Player::GetShotgunRelativeAngle() {
+    return legsFrame >= 0 && legsFrame < kLegsFrames ? kShotgunWobble[legsFrame] : 0;
+}
+
+float Player::GetShotgunAngle() {
+    return GetShotgunRelativeAngle() + bodyAngle + handsAngle;
+}
+
+int Player::GetLegsFrameDisplayed(bool force) {
+    if (!force && legsFrame >= 0) return legsFrame;
+    auto& cache = engine::SpriteFrameCache::instance();
+    for (int i = 0; i < kLegsFrames; ++i) {
+        if (i == legsFrame) continue;
+        engine::SpriteFrame* frame = cache.findSpriteFrame(FrameName("player_idle_legs_%02d.psd", i + 1));
+        if (frame && baseSprite->isFrameDisplayed(frame)) {
+            legsFrame = i;
+            break;
+        }
+    }
+    return legsFrame;
+}
+
+void Player::SetupBodyRelativePosition() {
+    const float bob = legsFrame >= 0 && legsFrame < kLegsFrames ? kBodyBob[legsFrame] : 0;
+    bodyOffset = {0, bob * Wu()};
+}
+
+// T(position) T(bodyOffset) T(bodyPivot) R(bodyAngle) T(-bodyPivot) [T(handsPivot) R(handsAngle)
+// T(-handsPivot)] T(-size / 2) S(wu), applied right to left to the sprite's content coordinates.
+void Player::UpdatePartTransform(MySprite* sprite, bool isHand) {
+    const float wu = Wu();
+    const engine::Size size = sprite->getContentSize();
+    AffineTransform t =
+        AffineTransform::scale(wu, wu).then(Move({-size.width / 2 * wu, -size.height / 2 * wu}));
+    if (isHand) t = t.then(Move(-handsPivot)).then(TurnLeft(handsAngle)).then(Move(handsPivot));
+    t = t.then(Move(-bodyPivot)).then(TurnLeft(bodyAngle)).then(Move(bodyPivot));
+    t = t.then(Move(bodyOffset)).then(Move(position));
+    sprite->SetNodeToParentTransform(t);
+}
+
+void Player::UpdateBodyTransform() {
+    UpdatePartTransform(bodySprite, false);
+}
+
+void Player::UpdateLeftHandTransform() {
+    UpdatePartTransform(leftHandSprite, true);
+}
+
+void Player::UpdateRightHandTransform() {
+    UpdatePartTransform(rightHandSprite, true);
+}
+
+void Player::UpdateIdleFrames() {
+    const int frame = GetLegsFrameDisplayed(false);
+    if (frame == lastIdleLegsFrame) return;
+    lastIdleLegsFrame = frame;
+    const int n = frame + 1;
+    ShowFrame(bodySprite, "player_idle_body_%02d.psd", n);
+    ShowFrame(leftHandSprite, "player_idle_lefthand_%02d.psd", n);
+    if (state == PLAYER_STATE_IDLE) ShowFrame(rightHandSprite, "player_idle_righthand_%02d.psd", n);
+}

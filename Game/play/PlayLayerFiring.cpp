@@ -1,0 +1,130 @@
+// The play layer's side of the player: aiming from a touch, the pellets and flash of a shot, the
+// touch areas of the player and the HUD buttons, grenades shot in the air and grenade blasts.
+#include "Common/Geometry.h"
+#include "Game/app/GameManager.h"
+#include "Game/objects/Bullet.h"
+#include "Game/objects/Grenade.h"
+#include "Game/objects/ObjectSupport.h"
+#include "Game/objects/Player.h"
+#include "Game/objects/Zombie.h"
+#include "Game/play/PlayLayer.h"
+#include "engine/scene/Sprite.h"
+
+#include <cmath>
+
+using engine::Vec2;
+
+namespace {
+
+constexpr int kPelletsPerShot = 5;
+constexpr int kMaxSpreadDegrees = 5;
+constexpr float kAimOriginDropWu = 25;
+constexpr float kDetonateRadiusWu = 60;
+
+float SizeScale() {
+    return GameManager::Instance()->GetSizeScaleFactor();
+}
+
+// About `pivot`, counter-clockwise for positive degrees.
+Vec2 RotateAbout(Vec2 p, Vec2 pivot, float degrees) {
+    return RotateDegrees(p - pivot, degrees) + pivot;
+}
+
+} // namespace
+
+float PlayLayer::CalcDirectionAngle(Vec2 q) {
+    const float s = SizeScale();
+    const Vec2 player = m_pPlayer->GetPosition();
+    const Vec2 o = Vec2(player.x, player.y - kAimOriginDropWu * Wu()) * s;
+    if (q.x < o.x) q.x = o.x; // the gun never aims behind the player
+    const Vec2 v = Normalize(q - o);
+    if (v.x == 0 && v.y == 0) return 0;
+    return std::atan2(v.y, v.x) * 57.29578f;
+}
+
+void PlayLayer::OnPlayerFire() {
+    Player* player = m_pPlayer;
+    Vec2 muzzle = RotateAbout(player->muzzleOffset, player->handsPivot, player->handsAngle);
+    muzzle = RotateAbout(muzzle, player->bodyPivot, player->bodyAngle);
+    muzzle = muzzle + player->bodyOffset + player->GetPosition();
+
+    m_shotKills = 0;
+    m_shotPelletsLeft = 0;
+    for (int i = 0; i < kPelletsPerShot; ++i) {
+        const int a = RangeRandom(0, kMaxSpreadDegrees);
+        // 1..50: the spread goes down 49 times in 50.
+        const int c = RangeRandom(1, 50);
+        Bullet* pellet = CreateBullet(muzzle.x, muzzle.y);
+        pellet->SetDirection(player->GetShotgunAngle() + float(c > 49 ? a : -a));
+        pellet->origin = muzzle;
+        ++m_shotPelletsLeft;
+    }
+    CreateShotgunFX(muzzle.x, muzzle.y, player->bodyAngle + player->handsAngle);
+}
+
+bool PlayLayer::IsPlayerTouch(Vec2 point) {
+    return m_pPlayer && m_pPlayer->GetBaseSprite() &&
+           GameManager::Instance()->IsPointInSprite(point, m_pPlayer->GetBaseSprite(), SCALE_FACTOR_GAME);
+}
+
+bool PlayLayer::IsPauseTouch(Vec2 point) {
+    return m_pPauseButton &&
+           GameManager::Instance()->IsPointInSprite(point, m_pPauseButton, SCALE_FACTOR_GAME);
+}
+
+// Two and a half icons wide, reaching over the count label to the icon's right; bounds inclusive.
+bool PlayLayer::IsGrenadeTouch(Vec2 point) {
+    if (!m_pGrenadeIcon) return false;
+    const float s = SizeScale();
+    const engine::Size size = m_pGrenadeIcon->getContentSize();
+    const Vec2 anchor = m_pGrenadeIcon->getAnchorPoint();
+    const Vec2 p = m_pGrenadeIcon->getPosition();
+    const float a = size.width * m_pGrenadeIcon->getScaleX() * s * 1.25f;
+    const float left = p.x * s - a * anchor.x;
+    const float b = size.height * m_pGrenadeIcon->getScaleY() * s * 1.25f;
+    const float bottom = p.y * s - b * anchor.y;
+    return point.x >= left && point.x <= left + 2 * a && point.y >= bottom && point.y <= bottom + b;
+}
+
+bool PlayLayer::DetonateGrenade(Vec2 touch) {
+    const float s = SizeScale();
+    const float radius = kDetonateRadiusWu * Wu() * s;
+    for (auto it = m_grenadePool.activeList.GetHead(); it; it = it->next) {
+        Grenade* grenade = it->value;
+        if (grenade->bounceCount >= 1) continue; // it has touched the ground
+        if (!IsPointInCircle(touch, grenade->GetPosition() * s, radius)) continue;
+        // The 50 points and their "+50" come with scoring.
+        grenade->Detonate();
+        return true;
+    }
+    return false;
+}
+
+int PlayLayer::DamageZombiesInRadius(float x, float y, float radius, float minDamage, float extraDamage,
+                                     int scorePerKill, Zombie* exclude) {
+    int kills = 0;
+    const Vec2 centre(x, y);
+    for (auto it = m_zombiePool.activeList.GetHead(); it; it = it->next) {
+        Zombie* zombie = it->value;
+        if (zombie == exclude || zombie->IsDead()) continue;
+        const Vec2 p = zombie->GetPosition();
+        const float cw = zombie->GetCollisionWidth(), ch = zombie->GetCollisionHeight();
+        if (!IsCircleIntersectingRect(centre, radius, engine::Rect(p.x - cw / 2, p.y - ch / 2, cw, ch)))
+            continue;
+        // Airborne zombies are measured from where they are drawn once their flight exists.
+        const float r = p.distance(centre);
+        const float damage = r >= radius ? minDamage : minDamage + (1 - r / radius) * extraDamage;
+        // Zombies take blast damage, and blast kills score, once zombie damage exists.
+        (void)damage;
+        if (zombie->IsDead() && scorePerKill > 0) ++kills;
+    }
+    // The multi-kill bonus for `kills` comes with scoring.
+    return kills;
+}
+
+void PlayLayer::OnBulletExitScreen(Bullet*) {
+    --m_shotPelletsLeft;
+    // At 0 the shot is decided: the multi-kill bonus for m_shotKills comes with scoring.
+}
+
+void PlayLayer::OnPlayerDead() {}
