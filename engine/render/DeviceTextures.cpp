@@ -1,0 +1,66 @@
+#include "engine/render/DeviceTextures.h"
+
+#include "engine/resources/Texture2D.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+namespace engine {
+
+// Owned by the texture (freed through its destroy function). `owner` is null once the renderer that made
+// `texture` is gone; the next renderer to draw the texture adopts the handle.
+struct DeviceTextures::Handle {
+    DeviceTextures* owner = nullptr;
+    SDL_Texture* texture = nullptr;
+};
+
+void destroyDeviceHandle(void* p) {
+    auto* handle = static_cast<DeviceTextures::Handle*>(p);
+    if (handle->owner) handle->owner->owned.erase(handle);
+    if (handle->texture) SDL_DestroyTexture(handle->texture);
+    delete handle;
+}
+
+void DeviceTextures::releaseAll() {
+    for (Handle* handle : owned) {
+        if (handle->texture) SDL_DestroyTexture(handle->texture);
+        handle->texture = nullptr;
+        handle->owner = nullptr;
+    }
+    owned.clear();
+}
+
+SDL_Texture* DeviceTextures::get(const Texture2D& texture) {
+    auto* handle = static_cast<Handle*>(texture.getDeviceHandle());
+    if (handle && handle->owner == this) return handle->texture;
+    if (!handle) {
+        handle = new Handle;
+        // The device copy is a cache of the pixels, so a const texture may carry it.
+        const_cast<Texture2D&>(texture).setDeviceHandle(handle, destroyDeviceHandle);
+    } else if (handle->owner) {
+        handle->owner->owned.erase(handle);
+        if (handle->texture) SDL_DestroyTexture(handle->texture);
+        handle->texture = nullptr;
+    }
+    handle->owner = this;
+    handle->texture = upload(texture);
+    owned.insert(handle);
+    return handle->texture;
+}
+
+SDL_Texture* DeviceTextures::upload(const Texture2D& texture) {
+    const int w = texture.getPixelsWide(), h = texture.getPixelsHigh();
+    SDL_Texture* device =
+        w > 0 && h > 0 ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h)
+                       : nullptr;
+    if (!device) {
+        std::fprintf(stderr, "renderer: cannot create a %dx%d texture: %s\n", w, h, SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(device, nullptr, texture.getPixels(), w * 4);
+    SDL_SetTextureScaleMode(device, SDL_ScaleModeLinear);
+    return device;
+}
+
+} // namespace engine

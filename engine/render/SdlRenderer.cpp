@@ -1,0 +1,121 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+
+SDL_BlendMode sdlBlend(BlendMode mode) {
+    return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer(renderer), textures(renderer) {}
+
+SdlRenderer::~SdlRenderer() {
+    // The device textures belong to the renderer: free them while it still exists.
+    textures.releaseAll();
+    if (renderer) SDL_DestroyRenderer(renderer);
+}
+
+bool SdlRenderer::isSoftware() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+void SdlRenderer::outputSize(int& width, int& height) const {
+    if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0) width = height = 0;
+}
+
+void SdlRenderer::render(const DrawList& list, const Size& frameSize) {
+    int w = 0, h = 0;
+    outputSize(w, h);
+    letterbox = Letterbox::fit(frameSize, w, h);
+    calls.clear();
+
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    const SDL_Rect picture{letterbox.offsetX, letterbox.offsetY, letterbox.width, letterbox.height};
+    SDL_RenderSetViewport(renderer, &picture);
+
+    convertVertices(list);
+    convertIndices(list);
+    for (const DrawBatch& batch : list.getBatches()) drawBatch(batch);
+}
+
+// Frame pixels (y up) to viewport pixels (y down); texture coordinates clamped because SDL refuses any
+// outside 0..1.
+void SdlRenderer::convertVertices(const DrawList& list) {
+    const std::vector<DrawVertex>& source = list.getVertices();
+    vertices.resize(source.size());
+    const float scale = letterbox.scale, height = letterbox.frame.height;
+    for (size_t i = 0; i < source.size(); ++i) {
+        const DrawVertex& in = source[i];
+        SDL_Vertex& out = vertices[i];
+        out.position = {in.position.x * scale, (height - in.position.y) * scale};
+        out.color = {in.color.r, in.color.g, in.color.b, in.color.a};
+        out.tex_coord = {std::clamp(in.u, 0.0f, 1.0f), std::clamp(in.v, 0.0f, 1.0f)};
+    }
+}
+
+namespace {
+
+// The picture runs along the quad's edges (not turned by a rotated frame): u is the same down each side,
+// v the same along the top and the bottom.
+bool upright(const DrawVertex* q) {
+    return q[0].u == q[3].u && q[1].u == q[2].u && q[0].v == q[1].v && q[2].v == q[3].v;
+}
+
+} // namespace
+
+// A quad comes as triangles (0 1 2)(0 2 3). SDL's software renderer draws a quad split as (0 1 3)(1 2 3)
+// with one rectangle copy instead of two rasterised triangles when it is axis-aligned, about ten times
+// faster and exact. Both splits cover the same convex quad. SDL's copy cannot turn the picture, so quads
+// of rotated frames keep the first split.
+void SdlRenderer::convertIndices(const DrawList& list) {
+    const std::vector<uint32_t>& source = list.getIndices();
+    const DrawVertex* v = list.getVertices().data();
+    indices.resize(source.size());
+    const uint32_t* in = source.data();
+    int* out = indices.data();
+    const size_t n = source.size();
+    size_t i = 0;
+    while (i + 3 <= n) {
+        const uint32_t b = in[i];
+        if (i + 6 <= n && in[i + 1] == b + 1 && in[i + 2] == b + 2 && in[i + 3] == b && in[i + 4] == b + 2 &&
+            in[i + 5] == b + 3 && upright(v + b)) {
+            const int q = int(b);
+            out[i] = q, out[i + 1] = q + 1, out[i + 2] = q + 3;
+            out[i + 3] = q + 1, out[i + 4] = q + 2, out[i + 5] = q + 3;
+            i += 6;
+        } else {
+            out[i] = int(in[i]), out[i + 1] = int(in[i + 1]), out[i + 2] = int(in[i + 2]);
+            i += 3;
+        }
+    }
+}
+
+void SdlRenderer::drawBatch(const DrawBatch& batch) {
+    if (batch.indexCount == 0) return;
+    SDL_Texture* device = nullptr;
+    if (batch.texture) {
+        device = textures.get(*batch.texture);
+        if (!device) return;
+        SDL_SetTextureBlendMode(device, sdlBlend(batch.blend));
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer, sdlBlend(batch.blend));
+    }
+    if (SDL_RenderGeometry(renderer, device, vertices.data(), int(vertices.size()), indices.data() + batch.firstIndex,
+                           int(batch.indexCount)) != 0) {
+        if (!reportedFailure) std::fprintf(stderr, "renderer: %s\n", SDL_GetError());
+        reportedFailure = true;
+        return;
+    }
+    calls.push_back({batch.texture, batch.blend, int(batch.indexCount)});
+}
+
+} // namespace engine

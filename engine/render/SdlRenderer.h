@@ -1,0 +1,56 @@
+#pragma once
+// Draws a frame's draw list with SDL: one SDL_RenderGeometry call per batch, letterboxed into whatever
+// the renderer outputs to (a window or an off-screen surface), y flipped. Buffers keep their capacity, so a
+// steady frame allocates nothing.
+#include "engine/core/Geometry.h"
+#include "engine/render/DeviceTextures.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Letterbox.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace engine {
+
+class SdlRenderer {
+public:
+    // Takes the renderer over and destroys it at the end.
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    ~SdlRenderer();
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Clears the output to black and draws `list`, whose coordinates are pixels of a frame of `frameSize`.
+    void render(const DrawList& list, const Size& frameSize);
+    void present() { SDL_RenderPresent(renderer); }
+
+    SDL_Renderer* sdl() const { return renderer; }
+    bool isSoftware() const;
+    void outputSize(int& width, int& height) const;
+    const Letterbox& getLetterbox() const { return letterbox; } // of the last frame
+
+    // What the last frame sent: one entry per SDL_RenderGeometry call.
+    struct GeometryCall {
+        const Texture2D* texture;
+        BlendMode blend;
+        int indexCount;
+    };
+    const std::vector<GeometryCall>& getLastCalls() const { return calls; }
+    size_t deviceTextureCount() const { return textures.size(); }
+
+private:
+    void convertVertices(const DrawList& list);
+    void convertIndices(const DrawList& list);
+    void drawBatch(const DrawBatch& batch);
+
+    SDL_Renderer* renderer;
+    DeviceTextures textures;
+    Letterbox letterbox;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<GeometryCall> calls;
+    bool reportedFailure = false;
+};
+
+} // namespace engine
