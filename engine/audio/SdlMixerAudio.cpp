@@ -1,0 +1,132 @@
+#include "engine/audio/SdlMixerAudio.h"
+
+#include "engine/resources/AssetLog.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace engine {
+
+std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3); // a missing decoder shows when a file of its kind fails to load
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        error = Mix_GetError();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    Mix_AllocateChannels(kChannels);
+    return std::unique_ptr<SdlMixerAudio>(new SdlMixerAudio);
+}
+
+std::unique_ptr<AudioEngine> SdlMixerAudio::openOrNull() {
+    std::string error;
+    if (auto mixer = open(error)) return mixer;
+    std::fprintf(stderr, "audio: no sound device (%s); playing silently\n", error.c_str());
+    return std::make_unique<NullAudioEngine>();
+}
+
+SdlMixerAudio::~SdlMixerAudio() {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (auto& [path, chunk] : chunks)
+        if (chunk) Mix_FreeChunk(chunk);
+    if (music) Mix_FreeMusic(music);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlMixerAudio::chunkFor(const std::string& path) {
+    auto it = chunks.find(path);
+    if (it != chunks.end()) return it->second;
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) {
+        std::fprintf(stderr, "audio: cannot load %s: %s\n", path.c_str(), Mix_GetError());
+        AssetLog::recordMissing(path);
+    }
+    chunks.emplace(path, chunk);
+    return chunk;
+}
+
+void SdlMixerAudio::preloadEffect(const std::string& path) {
+    ++preloaded[path];
+    chunkFor(path);
+}
+
+unsigned SdlMixerAudio::playEffect(const std::string& path, bool loop) {
+    ++played[path];
+    Mix_Chunk* chunk = chunkFor(path);
+    if (!chunk) return 0;
+    // Channel -1: the first free one; when all are busy the new sound is dropped.
+    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0 || channel >= kChannels) return 0;
+    const unsigned id = nextId++;
+    if (nextId == 0) nextId = 1;
+    channelIds[channel] = id;
+    return id;
+}
+
+void SdlMixerAudio::stopEffect(unsigned id) {
+    if (id == 0) return;
+    for (int channel = 0; channel < kChannels; ++channel)
+        if (channelIds[channel] == id && Mix_Playing(channel)) Mix_HaltChannel(channel);
+}
+
+void SdlMixerAudio::pauseAllEffects() { Mix_Pause(-1); }
+void SdlMixerAudio::resumeAllEffects() { Mix_Resume(-1); }
+void SdlMixerAudio::stopAllEffects() { Mix_HaltChannel(-1); }
+
+int SdlMixerAudio::busyChannels() const { return Mix_Playing(-1); }
+
+void SdlMixerAudio::playBackgroundMusic(const std::string& path, bool loop) {
+    musicHistory.push_back(path);
+    if (!music || loadedMusic != path) {
+        Mix_HaltMusic();
+        if (music) Mix_FreeMusic(music);
+        music = Mix_LoadMUS(path.c_str());
+        loadedMusic = music ? path : std::string();
+        if (!music) {
+            std::fprintf(stderr, "audio: cannot load %s: %s\n", path.c_str(), Mix_GetError());
+            AssetLog::recordMissing(path);
+            musicPath.clear();
+            return;
+        }
+    }
+    Mix_VolumeMusic(int(volume * MIX_MAX_VOLUME + 0.5f));
+    if (Mix_PlayMusic(music, loop ? -1 : 0) != 0) {
+        std::fprintf(stderr, "audio: cannot play %s: %s\n", path.c_str(), Mix_GetError());
+        musicPath.clear();
+        return;
+    }
+    musicPath = path;
+}
+
+void SdlMixerAudio::stopBackgroundMusic(bool releaseData) {
+    Mix_HaltMusic();
+    musicPath.clear();
+    if (releaseData && music) {
+        Mix_FreeMusic(music);
+        music = nullptr;
+        loadedMusic.clear();
+    }
+}
+
+void SdlMixerAudio::pauseBackgroundMusic() { Mix_PauseMusic(); }
+void SdlMixerAudio::resumeBackgroundMusic() { Mix_ResumeMusic(); }
+
+bool SdlMixerAudio::isBackgroundMusicPlaying() const { return Mix_PlayingMusic() && !Mix_PausedMusic(); }
+
+void SdlMixerAudio::setBackgroundMusicVolume(float v) {
+    volume = std::clamp(v, 0.0f, 1.0f);
+    Mix_VolumeMusic(int(volume * MIX_MAX_VOLUME + 0.5f));
+}
+
+} // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+// The audio player on SDL2_mixer: effects by full path on any free channel (loaded once, kept), one
+// background-music stream. WAV, MP3 and OGG. It keeps the same record of calls as the null backend does
+// (what was preloaded and played, which music), so a state dump reads the same with either.
+#include "engine/audio/AudioEngine.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace engine {
+
+class SdlMixerAudio : public AudioEngine {
+public:
+    static constexpr int kChannels = 32;
+
+    // Opens the audio device; null (and `error` filled) when there is none.
+    static std::unique_ptr<SdlMixerAudio> open(std::string& error);
+    // The mixer backend when a device opens, otherwise the null backend and one line on stderr.
+    static std::unique_ptr<AudioEngine> openOrNull();
+    ~SdlMixerAudio() override;
+
+    void preloadEffect(const std::string& path) override;
+    unsigned playEffect(const std::string& path, bool loop) override;
+    void stopEffect(unsigned id) override;
+    void pauseAllEffects() override;
+    void resumeAllEffects() override;
+    void stopAllEffects() override;
+
+    void playBackgroundMusic(const std::string& path, bool loop) override;
+    void stopBackgroundMusic(bool releaseData) override;
+    void pauseBackgroundMusic() override;
+    void resumeBackgroundMusic() override;
+    bool isBackgroundMusicPlaying() const override;
+    void setBackgroundMusicVolume(float volume) override;
+    float getBackgroundMusicVolume() const override { return volume; }
+
+    const std::map<std::string, int>& getPreloaded() const { return preloaded; } // path -> count
+    const std::map<std::string, int>& getPlayed() const { return played; }       // path -> count
+    const std::vector<std::string>& getMusicHistory() const { return musicHistory; }
+    const std::string& getMusicPath() const { return musicPath; } // empty when stopped
+    int busyChannels() const;
+
+private:
+    SdlMixerAudio() = default;
+    Mix_Chunk* chunkFor(const std::string& path);
+
+    std::map<std::string, Mix_Chunk*> chunks; // null for a file that failed to load
+    unsigned channelIds[kChannels] = {};       // the id of what each channel plays
+    unsigned nextId = 1;
+    Mix_Music* music = nullptr;
+    std::string loadedMusic; // the file `music` was loaded from
+    std::string musicPath;
+    float volume = 1.0f;
+    std::map<std::string, int> preloaded, played;
+    std::vector<std::string> musicHistory;
+};
+
+} // namespace engine
