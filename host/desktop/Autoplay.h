@@ -1,0 +1,15 @@
+#pragma once
+// --autoplay: a driver that plays through touches only, as a person would. The game registers one; it is
+// called once per frame, before the frame runs, with the router every input goes through.
+#include <functional>
+
+namespace host {
+
+class InputRouter;
+
+using AutoplayDriver = std::function<void(InputRouter& input, unsigned long frame)>;
+
+void setAutoplayDriver(AutoplayDriver driver);
+const AutoplayDriver& autoplayDriver();
+
+} // namespace host

@@ -1,0 +1,26 @@
+#pragma once
+// The input a frame gets besides the window's own events: the script's lines for that frame and the
+// autoplay driver.
+#include "host/desktop/InputRouter.h"
+#include "host/desktop/Script.h"
+
+#include <functional>
+
+namespace host {
+
+class FrameInput {
+public:
+    using Resize = std::function<void(int width, int height)>;
+    FrameInput(Script& script, InputRouter& router, bool autoplay, Resize resize);
+    void deliver(unsigned long frame);
+
+private:
+    void apply(const ScriptEvent& event);
+
+    Script& script;
+    InputRouter& router;
+    bool autoplay;
+    Resize resize;
+};
+
+} // namespace host

@@ -1,0 +1,54 @@
+#include "engine/core/Director.h"
+#include "engine/platform/Application.h"
+#include "engine/render/OffscreenTarget.h"
+#include "host/desktop/FrameInput.h"
+#include "host/desktop/Runners.h"
+#include "host/desktop/Screenshots.h"
+
+#include <cstdio>
+
+namespace host {
+
+namespace {
+constexpr float kStep = 1.0f / 60.0f;
+}
+
+// A pure function of seed, size, script and store: fixed steps, no clock, no device.
+RunResult runHeadless(const Options& options, Script& script) {
+    engine::Director& director = engine::Director::instance();
+    const engine::Size frame(float(options.width), float(options.height));
+    int outputWidth = options.width, outputHeight = options.height;
+    InputRouter router;
+    router.setWindowSize(frame, outputWidth, outputHeight);
+    std::unique_ptr<engine::OffscreenTarget> target; // made for the first captured frame
+    FrameInput input(script, router, options.autoplay, [&](int w, int h) {
+        outputWidth = w;
+        outputHeight = h;
+        router.setWindowSize(frame, w, h);
+        target.reset();
+    });
+    Screenshots shots(options.screenshots);
+
+    RunResult result;
+    for (unsigned long f = 0; f < *options.frames; ++f) {
+        input.deliver(f);
+        director.step(kStep);
+        result.frames = f + 1;
+        if (shots.wants(f)) {
+            std::string error;
+            if (!target) target = engine::OffscreenTarget::create(outputWidth, outputHeight, error);
+            if (!target) {
+                std::fprintf(stderr, "headless: %s\n", error.c_str());
+                result.exitCode = 1;
+            } else {
+                target->getRenderer().render(director.getDrawList(), frame);
+                if (!shots.take(f, target->getRenderer().sdl())) result.exitCode = 1;
+            }
+        }
+        if (engine::Application::isQuitRequested()) break;
+    }
+    shots.reportMissed(result.frames);
+    return result;
+}
+
+} // namespace host

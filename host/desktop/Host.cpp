@@ -1,0 +1,120 @@
+#include "host/desktop/Host.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/SdlMixerAudio.h"
+#include "engine/core/Director.h"
+#include "engine/core/Ref.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/PlatformRegistry.h"
+#include "engine/resources/BMFont.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/resources/SpriteFrameCache.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/storage/UserDefault.h"
+#include "host/desktop/AppFactory.h"
+#include "host/desktop/DataDir.h"
+#include "host/desktop/Options.h"
+#include "host/desktop/PlatformMethods.h"
+#include "host/desktop/Runners.h"
+#include "host/desktop/StateDump.h"
+#include "host/desktop/Window.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace host {
+
+namespace {
+
+int usageError(const std::string& message) {
+    std::fprintf(stderr, "gravefield: %s\n\n%s", message.c_str(), usageText());
+    return 2;
+}
+
+void setUpStore(const Options& options) {
+    const std::string dir = resolveDataDir(options.dataDir);
+    std::string error;
+    // Without the folder the store opens in memory and says so itself.
+    if (!ensureDirectory(dir, error)) std::fprintf(stderr, "gravefield: cannot create %s: %s\n", dir.c_str(), error.c_str());
+    engine::UserDefault::setStoreFile(dir + "/UserDefault.sqlite");
+}
+
+void setUpEngine(const Options& options) {
+    engine::FileUtils::instance().setResourceRoot(options.assetsDir.empty() ? GF_RESOURCE_DIR : options.assetsDir);
+    if (options.seed) engine::Application::setLaunchSeedOverride(*options.seed);
+    registerPlatformMethods();
+    if (options.headless) engine::AudioEngine::install(std::make_unique<engine::NullAudioEngine>());
+    else engine::AudioEngine::install(engine::SdlMixerAudio::openOrNull());
+    engine::Director::instance().setFrameSize(engine::Size(float(options.width), float(options.height)));
+}
+
+// Everything goes before SDL does, textures before the renderer, so LeakSanitizer sees a clean exit.
+void shutDown(std::unique_ptr<engine::Application>& app, std::unique_ptr<Window>& window) {
+    engine::Director::instance().end();
+    app.reset();
+    engine::SpriteFrameCache::instance().removeAllSpriteFrames();
+    engine::TextureCache::instance().removeAllTextures();
+    engine::BMFont::purgeCache();
+    engine::AutoreleasePool::instance().clear();
+    engine::UserDefault::destroyInstance();
+    engine::AudioEngine::install(std::make_unique<engine::NullAudioEngine>());
+    engine::PlatformRegistry::unregisterAll();
+    window.reset();
+    SDL_Quit();
+}
+
+int run(const Options& options, Script& script) {
+    // Headless needs no subsystem at all: the software renderer draws into plain memory.
+    if (SDL_Init(options.headless ? 0 : SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "gravefield: cannot start SDL: %s (try --headless)\n", SDL_GetError());
+        return 1;
+    }
+    std::unique_ptr<Window> window;
+    if (!options.headless) {
+        std::string error;
+        window = Window::open("Grave Field", options.width, options.height, error);
+        if (!window) {
+            std::fprintf(stderr, "gravefield: %s (try --headless)\n", error.c_str());
+            SDL_Quit();
+            return 1;
+        }
+    }
+    setUpStore(options);
+    setUpEngine(options);
+    std::unique_ptr<engine::Application> app = createApplication(options.gallery);
+    app->applicationDidFinishLaunching();
+    RunResult result = options.headless ? runHeadless(options, script) : runWindow(options, script, *window);
+    if (!options.dumpFile.empty()) {
+        std::string error;
+        if (!writeStateDump(options.dumpFile, result.frames, error)) {
+            std::fprintf(stderr, "gravefield: %s\n", error.c_str());
+            result.exitCode = 1;
+        }
+    }
+    shutDown(app, window);
+    return result.exitCode;
+}
+
+} // namespace
+
+int runGravefield(const std::vector<std::string>& args) {
+    Options options;
+    std::string error;
+    if (!parseOptions(args, options, error)) return usageError(error);
+    if (options.help) {
+        std::fputs(usageText(), stdout);
+        return 0;
+    }
+    if (!options.assetsDir.empty() && !std::filesystem::is_directory(options.assetsDir))
+        return usageError("--assets " + options.assetsDir + " is not a folder");
+    Script script;
+    if (!options.scriptFile.empty() && !script.load(options.scriptFile, error)) {
+        std::fprintf(stderr, "gravefield: script %s\n", error.c_str());
+        return 2;
+    }
+    return run(options, script);
+}
+
+} // namespace host

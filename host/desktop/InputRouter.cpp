@@ -1,0 +1,93 @@
+#include "host/desktop/InputRouter.h"
+
+#include "engine/core/Director.h"
+#include "engine/platform/Application.h"
+
+#include <cmath>
+
+namespace host {
+
+namespace {
+
+constexpr int kMouseTouchId = 0;
+
+engine::DesktopInputListener* listener() {
+    engine::Application* app = engine::Application::sharedApplication();
+    return app ? app->getDesktopInputListener() : nullptr;
+}
+
+engine::TouchDispatcher& touches() { return engine::Director::instance().getTouchDispatcher(); }
+
+} // namespace
+
+void InputRouter::setWindowSize(const engine::Size& frame, int width, int height) {
+    letterbox = engine::Letterbox::fit(frame, width, height);
+}
+
+void InputRouter::leftDown(float x, float y) {
+    if (leftHeld) return;
+    leftHeld = true;
+    lastTouch = letterbox.toFrame(x, y);
+    touches().touchBegan(kMouseTouchId, lastTouch);
+}
+
+void InputRouter::leftUp(float x, float y) {
+    if (!leftHeld) return;
+    leftHeld = false;
+    touches().touchEnded(kMouseTouchId, letterbox.toFrame(x, y));
+}
+
+void InputRouter::pointerMoved(float x, float y) {
+    const engine::Vec2 p = letterbox.toFrame(x, y);
+    if (leftHeld) {
+        lastTouch = p;
+        touches().touchMoved(kMouseTouchId, p);
+    }
+    if (auto* l = listener()) l->onMouseMoved(int(std::lround(p.x)), int(std::lround(p.y)));
+}
+
+void InputRouter::rightDown(float x, float y) {
+    const engine::Vec2 p = letterbox.toFrame(x, y);
+    if (auto* l = listener()) l->onMouseRightDown(int(std::lround(p.x)), int(std::lround(p.y)));
+}
+
+void InputRouter::rightUp(float x, float y) {
+    const engine::Vec2 p = letterbox.toFrame(x, y);
+    if (auto* l = listener()) l->onMouseRightUp(int(std::lround(p.x)), int(std::lround(p.y)));
+}
+
+void InputRouter::keyDown(unsigned short code) {
+    if (auto* l = listener()) l->onKeyDown(code);
+}
+
+void InputRouter::keyUp(unsigned short code) {
+    if (auto* l = listener()) l->onKeyUp(code);
+}
+
+void InputRouter::fullscreenChanged(bool fullscreen) {
+    if (auto* l = listener()) l->onFullscreenStateChanged(fullscreen);
+}
+
+void InputRouter::enterBackground() {
+    if (background) return;
+    background = true;
+    // The button's release would go to another window: the touch ends here.
+    if (leftHeld) {
+        leftHeld = false;
+        touches().touchCancelled(kMouseTouchId, lastTouch);
+    }
+    if (auto* app = engine::Application::sharedApplication()) app->applicationDidEnterBackground();
+}
+
+void InputRouter::enterForeground() {
+    if (!background) return;
+    background = false;
+    if (auto* app = engine::Application::sharedApplication()) app->applicationWillEnterForeground();
+}
+
+void InputRouter::closeRequested() {
+    if (auto* app = engine::Application::sharedApplication()) app->applicationQuitRequested();
+    else engine::Application::requestQuit();
+}
+
+} // namespace host

@@ -1,0 +1,38 @@
+#pragma once
+// Delivers window input to the engine: the left button as touch 0, the right button, pointer motion and
+// keys to the application's desktop listener, focus changes and window close to the application. Window
+// positions (origin top left) go through the letterbox into frame pixels (y up). The window loop and the
+// script player both come through here, so a scripted run sees exactly what a person would cause.
+#include "engine/render/Letterbox.h"
+
+namespace host {
+
+class InputRouter {
+public:
+    // The frame is the launch size; the window may be any size.
+    void setWindowSize(const engine::Size& frame, int width, int height);
+    const engine::Letterbox& getLetterbox() const { return letterbox; }
+
+    void leftDown(float x, float y);
+    void leftUp(float x, float y);
+    void pointerMoved(float x, float y);
+    void rightDown(float x, float y);
+    void rightUp(float x, float y);
+    void keyDown(unsigned short code);
+    void keyUp(unsigned short code);
+    void fullscreenChanged(bool fullscreen);
+
+    // Focus loss and minimising both arrive; the application hears of the first only.
+    void enterBackground();
+    void enterForeground();
+    bool isInBackground() const { return background; }
+    void closeRequested();
+
+private:
+    engine::Letterbox letterbox;
+    bool leftHeld = false;
+    engine::Vec2 lastTouch;
+    bool background = false;
+};
+
+} // namespace host

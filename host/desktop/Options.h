@@ -1,0 +1,33 @@
+#pragma once
+// The command line of `gravefield`.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+struct ScreenshotRequest {
+    unsigned long frame;
+    std::string path;
+};
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    bool autoplay = false;
+    bool gallery = false;
+    int width = 1280, height = 720;
+    std::optional<unsigned long> frames; // run this many frames, then exit
+    std::optional<long> seed;
+    std::string dataDir;   // empty: $XDG_DATA_HOME/gravefield or ~/.local/share/gravefield
+    std::string assetsDir; // empty: the build tree's resources
+    std::string scriptFile;
+    std::string dumpFile;
+    std::vector<ScreenshotRequest> screenshots;
+};
+
+// False with `error` set for anything the usage does not allow.
+bool parseOptions(const std::vector<std::string>& args, Options& options, std::string& error);
+const char* usageText();
+
+} // namespace host

@@ -1,0 +1,13 @@
+#pragma once
+// The desktop's implementation of the platform side's static methods, registered in the engine's
+// registry under the app class.
+#include "host/desktop/UrlOpener.h"
+
+namespace host {
+
+inline constexpr const char* kAppClassName = "com/kestrune/gravefield/samsung/GraveField";
+
+// quitApplication ()V, isTablet ()Z, openURL (Ljava/lang/String;)V.
+void registerPlatformMethods(UrlOpener opener = UrlOpener());
+
+} // namespace host

@@ -1,0 +1,18 @@
+#pragma once
+// The two frame loops: headless (fixed steps, off-screen pictures only when captured) and the window.
+#include "host/desktop/Options.h"
+#include "host/desktop/Script.h"
+
+namespace host {
+
+struct RunResult {
+    int exitCode = 0;
+    unsigned long frames = 0;
+};
+
+RunResult runHeadless(const Options& options, Script& script);
+
+class Window;
+RunResult runWindow(const Options& options, Script& script, Window& window);
+
+} // namespace host

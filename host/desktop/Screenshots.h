@@ -1,0 +1,25 @@
+#pragma once
+// The frames a run captures (--screenshot FRAME:FILE.png) and the saving of them.
+#include "host/desktop/Options.h"
+
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+
+namespace host {
+
+class Screenshots {
+public:
+    explicit Screenshots(std::vector<ScreenshotRequest> requests) : requests(std::move(requests)) {}
+    bool wants(unsigned long frame) const;
+    // Saves every file asked for at `frame` from what `renderer` holds; false if one failed.
+    bool take(unsigned long frame, SDL_Renderer* renderer);
+    // Complains about the frames a run ended before; false if there were any.
+    bool reportMissed(unsigned long framesRun) const;
+
+private:
+    std::vector<ScreenshotRequest> requests;
+};
+
+} // namespace host

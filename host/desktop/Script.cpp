@@ -1,0 +1,111 @@
+#include "host/desktop/Script.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace host {
+
+namespace {
+
+std::vector<std::string_view> words(std::string_view line) {
+    std::vector<std::string_view> out;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        size_t j = i;
+        while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
+        if (j > i) out.push_back(line.substr(i, j - i));
+        i = j;
+    }
+    return out;
+}
+
+template <class T>
+bool number(std::string_view text, T& out) {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+struct VerbInfo {
+    std::string_view name;
+    ScriptVerb verb;
+    int arguments;
+};
+
+constexpr VerbInfo kVerbs[] = {
+    {"down", ScriptVerb::Down, 2},         {"up", ScriptVerb::Up, 2},
+    {"move", ScriptVerb::Move, 2},         {"tap", ScriptVerb::Down, 2},
+    {"rdown", ScriptVerb::RightDown, 2},   {"rup", ScriptVerb::RightUp, 2},
+    {"key", ScriptVerb::Key, 1},           {"background", ScriptVerb::Background, 0},
+    {"foreground", ScriptVerb::Foreground, 0}, {"resize", ScriptVerb::Resize, 2},
+    {"quit", ScriptVerb::Quit, 0},
+};
+
+} // namespace
+
+bool Script::parseLine(std::string_view line, int lineNumber, std::string& error) {
+    if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+    const std::vector<std::string_view> w = words(line);
+    if (w.empty()) return true;
+    auto fail = [&](const std::string& what) {
+        error = "line " + std::to_string(lineNumber) + ": " + what;
+        return false;
+    };
+    ScriptEvent event;
+    event.line = lineNumber;
+    if (!number(w[0], event.frame)) return fail("'" + std::string(w[0]) + "' is not a frame number");
+    if (w.size() < 2) return fail("a verb is missing after the frame");
+    const VerbInfo* info = nullptr;
+    for (const VerbInfo& v : kVerbs)
+        if (v.name == w[1]) info = &v;
+    if (!info) return fail("unknown verb '" + std::string(w[1]) + "'");
+    if (int(w.size()) - 2 != info->arguments)
+        return fail("'" + std::string(info->name) + "' takes " + std::to_string(info->arguments) + " argument(s)");
+    event.verb = info->verb;
+    if (info->arguments >= 1 && !number(w[2], event.x)) return fail("'" + std::string(w[2]) + "' is not a number");
+    if (info->arguments >= 2 && !number(w[3], event.y)) return fail("'" + std::string(w[3]) + "' is not a number");
+    if (event.verb == ScriptVerb::Key && (event.x < 0 || event.x > 0xFFFF)) return fail("key code out of range");
+    if (event.verb == ScriptVerb::Resize && (event.x < 1 || event.y < 1 || event.x > 16384 || event.y > 16384))
+        return fail("resize needs a size of at least 1x1");
+    list.push_back(event);
+    if (info->name == "tap") {
+        event.frame += 1;
+        event.verb = ScriptVerb::Up;
+        list.push_back(event);
+    }
+    return true;
+}
+
+bool Script::parse(std::string_view text, std::string& error) {
+    list.clear();
+    cursor = 0;
+    int lineNumber = 0;
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        ++lineNumber;
+        if (!parseLine(text.substr(0, end), lineNumber, error)) return false;
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    }
+    std::stable_sort(list.begin(), list.end(),
+                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+    return true;
+}
+
+bool Script::load(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read the script " + path;
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!parse(text.str(), error)) {
+        error = path + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+} // namespace host

@@ -1,0 +1,51 @@
+#include "host/desktop/UrlOpener.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <strings.h>
+#include <thread>
+
+extern char** environ;
+
+namespace host {
+
+bool isWebUrl(const std::string& url) {
+    for (const char* scheme : {"http://", "https://"}) {
+        const size_t n = std::char_traits<char>::length(scheme);
+        if (url.size() > n && strncasecmp(url.c_str(), scheme, n) == 0) return true;
+    }
+    return false;
+}
+
+Spawner processSpawner() {
+    return [](const std::vector<std::string>& args) {
+        std::vector<char*> argv;
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        const int rc = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
+        if (rc != 0) return false;
+        // Reaped off the main thread: the handler may take its time to hand the link over.
+        std::thread([pid] {
+            int status = 0;
+            waitpid(pid, &status, 0);
+        }).detach();
+        return true;
+    };
+}
+
+bool UrlOpener::open(const std::string& url) const {
+    if (!isWebUrl(url)) {
+        std::fprintf(stderr, "openURL: refused '%s': only http and https links open\n", url.c_str());
+        return false;
+    }
+    if (!spawn({"xdg-open", url})) {
+        std::fprintf(stderr, "openURL: cannot start xdg-open\n");
+        return false;
+    }
+    return true;
+}
+
+} // namespace host

@@ -1,0 +1,130 @@
+#include "engine/core/Director.h"
+#include "engine/platform/Application.h"
+#include "host/desktop/FrameInput.h"
+#include "host/desktop/Runners.h"
+#include "host/desktop/Screenshots.h"
+#include "host/desktop/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace host {
+
+namespace {
+
+struct Loop {
+    Window& window;
+    InputRouter& router;
+    engine::Size frame;
+
+    void resized() {
+        int w = 0, h = 0;
+        window.size(w, h);
+        router.setWindowSize(frame, w, h);
+    }
+
+    void toggleFullscreen() {
+        const bool fullscreen = window.toggleFullscreen();
+        resized();
+        router.fullscreenChanged(fullscreen);
+    }
+
+    void key(const SDL_KeyboardEvent& k) {
+        const bool alt = k.keysym.mod & KMOD_ALT;
+        const bool enter = k.keysym.sym == SDLK_RETURN || k.keysym.sym == SDLK_KP_ENTER;
+        if (k.keysym.sym == SDLK_F11 || (alt && enter)) {
+            if (k.type == SDL_KEYDOWN && !k.repeat) toggleFullscreen();
+            return;
+        }
+        if (k.repeat) return;
+        const auto code = (unsigned short)k.keysym.scancode;
+        if (k.type == SDL_KEYDOWN) router.keyDown(code);
+        else router.keyUp(code);
+    }
+
+    void windowEvent(const SDL_WindowEvent& w) {
+        switch (w.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: resized(); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED: router.enterBackground(); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED: router.enterForeground(); break;
+        default: break;
+        }
+    }
+
+    void button(const SDL_MouseButtonEvent& b) {
+        const float x = float(b.x), y = float(b.y);
+        const bool down = b.type == SDL_MOUSEBUTTONDOWN;
+        if (b.button == SDL_BUTTON_LEFT) down ? router.leftDown(x, y) : router.leftUp(x, y);
+        else if (b.button == SDL_BUTTON_RIGHT) down ? router.rightDown(x, y) : router.rightUp(x, y);
+    }
+
+    void handle(const SDL_Event& e) {
+        switch (e.type) {
+        case SDL_QUIT: router.closeRequested(); break;
+        case SDL_WINDOWEVENT: windowEvent(e.window); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: key(e.key); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: button(e.button); break;
+        case SDL_MOUSEMOTION: router.pointerMoved(float(e.motion.x), float(e.motion.y)); break;
+        default: break;
+        }
+    }
+};
+
+// Measured frame time; without vsync the loop sleeps to the director's interval.
+class Clock {
+public:
+    explicit Clock(bool vsync) : vsync(vsync), last(SDL_GetPerformanceCounter()) {}
+    float tick(double interval) {
+        const double frequency = double(SDL_GetPerformanceFrequency());
+        double elapsed = double(SDL_GetPerformanceCounter() - last) / frequency;
+        if (!vsync && elapsed < interval) {
+            SDL_Delay(Uint32((interval - elapsed) * 1000.0));
+            elapsed = double(SDL_GetPerformanceCounter() - last) / frequency;
+        }
+        last = SDL_GetPerformanceCounter();
+        return float(std::min(elapsed, 0.25));
+    }
+
+private:
+    bool vsync;
+    Uint64 last;
+};
+
+} // namespace
+
+RunResult runWindow(const Options& options, Script& script, Window& window) {
+    engine::Director& director = engine::Director::instance();
+    InputRouter router;
+    Loop loop{window, router, engine::Size(float(options.width), float(options.height))};
+    loop.resized();
+    FrameInput input(script, router, options.autoplay, [&](int w, int h) {
+        window.setSize(w, h);
+        loop.resized();
+    });
+    Screenshots shots(options.screenshots);
+    Clock clock(window.isVsynced());
+
+    RunResult result;
+    for (unsigned long f = 0; !options.frames || f < *options.frames; ++f) {
+        SDL_Event event;
+        // In the background nothing moves: wait for events instead of spinning.
+        if (router.isInBackground() && SDL_WaitEventTimeout(&event, 100)) loop.handle(event);
+        while (SDL_PollEvent(&event)) loop.handle(event);
+        input.deliver(f);
+        director.step(clock.tick(director.getAnimationInterval()));
+        result.frames = f + 1;
+        window.getRenderer().render(director.getDrawList(), loop.frame);
+        if (shots.wants(f) && !shots.take(f, window.getRenderer().sdl())) result.exitCode = 1;
+        window.getRenderer().present();
+        if (engine::Application::isQuitRequested()) break;
+    }
+    shots.reportMissed(result.frames);
+    return result;
+}
+
+} // namespace host
