@@ -1,0 +1,112 @@
+// The SDL_mixer backend on SDL's dummy audio driver: sounds really play on channels, in real time, without
+// a sound card.
+#include "engine/audio/SdlMixerAudio.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using engine::SdlMixerAudio;
+
+namespace {
+
+const std::string kSounds = std::string(GF_RESOURCE_DIR) + "/desktop/sounds/";
+const std::string kShot = kSounds + "shotgun_shot.wav";
+const std::string kTap = kSounds + "ui_btn_tap.wav";
+
+// One second of silent MPEG-1 layer III frames (128 kbit/s, 44.1 kHz, stereo): each frame is a header and
+// all-zero side information and data.
+std::string writeSilentMp3() {
+    const std::string path = (std::filesystem::temp_directory_path() / "gf_silence.mp3").string();
+    std::ofstream out(path, std::ios::binary);
+    std::string frame(417, '\0');
+    frame[0] = char(0xFF), frame[1] = char(0xFB), frame[2] = char(0x90), frame[3] = char(0x00);
+    for (int i = 0; i < 38; ++i) out << frame;
+    return path;
+}
+
+class MixerAudio : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::string error;
+        audio = SdlMixerAudio::open(error);
+        ASSERT_TRUE(audio) << error;
+    }
+    std::unique_ptr<SdlMixerAudio> audio;
+};
+
+} // namespace
+
+TEST_F(MixerAudio, LoadsWavMp3AndOgg) {
+    const std::string mp3 = writeSilentMp3();
+    const std::string ogg = std::string(GF_TEST_SOURCE_DIR) + "/fixtures/tone.ogg";
+    for (const std::string& path : {kShot, mp3, ogg}) {
+        EXPECT_NE(audio->playEffect(path, false), 0u) << path;
+        audio->playBackgroundMusic(path, false);
+        EXPECT_TRUE(audio->isBackgroundMusicPlaying()) << path;
+        EXPECT_EQ(audio->getMusicPath(), path);
+    }
+    std::filesystem::remove(mp3);
+}
+
+TEST_F(MixerAudio, AllChannelsBusyDropsTheNewSound) {
+    std::vector<unsigned> ids;
+    for (int i = 0; i < SdlMixerAudio::kChannels; ++i) ids.push_back(audio->playEffect(kShot, true));
+    for (unsigned id : ids) EXPECT_NE(id, 0u);
+    EXPECT_EQ(audio->busyChannels(), SdlMixerAudio::kChannels);
+    EXPECT_EQ(audio->playEffect(kTap, false), 0u);
+
+    audio->stopEffect(ids[5]);
+    EXPECT_EQ(audio->busyChannels(), SdlMixerAudio::kChannels - 1);
+    const unsigned again = audio->playEffect(kTap, false);
+    EXPECT_NE(again, 0u);
+    audio->stopEffect(ids[5]); // a stale id no longer names the channel's new sound
+    EXPECT_EQ(audio->busyChannels(), SdlMixerAudio::kChannels);
+
+    audio->pauseAllEffects();
+    audio->resumeAllEffects();
+    EXPECT_EQ(audio->busyChannels(), SdlMixerAudio::kChannels);
+    audio->stopAllEffects();
+    EXPECT_EQ(audio->busyChannels(), 0);
+    EXPECT_EQ(audio->getPlayed().at(kShot), SdlMixerAudio::kChannels);
+    EXPECT_EQ(audio->getPlayed().at(kTap), 2);
+}
+
+TEST_F(MixerAudio, MusicPlaysPausesResumesAndStops) {
+    audio->setBackgroundMusicVolume(1.5f);
+    EXPECT_FLOAT_EQ(audio->getBackgroundMusicVolume(), 1.0f);
+    audio->setBackgroundMusicVolume(0.25f);
+    EXPECT_FLOAT_EQ(audio->getBackgroundMusicVolume(), 0.25f);
+
+    audio->playBackgroundMusic(kShot, true);
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+    audio->pauseBackgroundMusic();
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+    audio->resumeBackgroundMusic();
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+    audio->stopBackgroundMusic(false);
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+    audio->playBackgroundMusic(kShot, true); // the kept data plays again
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+    audio->stopBackgroundMusic(true);
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+    EXPECT_EQ(audio->getMusicHistory(), (std::vector<std::string>{kShot, kShot}));
+}
+
+TEST_F(MixerAudio, MissingFilesPlayNothing) {
+    audio->preloadEffect("/nonexistent/boom.wav");
+    EXPECT_EQ(audio->playEffect("/nonexistent/boom.wav", false), 0u);
+    audio->playBackgroundMusic("/nonexistent/song.wav", true);
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+    EXPECT_EQ(audio->getMusicPath(), "");
+}
+
+TEST(MixerAudioDevice, NoDeviceFallsBackToTheNullBackend) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    std::unique_ptr<engine::AudioEngine> backend = SdlMixerAudio::openOrNull();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_NE(dynamic_cast<engine::NullAudioEngine*>(backend.get()), nullptr);
+}

@@ -1,0 +1,92 @@
+#include "host/desktop/Options.h"
+
+#include <gtest/gtest.h>
+
+using host::Options;
+using host::parseOptions;
+
+namespace {
+
+std::vector<std::string> split(const std::string& line) {
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < line.size()) {
+        const size_t j = line.find(' ', i);
+        out.push_back(line.substr(i, j == std::string::npos ? std::string::npos : j - i));
+        if (j == std::string::npos) break;
+        i = j + 1;
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(Options, FullHeadlessCommandLine) {
+    Options o;
+    std::string error;
+    ASSERT_TRUE(parseOptions(split("--headless --size 800x600 --frames 120 --seed -7 --data-dir /tmp/d "
+                                   "--assets /tmp/a --script s.txt --screenshot 2:a.png --screenshot=119:b.png "
+                                   "--dump-state out.json --autoplay"),
+                             o, error))
+        << error;
+    EXPECT_TRUE(o.headless);
+    EXPECT_TRUE(o.autoplay);
+    EXPECT_FALSE(o.gallery);
+    EXPECT_EQ(o.width, 800);
+    EXPECT_EQ(o.height, 600);
+    EXPECT_EQ(o.frames, 120u);
+    EXPECT_EQ(o.seed, -7);
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.assetsDir, "/tmp/a");
+    EXPECT_EQ(o.scriptFile, "s.txt");
+    EXPECT_EQ(o.dumpFile, "out.json");
+    ASSERT_EQ(o.screenshots.size(), 2u);
+    EXPECT_EQ(o.screenshots[0].frame, 2u);
+    EXPECT_EQ(o.screenshots[0].path, "a.png");
+    EXPECT_EQ(o.screenshots[1].frame, 119u);
+    EXPECT_EQ(o.screenshots[1].path, "b.png");
+}
+
+TEST(Options, Defaults) {
+    Options o;
+    std::string error;
+    ASSERT_TRUE(parseOptions({}, o, error));
+    EXPECT_FALSE(o.headless);
+    EXPECT_EQ(o.width, 1280);
+    EXPECT_EQ(o.height, 720);
+    EXPECT_FALSE(o.frames);
+    EXPECT_FALSE(o.seed);
+}
+
+TEST(Options, RefusesWhatTheUsageDoesNotAllow) {
+    const char* cases[] = {
+        "--fullscreen",                        // unknown flag
+        "--headless",                          // headless without a frame count
+        "--frames",                            // value missing
+        "--frames 0",                          // nothing to run
+        "--frames ten",                        //
+        "--size 1280",                         // not WxH
+        "--size 0x720",                        //
+        "--size 1280x-720",                    //
+        "--seed 12abc",                        //
+        "--screenshot a.png",                  // no frame
+        "--screenshot 3:",                     // no file
+        "--frames 10 --screenshot 10:a.png",   // past the last frame
+        "--data-dir=",                         // empty path
+        "--headless=1 --frames 3",             // a flag with a value
+        "stray",                               // not an option
+    };
+    for (const char* line : cases) {
+        Options o;
+        std::string error;
+        EXPECT_FALSE(parseOptions(split(line), o, error)) << line;
+        EXPECT_FALSE(error.empty()) << line;
+    }
+}
+
+TEST(Options, HelpNeedsNothingElse) {
+    Options o;
+    std::string error;
+    ASSERT_TRUE(parseOptions({"--headless", "--help"}, o, error));
+    EXPECT_TRUE(o.help);
+}

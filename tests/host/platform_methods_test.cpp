@@ -1,0 +1,61 @@
+// The platform side's static methods as the game calls them, with the process spawner replaced so that
+// nothing is launched.
+#include "engine/platform/Application.h"
+#include "engine/platform/PlatformRegistry.h"
+#include "host/desktop/PlatformMethods.h"
+
+#include <gtest/gtest.h>
+
+using engine::PlatformRegistry;
+using host::kAppClassName;
+
+namespace {
+
+class PlatformMethods : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host::registerPlatformMethods(host::UrlOpener([this](const std::vector<std::string>& argv) {
+            spawned.push_back(argv);
+            return true;
+        }));
+    }
+    void TearDown() override {
+        PlatformRegistry::unregisterAll();
+        engine::Application::clearQuitRequest();
+    }
+    void openURL(const std::string& url) {
+        EXPECT_TRUE(PlatformRegistry::callStaticVoidMethod(kAppClassName, "openURL", "(Ljava/lang/String;)V", {url}));
+    }
+    std::vector<std::vector<std::string>> spawned;
+};
+
+} // namespace
+
+TEST_F(PlatformMethods, OpensWebLinksWithAnArgumentVector) {
+    // Shell characters stay inside the one argument: no shell ever sees them.
+    for (const std::string url : {"http://example.com/", "https://example.com/a?b=1&c=$(rm -rf ~);x",
+                                  "HTTPS://EXAMPLE.COM"}) {
+        spawned.clear();
+        openURL(url);
+        ASSERT_EQ(spawned.size(), 1u) << url;
+        EXPECT_EQ(spawned[0], (std::vector<std::string>{"xdg-open", url}));
+    }
+}
+
+TEST_F(PlatformMethods, RefusesEverythingButWebLinks) {
+    for (const std::string url : {"file:///etc/passwd", "javascript:alert(1)", "ftp://example.com", "mailto:a@b",
+                                  "http:/example.com", "http://", "", "-h", "/usr/bin/xterm",
+                                  " https://example.com"})
+        openURL(url);
+    EXPECT_TRUE(PlatformRegistry::callStaticVoidMethod(kAppClassName, "openURL", "(Ljava/lang/String;)V", {}));
+    EXPECT_TRUE(PlatformRegistry::callStaticVoidMethod(kAppClassName, "openURL", "(Ljava/lang/String;)V", {7}));
+    EXPECT_TRUE(spawned.empty());
+}
+
+TEST_F(PlatformMethods, QuitAndTabletQuery) {
+    EXPECT_FALSE(engine::Application::isQuitRequested());
+    EXPECT_TRUE(PlatformRegistry::callStaticVoidMethod(kAppClassName, "quitApplication", "()V"));
+    EXPECT_TRUE(engine::Application::isQuitRequested());
+    EXPECT_TRUE(PlatformRegistry::hasMethod(kAppClassName, "isTablet", "()Z"));
+    EXPECT_FALSE(PlatformRegistry::callStaticBooleanMethod(kAppClassName, "isTablet", "()Z"));
+}

@@ -1,0 +1,83 @@
+#include "host/desktop/Script.h"
+
+#include <gtest/gtest.h>
+
+using host::Script;
+using host::ScriptEvent;
+using host::ScriptVerb;
+
+TEST(Script, ParsesEveryVerbInFrameOrder) {
+    Script script;
+    std::string error;
+    ASSERT_TRUE(script.parse("# a comment\n"
+                             "10 tap 100 200\n"
+                             "\n"
+                             "3 move -4 5   # trailing comment\n"
+                             "11 down 1 2\r\n"
+                             "12 up 1 2\n"
+                             "12 rdown 7 8\n"
+                             "12 rup 7 8\n"
+                             "13 key 41\n"
+                             "14 background\n"
+                             "15 foreground\n"
+                             "16 resize 640 480\n"
+                             "17 quit\n",
+                             error))
+        << error;
+    const std::vector<ScriptEvent>& e = script.events();
+    ASSERT_EQ(e.size(), 12u);
+    struct Expect {
+        unsigned long frame;
+        ScriptVerb verb;
+        int x, y, line;
+    };
+    const Expect expected[] = {
+        {3, ScriptVerb::Move, -4, 5, 4},         {10, ScriptVerb::Down, 100, 200, 2},
+        {11, ScriptVerb::Up, 100, 200, 2},       {11, ScriptVerb::Down, 1, 2, 5},
+        {12, ScriptVerb::Up, 1, 2, 6},           {12, ScriptVerb::RightDown, 7, 8, 7},
+        {12, ScriptVerb::RightUp, 7, 8, 8},      {13, ScriptVerb::Key, 41, 0, 9},
+        {14, ScriptVerb::Background, 0, 0, 10},  {15, ScriptVerb::Foreground, 0, 0, 11},
+        {16, ScriptVerb::Resize, 640, 480, 12},  {17, ScriptVerb::Quit, 0, 0, 13},
+    };
+    for (size_t i = 0; i < e.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(e[i].frame, expected[i].frame);
+        EXPECT_EQ(e[i].verb, expected[i].verb);
+        EXPECT_EQ(e[i].x, expected[i].x);
+        EXPECT_EQ(e[i].y, expected[i].y);
+        EXPECT_EQ(e[i].line, expected[i].line);
+    }
+}
+
+TEST(Script, HandsOutEachFrameOnce) {
+    Script script;
+    std::string error;
+    ASSERT_TRUE(script.parse("2 tap 1 1\n5 quit\n", error));
+    std::vector<unsigned long> seen;
+    for (unsigned long f = 0; f < 8; ++f) script.forFrame(f, [&](const ScriptEvent& e) { seen.push_back(e.frame); });
+    EXPECT_EQ(seen, (std::vector<unsigned long>{2, 3, 5}));
+}
+
+TEST(Script, MalformedLineIsNamedByNumber) {
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"1 tap 1 1\nfive tap 1 1\n", "line 2:"},
+        {"1 jump 1 1\n", "line 1: unknown verb 'jump'"},
+        {"\n\n3 tap 1\n", "line 3:"},
+        {"1 tap 1 1 1\n", "line 1:"},
+        {"1 quit now\n", "line 1:"},
+        {"1 move 1 y\n", "line 1:"},
+        {"1 key 70000\n", "line 1:"},
+        {"1 resize 0 100\n", "line 1:"},
+        {"-1 quit\n", "line 1:"},
+        {"7\n", "line 1:"},
+    };
+    for (const auto& c : cases) {
+        Script script;
+        std::string error;
+        EXPECT_FALSE(script.parse(c.text, error)) << c.text;
+        EXPECT_EQ(error.rfind(c.message, 0), 0u) << c.text << " gave " << error;
+    }
+}
