@@ -7,6 +7,8 @@
 #include "characters/zombie/ZombieParts.h"
 #include "characters/zombie/ZombiePoses.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -60,10 +62,29 @@ void hitFrames(Sheet& s) {
         }
 }
 
+// How far from its centre a severed head reaches when drawn at body size.
+double headReach(const ZombieBuild& b) {
+    constexpr int size = 160;
+    Canvas c(size, size);
+    Painter p(c.cr());
+    drawZombieHead(p, b, {.jaw = 0.5, .lit = true, .severed = true});
+    const Frame f = c.finish({});
+    double reach = 0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            if ((f.argb[size_t(y) * size + x] >> 24) > 0)
+                reach = std::max(reach, std::hypot(x + 0.5 - size / 2.0, y + 0.5 - size / 2.0));
+    return reach;
+}
+
 void headFrames(Sheet& s) {
+    // A little larger than on the body, so a flying head reads at a glance and fills its hit circle.
+    const double scale = std::min(1.2, 44.0 / headReach(s.build));
     for (bool lit : {false, true})
-        s.add(frameName(s.kind, lit ? "head_eye" : "head"), 100, 100, {},
-              [&](Painter& p) { drawZombieHead(p, s.build, {.jaw = 0.5, .lit = lit, .severed = true}); });
+        s.add(frameName(s.kind, lit ? "head_eye" : "head"), 100, 100, {}, [&](Painter& p) {
+            cairo_scale(p.cr(), scale, scale);
+            drawZombieHead(p, s.build, {.jaw = 0.5, .lit = lit, .severed = true});
+        });
     s.pose(frameName(s.kind, "rising"), risingPose(s.build), kZombieWhole);
 }
 

@@ -38,7 +38,7 @@ void drawZombieParts(int kind, std::vector<Frame>& out) {
     out.push_back(part(kind, 2, int(b.spine + b.chestR * 2 + 10), [&](Painter& p) {
         ZombiePose pose;
         pose.hip = {0, 0};
-        pose.spine = 0, pose.hunch = b.hunch * 0.5;
+        pose.spine = 0, pose.hunch = b.hunch;
         pose.headOn = pose.armNearOn = false;
         pose.armFarOn = false;
         pose.waistCut = true;
