@@ -18,6 +18,7 @@
 #include "host/desktop/Runners.h"
 #include "host/desktop/StateDump.h"
 #include "host/desktop/Window.h"
+#include "host/desktop/services/LocalGameServices.h"
 
 #include <SDL.h>
 
@@ -45,6 +46,7 @@ void setUpEngine(const Options& options) {
     engine::FileUtils::instance().setResourceRoot(options.assetsDir.empty() ? GF_RESOURCE_DIR : options.assetsDir);
     if (options.seed) engine::Application::setLaunchSeedOverride(*options.seed);
     registerPlatformMethods();
+    LocalGameServices::registerMethods(kAppClassName, !options.headless);
     if (options.headless) engine::AudioEngine::install(std::make_unique<engine::NullAudioEngine>());
     else engine::AudioEngine::install(engine::SdlMixerAudio::openOrNull());
     engine::Director::instance().setFrameSize(engine::Size(float(options.width), float(options.height)));

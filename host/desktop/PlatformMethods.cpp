@@ -35,9 +35,8 @@ void registerAppMethods(const UrlOpener& opener) {
 
 void registerPlatformMethods(UrlOpener opener) {
     registerAppMethods(opener);
-    // The game-services methods (gameServicesIsAvailable, gameServicesSignIn, gameServicesSubmitScore,
-    // gameServicesUpdateAchievement, gameServicesShowLeaderboards, gameServicesShowAchievements) register
-    // here, from their own file, once the local game services exist.
+    // The game-services methods register from services/LocalGameServices (see Host.cpp), which needs to
+    // know whether their views may open a window.
 }
 
 } // namespace host

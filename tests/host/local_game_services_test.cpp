@@ -1,0 +1,93 @@
+// The desktop's local game services, reached the way the game reaches them: through the bridge classes
+// and the platform registry, on a real store file.
+#include "Common/AppConfig.h"
+#include "Common/GameManagerBase.h"
+#include "Common/platform/SocialGamingManager.h"
+#include "engine/platform/PlatformRegistry.h"
+#include "engine/storage/UserDefault.h"
+#include "host/desktop/DumpSections.h"
+#include "host/desktop/PlatformMethods.h"
+#include "host/desktop/services/LocalGameServices.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+using host::LocalGameServices;
+
+namespace {
+
+class LocalGameServicesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/gf-services-test-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        Open();
+        AppConfig::Instance()->setAppClassName(host::kAppClassName);
+    }
+    void TearDown() override {
+        engine::PlatformRegistry::unregisterAll();
+        engine::UserDefault::destroyInstance();
+        delete AppConfig::Singleton;
+        delete SocialGamingManager::Singleton;
+        std::filesystem::remove_all(dir);
+    }
+    // A start of the program: the store opens and the methods are registered (headless: views recorded).
+    void Open() {
+        engine::UserDefault::destroyInstance();
+        engine::UserDefault::setStoreFile((dir / "UserDefault.sqlite").string());
+        engine::PlatformRegistry::unregisterAll();
+        LocalGameServices::resetSession();
+        LocalGameServices::registerMethods(host::kAppClassName, false);
+    }
+    std::filesystem::path dir;
+};
+
+TEST_F(LocalGameServicesTest, ScoresAndProgressSurviveARestart) {
+    SocialGamingManager* services = SocialGamingManager::Instance();
+    ASSERT_TRUE(services->IsAvailable());
+    services->SubmitScore(500, "LB_POINTS", "points");
+    services->SubmitScore(300, "LB_POINTS", "points"); // lower: kept in the history only
+    GameManagerBase::UpdateAchievement("ACH_ONE", 1, 3, false);
+    GameManagerBase::UpdateAchievement("ACH_ONE", 1, 10, false); // lower: ignored
+    engine::UserDefault::instance().flush();                     // the game's save after posting
+
+    Open();
+    EXPECT_EQ(LocalGameServices::bestScore("LB_POINTS"), 500);
+    EXPECT_EQ(LocalGameServices::scoreHistory("LB_POINTS"), (std::vector<int>{500, 300}));
+    EXPECT_EQ(LocalGameServices::achievementPercent("ACH_ONE"), 33);
+    services->SubmitScore(900, "LB_POINTS", "points");
+    EXPECT_EQ(LocalGameServices::bestScore("LB_POINTS"), 900);
+}
+
+TEST_F(LocalGameServicesTest, HistoryKeepsTheLatestScores) {
+    for (int i = 1; i <= LocalGameServices::kHistoryLength + 5; ++i)
+        LocalGameServices::submitScore("LB", i);
+    const std::vector<int> history = LocalGameServices::scoreHistory("LB");
+    ASSERT_EQ(history.size(), size_t(LocalGameServices::kHistoryLength));
+    EXPECT_EQ(history.front(), 6);
+    EXPECT_EQ(history.back(), LocalGameServices::kHistoryLength + 5);
+}
+
+TEST_F(LocalGameServicesTest, HeadlessViewsAndSignInAreRecordedInTheDump) {
+    SocialGamingManager* services = SocialGamingManager::Instance();
+    services->AuthenticatePlayer();
+    services->SubmitScore(1234, "LB_KILLS", "kills");
+    GameManagerBase::UpdateAchievement("ACH_DONE", 150, 100, false);
+    services->ShowLeaderboard("LB_KILLS");
+    services->ShowAchievements();
+
+    nlohmann::json root;
+    host::runDumpSections(root);
+    const nlohmann::json expected = {{"scores", {{"LB_KILLS", 1234}}},
+                                     {"achievements", {{"ACH_DONE", 100}}},
+                                     {"signedIn", true},
+                                     {"viewsShown", {"leaderboards", "achievements"}}};
+    EXPECT_EQ(root["gameServices"], expected);
+    EXPECT_NE(LocalGameServices::leaderboardsText().find("LB_KILLS: best 1234"), std::string::npos);
+    EXPECT_NE(LocalGameServices::achievementsText().find("ACH_DONE: 100%"), std::string::npos);
+}
+
+} // namespace
