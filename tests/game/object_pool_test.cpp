@@ -83,6 +83,11 @@ TEST_F(ObjectPoolTest, EveryKindIsSetUpOnThePlayLayer) {
     auto* grenade = layer->m_grenadePool.activeList.GetHead()->value;
     EXPECT_FLOAT_EQ(grenade->groundY, 60 * wu);
     EXPECT_FLOAT_EQ(layer->m_shotgunFXPool.activeList.GetHead()->value->GetRotation(), -10);
+    // A first-use item starts just beyond the right edge, measured with its own picture.
+    auto* item = layer->m_itemPool.activeList.GetHead()->value;
+    ASSERT_GT(item->GetSizeX(), 0);
+    EXPECT_FLOAT_EQ(item->GetPositionX(), manager()->GetDesignScreenWidth() + item->GetSizeX());
+    EXPECT_FLOAT_EQ(item->pathLength, manager()->GetDesignScreenWidth() + 2 * item->GetSizeX());
 
     // Groups: the parts carry the sprites, the group only ticks.
     ZombieExplode* burst = layer->CreateZombieExplode2(600, 200, 1, ZOMBIE_TYPE_TOUGH, 2);
