@@ -38,6 +38,9 @@ public:
     };
     const std::vector<GeometryCall>& getLastCalls() const { return calls; }
     size_t deviceTextureCount() const { return textures.size(); }
+    // The last frame's geometry as SDL got it (for benchmarks that send it themselves).
+    const std::vector<SDL_Vertex>& getLastVertices() const { return vertices; }
+    const std::vector<int>& getLastIndices() const { return indices; }
 
 private:
     void convertVertices(const DrawList& list);
