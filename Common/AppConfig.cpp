@@ -3,14 +3,14 @@
 AppConfig* AppConfig::Singleton = nullptr;
 
 AppConfig* AppConfig::Instance() {
-    if (!Singleton)
-        Singleton = new AppConfig(); // the constructor stores it too
+    if (!Singleton) Singleton = new AppConfig(); // the constructor stores it too
     return Singleton;
 }
 
-AppConfig::AppConfig() { Singleton = this; }
+AppConfig::AppConfig() {
+    Singleton = this;
+}
 
 AppConfig::~AppConfig() {
-    if (Singleton == this)
-        Singleton = nullptr;
+    if (Singleton == this) Singleton = nullptr;
 }

@@ -4,8 +4,7 @@
 #include <cstring>
 
 void GameManagerBase::FormatScoreText(int value, char* buffer, int size) {
-    if (!buffer || size <= 0)
-        return;
+    if (!buffer || size <= 0) return;
     std::memset(buffer, 0, size_t(size));
     char digits[16];
     const int count = std::snprintf(digits, sizeof(digits), "%d", value);
@@ -13,9 +12,7 @@ void GameManagerBase::FormatScoreText(int value, char* buffer, int size) {
     int out = 0;
     for (int i = 0; i < count && out < size - 1; ++i) {
         const int fromRight = count - i; // digits left including this one
-        if (i > signLength && fromRight % 3 == 0)
-            buffer[out++] = '.';
-        if (out < size - 1)
-            buffer[out++] = digits[i];
+        if (i > signLength && fromRight % 3 == 0) buffer[out++] = '.';
+        if (out < size - 1) buffer[out++] = digits[i];
     }
 }

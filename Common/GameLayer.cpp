@@ -5,8 +5,7 @@
 #include "engine/scene/Sprite.h"
 
 bool GameLayer::init() {
-    if (!engine::Layer::init())
-        return false;
+    if (!engine::Layer::init()) return false;
     GameManagerBase* manager = GameManagerBase::Instance();
     setContentSize(engine::Size(manager->GetDesignScreenWidth(), manager->GetDesignScreenHeight()));
     setAnchorPoint(engine::Vec2(0, 0));
@@ -23,22 +22,30 @@ void GameLayer::OnActivated() {
     houseAdShowing = false;
 }
 
-void GameLayer::OnDeactivated() { setVisible(false); }
+void GameLayer::OnDeactivated() {
+    setVisible(false);
+}
 
 void GameLayer::OnScreenResolutionChanged(float, float) {
     setScale(GameManagerBase::Instance()->GetSizeScaleFactor());
 }
 
-void GameLayer::OnCloseHouseAd() { houseAdShowing = false; }
+void GameLayer::OnCloseHouseAd() {
+    houseAdShowing = false;
+}
 
 void GameLayer::ShowHouseAd(int z) {
     houseAdShowing = true;
     GameManagerBase::Instance()->ShowHouseAd(z);
 }
 
-float GameLayer::GetSpriteHalfWidth(engine::Sprite* sprite) { return sprite->getContentSize().width * 0.5f; }
+float GameLayer::GetSpriteHalfWidth(engine::Sprite* sprite) {
+    return sprite->getContentSize().width * 0.5f;
+}
 
-float GameLayer::GetSpriteHalfHeight(engine::Sprite* sprite) { return sprite->getContentSize().height * 0.5f; }
+float GameLayer::GetSpriteHalfHeight(engine::Sprite* sprite) {
+    return sprite->getContentSize().height * 0.5f;
+}
 
 float GameLayer::GetHUDDeltaY() {
     // Only a shown banner moves the HUD; the banner comes with the ad bridge, and this build has no ads.

@@ -12,10 +12,11 @@
 #include "engine/platform/Application.h"
 #include "engine/storage/UserDefault.h"
 
-
 GameManagerBase* GameManagerBase::Current = nullptr;
 
-GameManagerBase::GameManagerBase() { Current = this; }
+GameManagerBase::GameManagerBase() {
+    Current = this;
+}
 
 GameManagerBase::~GameManagerBase() {
     FreeAllTextMessages();
@@ -23,10 +24,8 @@ GameManagerBase::~GameManagerBase() {
         freeTextMessages.Remove(freeTextMessages.GetTail())->release();
     for (engine::Ref* held : {static_cast<engine::Ref*>(houseAdLayer), static_cast<engine::Ref*>(gameScene),
                               static_cast<engine::Ref*>(menuScene), static_cast<engine::Ref*>(loadingScene)})
-        if (held)
-            held->release();
-    if (Current == this)
-        Current = nullptr;
+        if (held) held->release();
+    if (Current == this) Current = nullptr;
 }
 
 void GameManagerBase::PreInit() {
@@ -52,13 +51,19 @@ void GameManagerBase::SaveUserDefault(bool) {}
 void GameManagerBase::RunSceneWithId(int id) {
     engine::Scene* target = nullptr;
     switch (id) {
-    case SCENE_LOADING: target = loadingScene; break;
-    case SCENE_MENU: target = menuScene; break;
-    case SCENE_GAME: target = gameScene; break;
-    default: break;
+    case SCENE_LOADING:
+        target = loadingScene;
+        break;
+    case SCENE_MENU:
+        target = menuScene;
+        break;
+    case SCENE_GAME:
+        target = gameScene;
+        break;
+    default:
+        break;
     }
-    if (!target)
-        return;
+    if (!target) return;
 
     engine::AudioEngine::instance().stopBackgroundMusic(true);
     if (id == SCENE_MENU) {
@@ -75,7 +80,9 @@ void GameManagerBase::RunSceneWithId(int id) {
         director.replaceScene(target);
 }
 
-float GameManagerBase::GetUserInterfaceEndX() { return GetDesignScreenWidth() - GetUserInterfaceStartX(); }
+float GameManagerBase::GetUserInterfaceEndX() {
+    return GetDesignScreenWidth() - GetUserInterfaceStartX();
+}
 
 void GameManagerBase::OnAchievementReported(const char*, float) {}
 
@@ -84,15 +91,16 @@ float GameManagerBase::GetDesignScreenWidthIPad() {
     return 768.0f * (frame.width / frame.height);
 }
 
-float GameManagerBase::GetDesignScreenHeightIPad() { return 768.0f; }
+float GameManagerBase::GetDesignScreenHeightIPad() {
+    return 768.0f;
+}
 
 float GameManagerBase::GetSizeScaleFactorIPad() {
     return engine::Director::instance().getFrameSize().height / 768.0f;
 }
 
 bool GameManagerBase::IsPointInSprite(engine::Vec2 point, engine::Node* node, EScaleFactor factor) {
-    if (!node->isVisible())
-        return false;
+    if (!node->isVisible()) return false;
     const float s = factor == SCALE_FACTOR_IPAD ? GetSizeScaleFactorIPad() : GetSizeScaleFactor();
     const engine::Size& size = node->getContentSize();
     const float w = size.width * node->getScaleX() * s;
@@ -108,14 +116,10 @@ bool GameManagerBase::IsPointInMenuItem(engine::Vec2 point, MenuItem* item, ESca
 
 int GameManagerBase::GetRunningSceneId() const {
     const engine::Scene* running = engine::Director::instance().getRunningScene();
-    if (!running)
-        return -1;
-    if (running == loadingScene)
-        return SCENE_LOADING;
-    if (running == menuScene)
-        return SCENE_MENU;
-    if (running == gameScene)
-        return SCENE_GAME;
+    if (!running) return -1;
+    if (running == loadingScene) return SCENE_LOADING;
+    if (running == menuScene) return SCENE_MENU;
+    if (running == gameScene) return SCENE_GAME;
     return -1;
 }
 

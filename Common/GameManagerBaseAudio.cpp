@@ -17,23 +17,30 @@ const char* EffectExtension(TargetPlatform platform) {
     switch (platform) {
     case TargetPlatform::Windows:
     case TargetPlatform::Linux:
-    case TargetPlatform::Android: return ".wav";
+    case TargetPlatform::Android:
+        return ".wav";
     case TargetPlatform::MacOS:
     case TargetPlatform::IPhone:
-    case TargetPlatform::IPad: return ".caf";
-    default: return "";
+    case TargetPlatform::IPad:
+        return ".caf";
+    default:
+        return "";
     }
 }
 
 const char* MusicExtension(TargetPlatform platform) {
     switch (platform) {
     case TargetPlatform::Windows:
-    case TargetPlatform::Linux: return ".wav";
-    case TargetPlatform::Android: return ".mp3";
+    case TargetPlatform::Linux:
+        return ".wav";
+    case TargetPlatform::Android:
+        return ".mp3";
     case TargetPlatform::MacOS:
     case TargetPlatform::IPhone:
-    case TargetPlatform::IPad: return ".m4a";
-    default: return "";
+    case TargetPlatform::IPad:
+        return ".m4a";
+    default:
+        return "";
     }
 }
 
@@ -49,51 +56,52 @@ std::string MusicPath(const char* name) {
 }
 } // namespace
 
-void GameManagerBase::PreloadSound(const char* name) { engine::AudioEngine::instance().preloadEffect(EffectPath(name)); }
+void GameManagerBase::PreloadSound(const char* name) {
+    engine::AudioEngine::instance().preloadEffect(EffectPath(name));
+}
 
 int GameManagerBase::PlaySound(const char* name, bool loop) {
-    if (!soundsOn)
-        return -1;
+    if (!soundsOn) return -1;
     return int(engine::AudioEngine::instance().playEffect(EffectPath(name), loop));
 }
 
 void GameManagerBase::PlayMusic(const char* name, bool loop) {
-    if (!musicOn)
-        return;
+    if (!musicOn) return;
     engine::AudioEngine::instance().playBackgroundMusic(MusicPath(name), loop);
 }
 
-void GameManagerBase::StopMusic() { engine::AudioEngine::instance().stopBackgroundMusic(false); }
+void GameManagerBase::StopMusic() {
+    engine::AudioEngine::instance().stopBackgroundMusic(false);
+}
 
-void GameManagerBase::PauseMusic() { engine::AudioEngine::instance().pauseBackgroundMusic(); }
+void GameManagerBase::PauseMusic() {
+    engine::AudioEngine::instance().pauseBackgroundMusic();
+}
 
-void GameManagerBase::ResumeMusic() { engine::AudioEngine::instance().resumeBackgroundMusic(); }
+void GameManagerBase::ResumeMusic() {
+    engine::AudioEngine::instance().resumeBackgroundMusic();
+}
 
 void GameManagerBase::SetMusicOn(bool on) {
-    if (on == musicOn)
-        return;
+    if (on == musicOn) return;
     musicOn = on;
-    if (!musicOn)
-        StopMusic();
+    if (!musicOn) StopMusic();
     engine::UserDefault::instance().setBoolForKey("MusicOn", musicOn);
     OnMusicEnabledStateChanged();
     SaveUserDefault(false);
 }
 
 void GameManagerBase::SetSoundsOn(bool on) {
-    if (on == soundsOn)
-        return;
+    if (on == soundsOn) return;
     soundsOn = on;
-    if (!soundsOn)
-        engine::AudioEngine::instance().stopAllEffects();
+    if (!soundsOn) engine::AudioEngine::instance().stopAllEffects();
     engine::UserDefault::instance().setBoolForKey("SoundsOn", soundsOn);
     OnSoundsEnabledStateChanged();
     SaveUserDefault(false);
 }
 
 void GameManagerBase::OnMusicEnabledStateChanged() {
-    if (!musicOn)
-        return;
+    if (!musicOn) return;
     if (IsRunning(menuScene))
         PlayMenuMusic();
     else if (IsRunning(gameScene))

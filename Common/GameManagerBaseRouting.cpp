@@ -9,11 +9,9 @@
 #include "engine/core/Director.h"
 
 namespace {
-template <class F>
-void ToRunningScene(MenuScene* menuScene, GameScene* gameScene, F&& f) {
+template <class F> void ToRunningScene(MenuScene* menuScene, GameScene* gameScene, F&& f) {
     engine::Scene* running = engine::Director::instance().getRunningScene();
-    if (!running)
-        return;
+    if (!running) return;
     if (running == menuScene)
         f(*menuScene);
     else if (running == gameScene)
@@ -36,10 +34,8 @@ void GameManagerBase::OnGamepadJoystick(EGamepadInputIdentifier stick, engine::V
 // The one event that also reaches the scene that is not running: its layers must fit the new screen
 // when it runs again.
 void GameManagerBase::OnFullscreenStateChanged(bool fullscreen) {
-    if (menuScene)
-        menuScene->OnFullscreenStateChanged(fullscreen);
-    if (gameScene)
-        gameScene->OnFullscreenStateChanged(fullscreen);
+    if (menuScene) menuScene->OnFullscreenStateChanged(fullscreen);
+    if (gameScene) gameScene->OnFullscreenStateChanged(fullscreen);
 }
 
 void GameManagerBase::OnKeyDown(unsigned short key) {
@@ -67,14 +63,12 @@ void GameManagerBase::OnCloseHouseAd() {
 }
 
 void GameManagerBase::ShowHouseAd(int z) {
-    if (!houseAdLayer)
-        return;
+    if (!houseAdLayer) return;
     if (IsRunning(menuScene) || IsRunning(gameScene)) {
         engine::Scene* running = engine::Director::instance().getRunningScene();
         // A second request while it is shown must not attach it twice.
         if (houseAdLayer->getParent() != running) {
-            if (houseAdLayer->getParent())
-                houseAdLayer->removeFromParentAndCleanup(false);
+            if (houseAdLayer->getParent()) houseAdLayer->removeFromParentAndCleanup(false);
             running->addChild(houseAdLayer, z);
         }
     }
@@ -82,21 +76,19 @@ void GameManagerBase::ShowHouseAd(int z) {
 }
 
 void GameManagerBase::HideHouseAd() {
-    if (!houseAdLayer)
-        return;
-    if (houseAdLayer->getParent())
-        houseAdLayer->removeFromParentAndCleanup(true);
+    if (!houseAdLayer) return;
+    if (houseAdLayer->getParent()) houseAdLayer->removeFromParentAndCleanup(true);
     houseAdLayer->Hide();
     OnCloseHouseAd();
 }
 
 void GameManagerBase::OnApplicationEnterBackground() {
     engine::AudioEngine& audio = engine::AudioEngine::instance();
-    if (audio.isBackgroundMusicPlaying())
-        audio.pauseBackgroundMusic();
+    if (audio.isBackgroundMusicPlaying()) audio.pauseBackgroundMusic();
     audio.pauseAllEffects();
-    if (IsRunning(gameScene))
-        gameScene->OnApplicationEnterBackground();
+    if (IsRunning(gameScene)) gameScene->OnApplicationEnterBackground();
 }
 
-void GameManagerBase::OnApplicationEnterForeground() { engine::AudioEngine::instance().resumeAllEffects(); }
+void GameManagerBase::OnApplicationEnterForeground() {
+    engine::AudioEngine::instance().resumeAllEffects();
+}

@@ -4,19 +4,16 @@
 #include "Common/TextMessage.h"
 
 TextMessage* GameManagerBase::GetTextMessageFromFreeList() {
-    if (!freeTextMessages.IsEmpty())
-        return freeTextMessages.Remove(freeTextMessages.GetTail());
+    if (!freeTextMessages.IsEmpty()) return freeTextMessages.Remove(freeTextMessages.GetTail());
     TextMessage* message = TextMessage::create();
-    if (message)
-        message->retain(); // the pool's, for the life of the app
+    if (message) message->retain(); // the pool's, for the life of the app
     return message;
 }
 
 TextMessage* GameManagerBase::CreateTextMessage(const char* text, engine::Vec2 position, float lifeTime,
                                                 engine::Node* parent, int z) {
     TextMessage* message = GetTextMessageFromFreeList();
-    if (!message)
-        return nullptr;
+    if (!message) return nullptr;
     message->Setup(text, position, lifeTime, parent, z);
     activeTextMessages.AddBack(message);
     return message;

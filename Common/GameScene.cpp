@@ -3,16 +3,16 @@
 #include "Common/GameLayer.h"
 #include "engine/core/Director.h"
 
-GameScene* GameScene::create() { return engine::createAutoreleased<GameScene>(); }
+GameScene* GameScene::create() {
+    return engine::createAutoreleased<GameScene>();
+}
 
-template <class F>
-void GameScene::ForEachGameLayer(bool visibleOnly, F&& f) {
+template <class F> void GameScene::ForEachGameLayer(bool visibleOnly, F&& f) {
     // By index: a handler may add or remove children of the scene.
     const auto& children = getChildren();
     for (size_t i = 0; i < children.size(); ++i) {
         auto* layer = dynamic_cast<GameLayer*>(children[i]);
-        if (layer && (!visibleOnly || layer->isVisible()))
-            f(layer);
+        if (layer && (!visibleOnly || layer->isVisible())) f(layer);
     }
 }
 
@@ -73,11 +73,9 @@ void GameScene::AddGameLayer(GameLayer* layer, int z, int id) {
 }
 
 void GameScene::ActivateGameLayer(int id) {
-    if (auto* layer = dynamic_cast<GameLayer*>(getChildByTag(id)))
-        layer->OnActivated();
+    if (auto* layer = dynamic_cast<GameLayer*>(getChildByTag(id))) layer->OnActivated();
 }
 
 void GameScene::DeactivateGameLayer(int id) {
-    if (auto* layer = dynamic_cast<GameLayer*>(getChildByTag(id)))
-        layer->OnDeactivated();
+    if (auto* layer = dynamic_cast<GameLayer*>(getChildByTag(id))) layer->OnDeactivated();
 }

@@ -30,6 +30,5 @@ public:
     void DeactivateGameLayer(int id);
 
 private:
-    template <class F>
-    void ForEachGameLayer(bool visibleOnly, F&& f);
+    template <class F> void ForEachGameLayer(bool visibleOnly, F&& f);
 };

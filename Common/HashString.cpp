@@ -16,8 +16,7 @@ const char* HashString(const char* text, const char* salt) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     std::memset(hashedString, 0, sizeof(hashedString));
-    if (!EVP_Digest(buffer, std::strlen(buffer), digest, &length, EVP_sha1(), nullptr))
-        return hashedString;
+    if (!EVP_Digest(buffer, std::strlen(buffer), digest, &length, EVP_sha1(), nullptr)) return hashedString;
     for (unsigned int i = 0; i < length; ++i)
         std::snprintf(hashedString + 2 * i, 3, "%02x", digest[i]);
     return hashedString;

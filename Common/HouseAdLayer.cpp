@@ -1,3 +1,5 @@
 #include "Common/HouseAdLayer.h"
 
-HouseAdLayer* HouseAdLayer::create() { return engine::createAutoreleased<HouseAdLayer>(); }
+HouseAdLayer* HouseAdLayer::create() {
+    return engine::createAutoreleased<HouseAdLayer>();
+}

@@ -3,8 +3,7 @@
 // take constant time. The list never owns the values. Removed nodes are kept on a per-list spare chain and
 // handed out again, so a pool that has reached its working size allocates nothing.
 
-template <class T>
-class List {
+template <class T> class List {
 public:
     struct Node {
         Node* next;

@@ -3,11 +3,12 @@
 #include "Common/GameManagerBase.h"
 #include "engine/scene/Sprite.h"
 
-LoadingScene* LoadingScene::create() { return engine::createAutoreleased<LoadingScene>(); }
+LoadingScene* LoadingScene::create() {
+    return engine::createAutoreleased<LoadingScene>();
+}
 
 bool LoadingScene::init() {
-    if (!engine::Scene::init())
-        return false;
+    if (!engine::Scene::init()) return false;
     GameManagerBase* manager = GameManagerBase::Instance();
     const float width = manager->GetDesignScreenWidth();
     const float height = manager->GetDesignScreenHeight();

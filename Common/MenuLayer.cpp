@@ -6,8 +6,7 @@
 #include "engine/scene/Sprite.h"
 
 bool MenuLayer::init() {
-    if (!engine::Layer::init())
-        return false;
+    if (!engine::Layer::init()) return false;
     GameManagerBase* manager = GameManagerBase::Instance();
     setContentSize(engine::Size(manager->GetDesignScreenWidth(), manager->GetDesignScreenHeight()));
     setAnchorPoint(engine::Vec2(0, 0));
@@ -21,14 +20,12 @@ void MenuLayer::registerWithTouchDispatcher() {
 }
 
 bool MenuLayer::touchBegan(engine::Touch* touch) {
-    if (!isVisible())
-        return false;
+    if (!isVisible()) return false;
     GameManagerBase* manager = GameManagerBase::Instance();
     const auto& children = getChildren();
     for (size_t i = 0; i < children.size(); ++i) {
         auto* sprite = dynamic_cast<engine::Sprite*>(children[i]);
-        if (!sprite || !sprite->isVisible() || sprite->getTag() == -1)
-            continue;
+        if (!sprite || !sprite->isVisible() || sprite->getTag() == -1) continue;
         if (manager->IsPointInSprite(touch->getLocation(), sprite, SCALE_FACTOR_GAME)) {
             MenuCallback(sprite);
             return true;

@@ -3,11 +3,12 @@
 #include "Common/MenuLayer.h"
 #include "engine/core/Director.h"
 
-MenuScene* MenuScene::create() { return engine::createAutoreleased<MenuScene>(); }
+MenuScene* MenuScene::create() {
+    return engine::createAutoreleased<MenuScene>();
+}
 
 bool MenuScene::init() {
-    if (!engine::Scene::init())
-        return false;
+    if (!engine::Scene::init()) return false;
     currentMenu = startMenu = -1;
     return true;
 }
@@ -18,7 +19,9 @@ void MenuScene::AddMenuLayer(MenuLayer* layer, int id) {
     addChild(layer);
 }
 
-MenuLayer* MenuScene::GetMenuLayer(int id) { return dynamic_cast<MenuLayer*>(getChildByTag(id)); }
+MenuLayer* MenuScene::GetMenuLayer(int id) {
+    return dynamic_cast<MenuLayer*>(getChildByTag(id));
+}
 
 void MenuScene::ShowMenu(int id) {
     if (currentMenu != -1) {
@@ -28,52 +31,45 @@ void MenuScene::ShowMenu(int id) {
         }
     }
     currentMenu = id;
-    if (id == -1)
-        return;
+    if (id == -1) return;
     if (MenuLayer* layer = GetMenuLayer(id)) {
         layer->setVisible(true);
         layer->OnShow();
     }
 }
 
-void MenuScene::OnSceneRun() { ShowMenu(startMenu); }
+void MenuScene::OnSceneRun() {
+    ShowMenu(startMenu);
+}
 
 void MenuScene::OnKeyDown(unsigned short key) {
-    if (MenuLayer* layer = GetCurrentMenuLayer())
-        layer->OnKeyDown(key);
+    if (MenuLayer* layer = GetCurrentMenuLayer()) layer->OnKeyDown(key);
 }
 
 void MenuScene::OnKeyUp(unsigned short key) {
-    if (MenuLayer* layer = GetCurrentMenuLayer())
-        layer->OnKeyUp(key);
+    if (MenuLayer* layer = GetCurrentMenuLayer()) layer->OnKeyUp(key);
 }
 
 void MenuScene::OnGamepadButtonDown(EGamepadInputIdentifier button) {
-    if (MenuLayer* layer = GetCurrentMenuLayer())
-        layer->OnGamepadButtonDown(button);
+    if (MenuLayer* layer = GetCurrentMenuLayer()) layer->OnGamepadButtonDown(button);
 }
 
 void MenuScene::OnGamepadButtonUp(EGamepadInputIdentifier button) {
-    if (MenuLayer* layer = GetCurrentMenuLayer())
-        layer->OnGamepadButtonUp(button);
+    if (MenuLayer* layer = GetCurrentMenuLayer()) layer->OnGamepadButtonUp(button);
 }
 
 void MenuScene::OnGamepadJoystick(EGamepadInputIdentifier stick, engine::Vec2 direction) {
-    if (MenuLayer* layer = GetCurrentMenuLayer())
-        layer->OnGamepadJoystick(stick, direction);
+    if (MenuLayer* layer = GetCurrentMenuLayer()) layer->OnGamepadJoystick(stick, direction);
 }
 
 void MenuScene::OnCloseHouseAd() {
-    if (MenuLayer* layer = GetCurrentMenuLayer())
-        layer->OnCloseHouseAd();
+    if (MenuLayer* layer = GetCurrentMenuLayer()) layer->OnCloseHouseAd();
 }
 
-template <class F>
-void MenuScene::ForEachMenuLayer(F&& f) {
+template <class F> void MenuScene::ForEachMenuLayer(F&& f) {
     const auto& children = getChildren();
     for (size_t i = 0; i < children.size(); ++i)
-        if (auto* layer = dynamic_cast<MenuLayer*>(children[i]))
-            f(layer);
+        if (auto* layer = dynamic_cast<MenuLayer*>(children[i])) f(layer);
 }
 
 void MenuScene::OnMouseMoved(int x, int y) {

@@ -32,8 +32,7 @@ public:
 
 private:
     MenuLayer* GetCurrentMenuLayer() { return GetMenuLayer(currentMenu); }
-    template <class F>
-    void ForEachMenuLayer(F&& f);
+    template <class F> void ForEachMenuLayer(F&& f);
 
     int currentMenu = -1;
     int startMenu = -1;

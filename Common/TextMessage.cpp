@@ -7,22 +7,24 @@
 #include <algorithm>
 
 namespace {
-uint8_t ToByte(float unit) { return uint8_t(unsigned(std::clamp(unit, 0.0f, 1.0f) * 255)); }
+uint8_t ToByte(float unit) {
+    return uint8_t(unsigned(std::clamp(unit, 0.0f, 1.0f) * 255));
+}
 } // namespace
 
-TextMessage* TextMessage::create() { return engine::createAutoreleased<TextMessage>(); }
+TextMessage* TextMessage::create() {
+    return engine::createAutoreleased<TextMessage>();
+}
 
 bool TextMessage::init() {
     label = engine::LabelBMFont::create("text message", "font.fnt", 0, engine::TextAlignment::Center);
-    if (!label)
-        return false;
+    if (!label) return false;
     label->retain();
     return true;
 }
 
 TextMessage::~TextMessage() {
-    if (label)
-        label->release();
+    if (label) label->release();
 }
 
 void TextMessage::Setup(const char* text, engine::Vec2 position, float time, engine::Node* parent, int z) {
@@ -43,25 +45,30 @@ void TextMessage::SetMoveParams(float speed, engine::Vec2 direction) {
     moveDirection = direction;
 }
 
-void TextMessage::SetFadeOutStartTime(float t) { fadeOutStartTime = std::clamp(t, 0.0f, lifeTime); }
+void TextMessage::SetFadeOutStartTime(float t) {
+    fadeOutStartTime = std::clamp(t, 0.0f, lifeTime);
+}
 
 void TextMessage::SetOpacity(float o) {
     opacity = std::clamp(o, 0.0f, 1.0f);
     label->setOpacity(uint8_t(unsigned(opacity * 255)));
 }
 
-void TextMessage::SetScale(float s) { label->setScale(s); }
+void TextMessage::SetScale(float s) {
+    label->setScale(s);
+}
 
 void TextMessage::SetColor(float r, float g, float b) {
     label->setColor(engine::Color3B{ToByte(r), ToByte(g), ToByte(b)});
 }
 
-void TextMessage::SetColor(const engine::Color3B& color) { label->setColor(color); }
+void TextMessage::SetColor(const engine::Color3B& color) {
+    label->setColor(color);
+}
 
 void TextMessage::Cleanup() {
     engine::Director::instance().getScheduler().unscheduleUpdate(this);
-    if (label->getParent())
-        label->removeFromParentAndCleanup(true);
+    if (label->getParent()) label->removeFromParentAndCleanup(true);
 }
 
 void TextMessage::update(float dt) {
@@ -75,6 +82,5 @@ void TextMessage::update(float dt) {
         const float a = (fadeTime - (elapsedTime - fadeOutStartTime)) * opacity / fadeTime;
         label->setOpacity(ToByte(a));
     }
-    if (moveSpeed > 0)
-        label->setPosition(label->getPosition() + moveDirection * (moveSpeed * dt));
+    if (moveSpeed > 0) label->setPosition(label->getPosition() + moveDirection * (moveSpeed * dt));
 }

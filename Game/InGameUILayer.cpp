@@ -1,3 +1,5 @@
 #include "Game/InGameUILayer.h"
 
-InGameUILayer* InGameUILayer::create() { return engine::createAutoreleased<InGameUILayer>(); }
+InGameUILayer* InGameUILayer::create() {
+    return engine::createAutoreleased<InGameUILayer>();
+}

@@ -12,16 +12,21 @@
 
 GameApp* GameApp::Shared = nullptr;
 
-GameApp::GameApp() { Shared = this; }
-
-GameApp::~GameApp() {
-    if (Shared == this)
-        Shared = nullptr;
+GameApp::GameApp() {
+    Shared = this;
 }
 
-GameApp* GameApp::sharedGameApp() { return Shared; }
+GameApp::~GameApp() {
+    if (Shared == this) Shared = nullptr;
+}
 
-GameManager* GameApp::sharedGameManager() { return GameManager::Instance(); }
+GameApp* GameApp::sharedGameApp() {
+    return Shared;
+}
+
+GameManager* GameApp::sharedGameManager() {
+    return GameManager::Instance();
+}
 
 bool GameApp::applicationDidFinishLaunching() {
     srand48(getLaunchSeed());
@@ -57,34 +62,51 @@ void GameApp::applicationWillEnterForeground() {
 void GameApp::applicationQuitRequested() {
     QuitApplication();
     // A platform side without a quit method must not leave the window impossible to close.
-    if (!isQuitRequested())
-        requestQuit();
+    if (!isQuitRequested()) requestQuit();
 }
 
-void GameApp::OnApplicationQuit() { GameManager::Instance()->SaveUserDefault(true); }
+void GameApp::OnApplicationQuit() {
+    GameManager::Instance()->SaveUserDefault(true);
+}
 
 void GameApp::QuitApplication() {
     OnApplicationQuit();
-    engine::PlatformRegistry::callStaticVoidMethod(AppConfig::Instance()->getAppClassName(), "quitApplication",
-                                                   "()V");
+    engine::PlatformRegistry::callStaticVoidMethod(AppConfig::Instance()->getAppClassName(),
+                                                   "quitApplication", "()V");
 }
 
-void GameApp::OnGamepadButtonDown(EGamepadInputIdentifier button) { GameManager::Instance()->OnGamepadButtonDown(button); }
+void GameApp::OnGamepadButtonDown(EGamepadInputIdentifier button) {
+    GameManager::Instance()->OnGamepadButtonDown(button);
+}
 
-void GameApp::OnGamepadButtonUp(EGamepadInputIdentifier button) { GameManager::Instance()->OnGamepadButtonUp(button); }
+void GameApp::OnGamepadButtonUp(EGamepadInputIdentifier button) {
+    GameManager::Instance()->OnGamepadButtonUp(button);
+}
 
 void GameApp::OnGamepadJoystick(EGamepadInputIdentifier stick, engine::Vec2 direction) {
     GameManager::Instance()->OnGamepadJoystick(stick, direction);
 }
 
-void GameApp::OnFullscreenStateChanged(bool fullscreen) { GameManager::Instance()->OnFullscreenStateChanged(fullscreen); }
+void GameApp::OnFullscreenStateChanged(bool fullscreen) {
+    GameManager::Instance()->OnFullscreenStateChanged(fullscreen);
+}
 
-void GameApp::OnKeyDown(unsigned short key) { GameManager::Instance()->OnKeyDown(key); }
+void GameApp::OnKeyDown(unsigned short key) {
+    GameManager::Instance()->OnKeyDown(key);
+}
 
-void GameApp::OnKeyUp(unsigned short key) { GameManager::Instance()->OnKeyUp(key); }
+void GameApp::OnKeyUp(unsigned short key) {
+    GameManager::Instance()->OnKeyUp(key);
+}
 
-void GameApp::OnMouseMoved(int x, int y) { GameManager::Instance()->OnMouseMoved(x, y); }
+void GameApp::OnMouseMoved(int x, int y) {
+    GameManager::Instance()->OnMouseMoved(x, y);
+}
 
-void GameApp::OnMouseRightDown(int x, int y) { GameManager::Instance()->OnMouseRightDown(x, y); }
+void GameApp::OnMouseRightDown(int x, int y) {
+    GameManager::Instance()->OnMouseRightDown(x, y);
+}
 
-void GameApp::OnMouseRightUp(int x, int y) { GameManager::Instance()->OnMouseRightUp(x, y); }
+void GameApp::OnMouseRightUp(int x, int y) {
+    GameManager::Instance()->OnMouseRightUp(x, y);
+}

@@ -15,16 +15,16 @@
 GameManager* GameManager::Singleton = nullptr;
 
 GameManager* GameManager::Instance() {
-    if (!Singleton)
-        Singleton = new GameManager(); // the constructor stores it too
+    if (!Singleton) Singleton = new GameManager(); // the constructor stores it too
     return Singleton;
 }
 
-GameManager::GameManager() { Singleton = this; }
+GameManager::GameManager() {
+    Singleton = this;
+}
 
 GameManager::~GameManager() {
-    if (Singleton == this)
-        Singleton = nullptr;
+    if (Singleton == this) Singleton = nullptr;
 }
 
 void GameManager::PreInit() {
@@ -34,13 +34,13 @@ void GameManager::PreInit() {
 }
 
 bool GameManager::Init() {
-    if (initialized)
-        return true;
+    if (initialized) return true;
     GameManagerBase::Init();
     LoadUserDefault();
 
     auto& frames = engine::SpriteFrameCache::instance();
-    for (const char* sheet : {"game_sprites1.plist", "game_sprites2.plist", "game_sprites3.plist", "explosions.plist"})
+    for (const char* sheet :
+         {"game_sprites1.plist", "game_sprites2.plist", "game_sprites3.plist", "explosions.plist"})
         frames.addSpriteFramesWithFile(sheet);
 
     engine::assignRetained(menuScene, MenuScene::create());
@@ -76,8 +76,7 @@ bool GameManager::IsGamePaused() {
 }
 
 void GameManager::MoveToTrash(GameObject* object) {
-    if (PlayLayer* playLayer = GetPlayLayer())
-        playLayer->MoveToTrash(object);
+    if (PlayLayer* playLayer = GetPlayLayer()) playLayer->MoveToTrash(object);
 }
 
 void GameManager::AddCollisionBox(CollisionBox* box) {
@@ -89,26 +88,33 @@ float GameManager::GetUnitScaleFactor() {
     case engine::TargetPlatform::Windows:
     case engine::TargetPlatform::Linux:
     case engine::TargetPlatform::MacOS:
-    case engine::TargetPlatform::Android: return 1.0f;
-    default: return GetSizeScaleFactor();
+    case engine::TargetPlatform::Android:
+        return 1.0f;
+    default:
+        return GetSizeScaleFactor();
     }
 }
 
-float GameManager::GetSizeScaleFactor() { return engine::Director::instance().getFrameSize().height / 768.0f; }
+float GameManager::GetSizeScaleFactor() {
+    return engine::Director::instance().getFrameSize().height / 768.0f;
+}
 
 float GameManager::GetDesignScreenWidth() {
     const engine::Size frame = engine::Director::instance().getFrameSize();
     return 768.0f * (frame.width / frame.height);
 }
 
-float GameManager::GetDesignScreenHeight() { return 768.0f; }
+float GameManager::GetDesignScreenHeight() {
+    return 768.0f;
+}
 
 float GameManager::GetUserInterfaceStartX() {
-    if (engine::Application::getTargetPlatform() == engine::TargetPlatform::IPad)
-        return 0;
+    if (engine::Application::getTargetPlatform() == engine::TargetPlatform::IPad) return 0;
     return (GetDesignScreenWidth() - GetDesignScreenHeight() * 1.3333334f) * 0.5f;
 }
 
-void GameManager::OnCloseHouseAd() { GameManagerBase::OnCloseHouseAd(); }
+void GameManager::OnCloseHouseAd() {
+    GameManagerBase::OnCloseHouseAd();
+}
 
 void GameManager::OnAchievementReported(const char*, float) {}

@@ -8,14 +8,16 @@
 
 namespace {
 constexpr const char* kSoundEffects[] = {
-    "ui_btn_tap",     "disabled",       "item_pickup",    "achievement_unlocked", "clean_stage",
-    "multikill",      "shotgun_shot",   "shotgun_pump",   "shotgun_reload",       "shotgun_full",
-    "player_grunt1",  "player_grunt2",  "noammo",         "explode_s1",           "explode_s2",
-    "explode_b1",     "explode_b2",     "explode_head",   "zombie01",             "zombie02",
-    "zombie03",       "zombie04",       "zombie05",       "zombie06",             "zombie07",
-    "zombie08",       "zombie09",       "zombie10",       "zombie_die01",         "zombie_die02",
-    "zombie_die03",   "zombie_die04",   "zombie_die05",   "grenade_pin",          "grenade_throw",
-    "grenade_bounce", "grenade_explode",
+    "ui_btn_tap",      "disabled",     "item_pickup",   "achievement_unlocked",
+    "clean_stage",     "multikill",    "shotgun_shot",  "shotgun_pump",
+    "shotgun_reload",  "shotgun_full", "player_grunt1", "player_grunt2",
+    "noammo",          "explode_s1",   "explode_s2",    "explode_b1",
+    "explode_b2",      "explode_head", "zombie01",      "zombie02",
+    "zombie03",        "zombie04",     "zombie05",      "zombie06",
+    "zombie07",        "zombie08",     "zombie09",      "zombie10",
+    "zombie_die01",    "zombie_die02", "zombie_die03",  "zombie_die04",
+    "zombie_die05",    "grenade_pin",  "grenade_throw", "grenade_bounce",
+    "grenade_explode",
 };
 static_assert(std::size(kSoundEffects) == 37);
 } // namespace
@@ -35,10 +37,8 @@ void GameManager::PlayGameMusic() {
     int n = 0;
     for (bool unlocked : musicUnlocked)
         n += unlocked ? 1 : 0;
-    if (n < 1)
-        n = 1;
-    if (playMusicTrack > n || playMusicTrack < 0)
-        playMusicTrack = 0;
+    if (n < 1) n = 1;
+    if (playMusicTrack > n || playMusicTrack < 0) playMusicTrack = 0;
 
     int track = playMusicTrack;
     if (track == 0) {

@@ -16,7 +16,9 @@ namespace {
 constexpr char kSalt[] = GF_PROGRESS_SALT;
 static_assert(sizeof(kSalt) == 21, "the progress salt is 20 characters");
 
-std::string IndexedKey(const char* prefix, int index) { return prefix + std::to_string(index); }
+std::string IndexedKey(const char* prefix, int index) {
+    return prefix + std::to_string(index);
+}
 } // namespace
 
 void GameManager::LoadUserDefault() {
@@ -72,8 +74,7 @@ void GameManager::SaveUserDefault(bool flush) {
     store.setIntegerForKey("ImpSCS", STAGE_COUNT);
     store.setIntegerForKey("ImpSCM", MUSIC_TRACK_COUNT);
     store.setStringForKey("ImpSC", hash);
-    if (flush)
-        store.flush();
+    if (flush) store.flush();
 }
 
 const char* GameManager::GetImportantDataHash(int stageCount, int musicCount) {
@@ -85,12 +86,12 @@ const char* GameManager::GetImportantDataHash(int stageCount, int musicCount) {
         length += std::snprintf(text + length, sizeof(text) - size_t(length), "%i", int(stageUnlocked[i]));
     for (int i = 0; i < musicCount; ++i)
         length += std::snprintf(text + length, sizeof(text) - size_t(length), "%i", int(musicUnlocked[i]));
-    std::snprintf(text + length, sizeof(text) - size_t(length),
-                  "%i%i%i%i%i%i%i%i%i%i%i%i%i%i%i%i%i%i%i", bestScore, bestWavesSurvived, totalKills,
-                  totalHeadshotKills, totalBodyshotKills, totalLegshotKills, totalThrowingKills,
-                  totalFallingKills, totalBombieKills, totalRisingHeadKills, totalHeadKills, totalMultiKills,
-                  totalChainKills, totalCriticalKills, totalHeadJuggleKills, totalHeadBowlingKills,
-                  totalBackKills, unlockMusicFallingKills, unlockMusicBombieKills);
+    std::snprintf(text + length, sizeof(text) - size_t(length), "%i%i%i%i%i%i%i%i%i%i%i%i%i%i%i%i%i%i%i",
+                  bestScore, bestWavesSurvived, totalKills, totalHeadshotKills, totalBodyshotKills,
+                  totalLegshotKills, totalThrowingKills, totalFallingKills, totalBombieKills,
+                  totalRisingHeadKills, totalHeadKills, totalMultiKills, totalChainKills, totalCriticalKills,
+                  totalHeadJuggleKills, totalHeadBowlingKills, totalBackKills, unlockMusicFallingKills,
+                  unlockMusicBombieKills);
     return HashString(text, kSalt);
 }
 
@@ -111,11 +112,12 @@ void GameManager::ResetImportantData() {
         this->*counter = 0;
 }
 
-bool GameManager::IsStageUnlocked(int stage) { return stage >= 1 && stage <= STAGE_COUNT && stageUnlocked[stage - 1]; }
+bool GameManager::IsStageUnlocked(int stage) {
+    return stage >= 1 && stage <= STAGE_COUNT && stageUnlocked[stage - 1];
+}
 
 void GameManager::SetStageUnlocked(int stage) {
-    if (stage >= 1 && stage <= STAGE_COUNT)
-        stageUnlocked[stage - 1] = true;
+    if (stage >= 1 && stage <= STAGE_COUNT) stageUnlocked[stage - 1] = true;
 }
 
 bool GameManager::IsMusicUnlocked(int track) {
@@ -123,6 +125,5 @@ bool GameManager::IsMusicUnlocked(int track) {
 }
 
 void GameManager::SetMusicUnlocked(int track) {
-    if (track >= 1 && track <= MUSIC_TRACK_COUNT)
-        musicUnlocked[track - 1] = true;
+    if (track >= 1 && track <= MUSIC_TRACK_COUNT) musicUnlocked[track - 1] = true;
 }

@@ -54,4 +54,6 @@ constexpr ProgressField kFields[] = {
 };
 } // namespace
 
-std::span<const ProgressField> StoredProgressFields() { return kFields; }
+std::span<const ProgressField> StoredProgressFields() {
+    return kFields;
+}

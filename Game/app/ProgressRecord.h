@@ -6,9 +6,9 @@
 #include <span>
 
 struct ProgressField {
-    const char* key;   // user-default key
-    const char* field; // the field's own name
-    int GameManager::*intField;   // one of the two is set
+    const char* key;            // user-default key
+    const char* field;          // the field's own name
+    int GameManager::*intField; // one of the two is set
     bool GameManager::*boolField;
 };
 

@@ -1,5 +1,7 @@
 #include "Game/menus/MainMenuLayer.h"
 
-MainMenuLayer* MainMenuLayer::create() { return engine::createAutoreleased<MainMenuLayer>(); }
+MainMenuLayer* MainMenuLayer::create() {
+    return engine::createAutoreleased<MainMenuLayer>();
+}
 
 void MainMenuLayer::MenuCallback(engine::Ref*) {}

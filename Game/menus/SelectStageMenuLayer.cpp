@@ -1,5 +1,7 @@
 #include "Game/menus/SelectStageMenuLayer.h"
 
-SelectStageMenuLayer* SelectStageMenuLayer::create() { return engine::createAutoreleased<SelectStageMenuLayer>(); }
+SelectStageMenuLayer* SelectStageMenuLayer::create() {
+    return engine::createAutoreleased<SelectStageMenuLayer>();
+}
 
 void SelectStageMenuLayer::MenuCallback(engine::Ref*) {}

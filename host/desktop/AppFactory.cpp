@@ -1,13 +1,15 @@
 #include "host/desktop/AppFactory.h"
 
+#include "Game/app/GameApp.h"
 #include "host/desktop/gallery/GalleryApp.h"
 
 namespace host {
 
 namespace {
 
-// Until the game's application exists the viewer stands in for it; this is the one line to change.
-std::unique_ptr<engine::Application> createGameApplication() { return std::make_unique<GalleryApp>(); }
+std::unique_ptr<engine::Application> createGameApplication() {
+    return std::make_unique<GameApp>();
+}
 
 } // namespace
 

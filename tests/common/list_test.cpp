@@ -93,7 +93,8 @@ TEST_P(ListRemove, RelinksNeighboursAndEnds) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ListRemove,
                          ::testing::Values(RemoveCase{"OnlyNode", 1, 0, {}}, RemoveCase{"Head", 3, 0, {1, 2}},
-                                           RemoveCase{"Tail", 3, 2, {0, 1}}, RemoveCase{"Middle", 3, 1, {0, 2}}),
+                                           RemoveCase{"Tail", 3, 2, {0, 1}},
+                                           RemoveCase{"Middle", 3, 1, {0, 2}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(List, RemovedNodesAreReusedAndTheListStaysUsable) {

@@ -66,8 +66,9 @@ struct Db {
 void GameTest::EditStore(const std::string& key, const std::string& type, const std::string& value) {
     Db store(StoreFile());
     sqlite3_stmt* statement = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(store.db, "INSERT OR REPLACE INTO user_default(key, type, value) VALUES(?, ?, ?)",
-                                 -1, &statement, nullptr),
+    ASSERT_EQ(sqlite3_prepare_v2(store.db,
+                                 "INSERT OR REPLACE INTO user_default(key, type, value) VALUES(?, ?, ?)", -1,
+                                 &statement, nullptr),
               SQLITE_OK);
     sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(statement, 2, type.c_str(), -1, SQLITE_TRANSIENT);
@@ -79,8 +80,8 @@ void GameTest::EditStore(const std::string& key, const std::string& type, const 
 std::string GameTest::ReadStore(const std::string& key) {
     Db store(StoreFile());
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(store.db, "SELECT value FROM user_default WHERE key = ?", -1, &statement, nullptr) !=
-        SQLITE_OK)
+    if (sqlite3_prepare_v2(store.db, "SELECT value FROM user_default WHERE key = ?", -1, &statement,
+                           nullptr) != SQLITE_OK)
         return "";
     sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
     std::string value;
@@ -90,21 +91,21 @@ std::string GameTest::ReadStore(const std::string& key) {
     return value;
 }
 
-std::string SoundName(const std::string& path) { return std::filesystem::path(path).stem().string(); }
+std::string SoundName(const std::string& path) {
+    return std::filesystem::path(path).stem().string();
+}
 
 int GameTest::PreloadCount(const std::string& name) const {
     int count = 0;
     for (const auto& [path, n] : audioBackend->getPreloaded())
-        if (SoundName(path) == name)
-            count += n;
+        if (SoundName(path) == name) count += n;
     return count;
 }
 
 int GameTest::PlayCount(const std::string& name) const {
     int count = 0;
     for (const auto& [path, n] : audioBackend->getPlayed())
-        if (SoundName(path) == name)
-            count += n;
+        if (SoundName(path) == name) count += n;
     return count;
 }
 

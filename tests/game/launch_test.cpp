@@ -21,9 +21,9 @@ class LaunchTest : public GameTest {};
 
 TEST_F(LaunchTest, SearchPathsFollowThePlatform) {
     const std::pair<TargetPlatform, Paths> cases[] = {
-        {TargetPlatform::Linux, kDesktopPaths},  {TargetPlatform::Windows, kDesktopPaths},
-        {TargetPlatform::Android, {}},           {TargetPlatform::MacOS, {}},
-        {TargetPlatform::IPhone, {}},            {TargetPlatform::Other, {}},
+        {TargetPlatform::Linux, kDesktopPaths}, {TargetPlatform::Windows, kDesktopPaths},
+        {TargetPlatform::Android, {}},          {TargetPlatform::MacOS, {}},
+        {TargetPlatform::IPhone, {}},           {TargetPlatform::Other, {}},
     };
     for (const auto& [platform, paths] : cases) {
         engine::FileUtils::instance().setSearchPaths({"left/over"});
@@ -166,11 +166,12 @@ TEST_F(QuitTest, WithoutAPlatformMethodProgressIsStillSavedAndFlushed) {
 
 TEST_F(QuitTest, PlatformQuitsOnlyAfterTheFlush) {
     std::string bestScoreWhenAsked;
-    engine::PlatformRegistry::registerMethod(appClass, "quitApplication", "()V", [&](const engine::PlatformArgs&) {
-        bestScoreWhenAsked = ReadStore("BestScore");
-        engine::Application::requestQuit();
-        return engine::PlatformValue{};
-    });
+    engine::PlatformRegistry::registerMethod(appClass, "quitApplication", "()V",
+                                             [&](const engine::PlatformArgs&) {
+                                                 bestScoreWhenAsked = ReadStore("BestScore");
+                                                 engine::Application::requestQuit();
+                                                 return engine::PlatformValue{};
+                                             });
     app->QuitApplication();
     EXPECT_EQ(bestScoreWhenAsked, "4321");
     EXPECT_TRUE(engine::Application::isQuitRequested());

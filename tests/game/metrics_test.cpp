@@ -12,8 +12,9 @@ struct MetricsCase {
     TargetPlatform platform;
     float designWidth, sizeScale, unitScale, uiStartX, uiEndX;
 };
-void PrintTo(const MetricsCase& c, std::ostream* os) { *os << c.width << "x" << c.height << " platform " << int(c.platform); }
-
+void PrintTo(const MetricsCase& c, std::ostream* os) {
+    *os << c.width << "x" << c.height << " platform " << int(c.platform);
+}
 
 class MetricsTest : public GameTest, public ::testing::WithParamInterface<MetricsCase> {};
 
@@ -35,14 +36,14 @@ TEST_P(MetricsTest, DesignSpaceFollowsTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, MetricsTest,
-    ::testing::Values(MetricsCase{1280, 720, TargetPlatform::Linux, 1365.3334f, 0.9375f, 1, 170.66669f, 1194.6667f},
-                      MetricsCase{1024, 768, TargetPlatform::Linux, 1024, 1, 1, 0, 1024},
-                      MetricsCase{2048, 1536, TargetPlatform::Android, 1024, 2, 1, 0, 1024},
-                      // Narrower than 4:3: the band reaches past the screen's edges.
-                      MetricsCase{1280, 1024, TargetPlatform::Windows, 960, 1.3333334f, 1, -32, 992},
-                      MetricsCase{1136, 640, TargetPlatform::IPhone, 1363.2f, 0.8333333f, 0.8333333f,
-                                  169.59998f, 1193.6f},
-                      MetricsCase{1280, 720, TargetPlatform::IPad, 1365.3334f, 0.9375f, 0.9375f, 0, 1365.3334f}));
+    ::testing::Values(
+        MetricsCase{1280, 720, TargetPlatform::Linux, 1365.3334f, 0.9375f, 1, 170.66669f, 1194.6667f},
+        MetricsCase{1024, 768, TargetPlatform::Linux, 1024, 1, 1, 0, 1024},
+        MetricsCase{2048, 1536, TargetPlatform::Android, 1024, 2, 1, 0, 1024},
+        // Narrower than 4:3: the band reaches past the screen's edges.
+        MetricsCase{1280, 1024, TargetPlatform::Windows, 960, 1.3333334f, 1, -32, 992},
+        MetricsCase{1136, 640, TargetPlatform::IPhone, 1363.2f, 0.8333333f, 0.8333333f, 169.59998f, 1193.6f},
+        MetricsCase{1280, 720, TargetPlatform::IPad, 1365.3334f, 0.9375f, 0.9375f, 0, 1365.3334f}));
 
 TEST_F(GameTest, DeviceUnitScaleDoublesOnlyOnHighDensityPhonesAndTablets) {
     struct Case {
@@ -50,14 +51,16 @@ TEST_F(GameTest, DeviceUnitScaleDoublesOnlyOnHighDensityPhonesAndTablets) {
         float height, factor;
     };
     const Case cases[] = {
-        {TargetPlatform::IPhone, 320, 1}, {TargetPlatform::IPhone, 640, 2}, {TargetPlatform::IPad, 768, 1},
-        {TargetPlatform::IPad, 1536, 2},  {TargetPlatform::Linux, 1536, 1}, {TargetPlatform::Android, 1536, 1},
+        {TargetPlatform::IPhone, 320, 1}, {TargetPlatform::IPhone, 640, 2},
+        {TargetPlatform::IPad, 768, 1},   {TargetPlatform::IPad, 1536, 2},
+        {TargetPlatform::Linux, 1536, 1}, {TargetPlatform::Android, 1536, 1},
     };
     for (const Case& c : cases) {
         director.setFrameSize(engine::Size(c.height * 1.5f, c.height));
         engine::Application::setTargetPlatformOverride(c.platform);
         manager()->GameManagerBase::Init();
-        EXPECT_FLOAT_EQ(manager()->GetDeviceUnitScaleFactor(), c.factor) << int(c.platform) << " " << c.height;
+        EXPECT_FLOAT_EQ(manager()->GetDeviceUnitScaleFactor(), c.factor)
+            << int(c.platform) << " " << c.height;
     }
 }
 
@@ -81,11 +84,12 @@ protected:
 
 TEST_F(HitTest, BoxInFramePixelsWithEdgesInside) {
     const std::pair<engine::Vec2, bool> points[] = {
-        {{400, 200}, true}, {{300, 150}, true},  {{500, 250}, true},  {{299.9f, 200}, false},
+        {{400, 200}, true},     {{300, 150}, true},     {{500, 250}, true},     {{299.9f, 200}, false},
         {{500.1f, 200}, false}, {{400, 149.9f}, false}, {{400, 250.1f}, false},
     };
     for (auto [point, inside] : points)
-        EXPECT_EQ(manager()->IsPointInSprite(point, node, SCALE_FACTOR_GAME), inside) << point.x << "," << point.y;
+        EXPECT_EQ(manager()->IsPointInSprite(point, node, SCALE_FACTOR_GAME), inside)
+            << point.x << "," << point.y;
 }
 
 TEST_F(HitTest, ScaleAndAnchorMoveTheBoxAndHiddenNodesNeverHit) {

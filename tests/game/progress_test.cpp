@@ -8,7 +8,9 @@
 namespace gametest {
 namespace {
 
-std::vector<int> Flags(const bool* flags, int count) { return std::vector<int>(flags, flags + count); }
+std::vector<int> Flags(const bool* flags, int count) {
+    return std::vector<int>(flags, flags + count);
+}
 
 class ProgressTest : public GameTest {
 protected:
@@ -98,7 +100,8 @@ TEST_F(ProgressTest, HashIsFortyHexDigitsAndCoversEveryProtectedValue) {
     EXPECT_EQ(base.find_first_not_of("0123456789abcdef"), std::string::npos);
     EXPECT_EQ(base.size(), 40u);
     std::vector<std::string> seen{base};
-    for (int* value : {&m->bestScore, &m->bestWavesSurvived, &m->totalHeadKills, &m->unlockMusicFallingKills}) {
+    for (int* value :
+         {&m->bestScore, &m->bestWavesSurvived, &m->totalHeadKills, &m->unlockMusicFallingKills}) {
         *value = -5; // negative values hash with their sign
         const std::string changed = m->GetImportantDataHash(3, 10);
         for (const std::string& s : seen)
@@ -128,8 +131,9 @@ struct EditCase {
     const char* value;
     bool resets;
 };
-void PrintTo(const EditCase& c, std::ostream* os) { *os << c.key << "=" << c.value; }
-
+void PrintTo(const EditCase& c, std::ostream* os) {
+    *os << c.key << "=" << c.value;
+}
 
 class ProgressEditTest : public ProgressTest, public ::testing::WithParamInterface<EditCase> {};
 
@@ -149,7 +153,8 @@ TEST_P(ProgressEditTest, ProtectedEditsResetTheValuableDataOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, ProgressEditTest,
-    ::testing::Values(EditCase{"BestScore", "int", "999999", true}, EditCase{"TotalBackKills", "int", "4", true},
+    ::testing::Values(EditCase{"BestScore", "int", "999999", true},
+                      EditCase{"TotalBackKills", "int", "4", true},
                       EditCase{"UnlockMusicBombieKills", "int", "70", true},
                       EditCase{"StageUnlocked2", "bool", "true", true},
                       EditCase{"MusicUnlocked9", "bool", "true", true}, EditCase{"ImpSC", "string", "", true},
@@ -162,8 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
         std::string name = std::string(info.param.key) + "_" + info.param.value;
         for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return name;
     });
 

@@ -16,8 +16,7 @@ namespace {
 using Log = std::vector<std::string>;
 
 // Layers that write down which of their handlers ran.
-template <class Base>
-class Probe : public Base {
+template <class Base> class Probe : public Base {
 public:
     void OnKeyDown(unsigned short) override { Note("key"); }
     void OnKeyUp(unsigned short) override { Note("keyup"); }
@@ -72,8 +71,9 @@ struct RouteCase {
     std::function<void(GameApp&)> send;
     Log loading, menu, game;
 };
-void PrintTo(const RouteCase& c, std::ostream* os) { *os << c.name; }
-
+void PrintTo(const RouteCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RoutingTest : public GameTest, public ::testing::WithParamInterface<RouteCase> {
 protected:
@@ -92,8 +92,7 @@ protected:
         menus->AddMenuLayer(ProbeMenuLayer::create("m2", &log), 6);
     }
     void Run(Running running) {
-        if (running == Running::Loading)
-            return;
+        if (running == Running::Loading) return;
         Step(); // the loading scene hands over to the menus
         if (running == Running::Menu) {
             manager()->GetMenuScene()->ShowMenu(5);
@@ -124,29 +123,62 @@ const Log kEveryLayerResized = {"m1.resolution", "m2.resolution", "g0.resolution
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, RoutingTest,
-    ::testing::Values(
-        RouteCase{"KeyDown", [](GameApp& a) { a.getDesktopInputListener()->onKeyDown(32); }, {}, {"m1.key"},
-                  {"g0.key", "g1.key"}},
-        RouteCase{"KeyUp", [](GameApp& a) { a.getDesktopInputListener()->onKeyUp(32); }, {}, {"m1.keyup"},
-                  {"g0.keyup", "g1.keyup"}},
-        RouteCase{"MouseMoved", [](GameApp& a) { a.getDesktopInputListener()->onMouseMoved(5, 6); }, {},
-                  {"m1.move", "m2.move"}, {"g0.move", "g1.move"}},
-        RouteCase{"MouseRightDown", [](GameApp& a) { a.getDesktopInputListener()->onMouseRightDown(5, 6); }, {}, {},
-                  {"g0.rdown", "g1.rdown"}},
-        RouteCase{"MouseRightUp", [](GameApp& a) { a.getDesktopInputListener()->onMouseRightUp(5, 6); }, {}, {},
-                  {"g0.rup", "g1.rup"}},
-        RouteCase{"GamepadDown", [](GameApp& a) { a.OnGamepadButtonDown(GAMEPAD_BUTTON_A); }, {}, {"m1.pad"},
-                  {"g0.pad", "g1.pad"}},
-        RouteCase{"GamepadUp", [](GameApp& a) { a.OnGamepadButtonUp(GAMEPAD_BUTTON_A); }, {}, {"m1.padup"},
-                  {"g0.padup", "g1.padup"}},
-        RouteCase{"Joystick", [](GameApp& a) { a.OnGamepadJoystick(GAMEPAD_STICK_LEFT, {1, 0}); }, {},
-                  {"m1.stick"}, {"g0.stick", "g1.stick"}},
-        RouteCase{"HouseAdClosed", [](GameApp&) { GameManager::Instance()->OnCloseHouseAd(); }, {},
-                  {"m1.closead"}, {"g0.closead", "g1.closead"}},
-        RouteCase{"Background", [](GameApp& a) { a.applicationDidEnterBackground(); }, {}, {},
-                  {"g0.background", "g1.background"}},
-        RouteCase{"Fullscreen", [](GameApp& a) { a.getDesktopInputListener()->onFullscreenStateChanged(true); },
-                  kEveryLayerResized, kEveryLayerResized, kEveryLayerResized}),
+    ::testing::Values(RouteCase{"KeyDown",
+                                [](GameApp& a) { a.getDesktopInputListener()->onKeyDown(32); },
+                                {},
+                                {"m1.key"},
+                                {"g0.key", "g1.key"}},
+                      RouteCase{"KeyUp",
+                                [](GameApp& a) { a.getDesktopInputListener()->onKeyUp(32); },
+                                {},
+                                {"m1.keyup"},
+                                {"g0.keyup", "g1.keyup"}},
+                      RouteCase{"MouseMoved",
+                                [](GameApp& a) { a.getDesktopInputListener()->onMouseMoved(5, 6); },
+                                {},
+                                {"m1.move", "m2.move"},
+                                {"g0.move", "g1.move"}},
+                      RouteCase{"MouseRightDown",
+                                [](GameApp& a) { a.getDesktopInputListener()->onMouseRightDown(5, 6); },
+                                {},
+                                {},
+                                {"g0.rdown", "g1.rdown"}},
+                      RouteCase{"MouseRightUp",
+                                [](GameApp& a) { a.getDesktopInputListener()->onMouseRightUp(5, 6); },
+                                {},
+                                {},
+                                {"g0.rup", "g1.rup"}},
+                      RouteCase{"GamepadDown",
+                                [](GameApp& a) { a.OnGamepadButtonDown(GAMEPAD_BUTTON_A); },
+                                {},
+                                {"m1.pad"},
+                                {"g0.pad", "g1.pad"}},
+                      RouteCase{"GamepadUp",
+                                [](GameApp& a) { a.OnGamepadButtonUp(GAMEPAD_BUTTON_A); },
+                                {},
+                                {"m1.padup"},
+                                {"g0.padup", "g1.padup"}},
+                      RouteCase{"Joystick",
+                                [](GameApp& a) {
+                                    a.OnGamepadJoystick(GAMEPAD_STICK_LEFT, {1, 0});
+                                },
+                                {},
+                                {"m1.stick"},
+                                {"g0.stick", "g1.stick"}},
+                      RouteCase{"HouseAdClosed",
+                                [](GameApp&) { GameManager::Instance()->OnCloseHouseAd(); },
+                                {},
+                                {"m1.closead"},
+                                {"g0.closead", "g1.closead"}},
+                      RouteCase{"Background",
+                                [](GameApp& a) { a.applicationDidEnterBackground(); },
+                                {},
+                                {},
+                                {"g0.background", "g1.background"}},
+                      RouteCase{
+                          "Fullscreen",
+                          [](GameApp& a) { a.getDesktopInputListener()->onFullscreenStateChanged(true); },
+                          kEveryLayerResized, kEveryLayerResized, kEveryLayerResized}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameTest, AFullscreenChangeDuringTheMenusRescalesTheHiddenGameLayers) {

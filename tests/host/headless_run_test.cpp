@@ -98,8 +98,8 @@ TEST_F(HeadlessRun, ScriptedRunIsRepeatable) {
                                   "8 resize 640 480\n9 rdown 5 5\n9 rup 5 5\n");
     for (const char* round : {"1", "2"}) {
         const std::string r = round;
-        const int rc = run({"--headless", "--size", "640x360", "--frames", "12", "--seed", "5", "--data-dir",
-                            (dir / ("data" + r)).string(), "--assets", assets.string(), "--script",
+        const int rc = run({"--gallery", "--headless", "--size", "640x360", "--frames", "12", "--seed", "5",
+                            "--data-dir", (dir / ("data" + r)).string(), "--assets", assets.string(), "--script",
                             (dir / "script.txt").string(), "--screenshot", "0:" + (dir / ("first" + r + ".png")).string(),
                             "--screenshot", "11:" + (dir / ("last" + r + ".png")).string(), "--dump-state",
                             (dir / ("dump" + r + ".json")).string()});

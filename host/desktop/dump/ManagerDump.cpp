@@ -1,0 +1,49 @@
+// The game manager's part of the state dump: the running scene, the switches and the progress record.
+#include "Game/app/GameManager.h"
+#include "Game/app/ProgressRecord.h"
+#include "host/desktop/DumpSections.h"
+
+namespace {
+
+using nlohmann::json;
+
+const char* SceneName(int id) {
+    switch (id) {
+    case SCENE_LOADING:
+        return "loading";
+    case SCENE_MENU:
+        return "menu";
+    case SCENE_GAME:
+        return "game";
+    default:
+        return "none";
+    }
+}
+
+json Progress(GameManager& m) {
+    json progress = {
+        {"stageUnlocked", json(std::vector<bool>(std::begin(m.stageUnlocked), std::end(m.stageUnlocked)))},
+        {"musicUnlocked", json(std::vector<bool>(std::begin(m.musicUnlocked), std::end(m.musicUnlocked)))},
+        {"lastPlayedMusicTrack", m.lastPlayedMusicTrack},
+        {"tutorialDone", m.tutorialDone},
+        {"tutorialGrenadeDone", m.tutorialGrenadeDone},
+        {"playMusicTrack", m.playMusicTrack},
+    };
+    for (const ProgressField& f : StoredProgressFields())
+        progress[f.field] = f.intField ? json(m.*f.intField) : json(m.*f.boolField);
+    return progress;
+}
+
+const host::DumpSectionRegistrar managerSection("manager", [](json& root) {
+    GameManager* m = GameManager::Singleton;
+    if (!m) return;
+    const int sceneId = m->GetRunningSceneId();
+    if (sceneId >= 0) root["scene"] = SceneName(sceneId);
+    root["manager"] = {{"sceneId", sceneId},
+                       {"musicOn", m->IsMusicOn()},
+                       {"soundsOn", m->IsSoundsOn()},
+                       {"playMusicTrack", m->playMusicTrack},
+                       {"progress", Progress(*m)}};
+});
+
+} // namespace

@@ -1,0 +1,53 @@
+#include "Scenario.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace scenario {
+
+Scenario::Scenario() {
+    char pattern[] = "/tmp/gf-scenario-XXXXXX";
+    if (mkdtemp(pattern)) dir = pattern;
+}
+
+Scenario::~Scenario() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+}
+
+Outcome Scenario::Play(int frames, const std::vector<std::string>& extra) {
+    Outcome run;
+    run.dir = dir;
+    const std::string dump = (dir / "state.json").string();
+    std::vector<std::string> args = {GF_GRAVEFIELD,  "--headless",
+                                     "--size",       "1280x720",
+                                     "--frames",     std::to_string(frames),
+                                     "--seed",       "7",
+                                     "--data-dir",   (dir / "data").string(),
+                                     "--assets",     GF_RESOURCE_DIR,
+                                     "--dump-state", dump};
+    args.insert(args.end(), extra.begin(), extra.end());
+
+    const pid_t child = fork();
+    if (child == 0) {
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(dump);
+    if (in) run.state = nlohmann::json::parse(in, nullptr, false);
+    return run;
+}
+
+} // namespace scenario
