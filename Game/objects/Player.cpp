@@ -7,6 +7,7 @@
 #include "Game/objects/ObjectSupport.h"
 #include "Game/play/PlayLayer.h"
 #include "engine/actions/Action.h"
+#include "engine/resources/SpriteFrame.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/scene/Sprite.h"
 
@@ -52,6 +53,29 @@ Player::~Player() {
     Release(reloadLeftHandAction);
     Release(reloadRightHandAction);
     Release(grenadeRightHandAction);
+    for (auto& part : idleFrames)
+        for (auto*& frame : part)
+            Release(frame);
+    for (auto*& frame : fireBodyFrames)
+        Release(frame);
+    for (auto*& frame : reloadBodyFrames)
+        Release(frame);
+}
+
+void Player::LookUpFrames() {
+    auto& cache = engine::SpriteFrameCache::instance();
+    auto lookUp = [&](engine::SpriteFrame*& slot, const char* format, int n) {
+        engine::assignRetained(slot, cache.spriteFrameByName(FrameName(format, n)));
+    };
+    const char* idle[IDLE_PARTS] = {"player_idle_legs_%02d.psd", "player_idle_body_%02d.psd",
+                                    "player_idle_lefthand_%02d.psd", "player_idle_righthand_%02d.psd"};
+    for (int part = 0; part < IDLE_PARTS; ++part)
+        for (int i = 0; i < kIdleFrames; ++i)
+            lookUp(idleFrames[part][i], idle[part], i + 1);
+    for (int i = 0; i < 5; ++i)
+        lookUp(fireBodyFrames[i], "player_fire_body_%02d.psd", i + 1);
+    for (int i = 0; i < 4; ++i)
+        lookUp(reloadBodyFrames[i], "player_reload_body_%02d.psd", i + 1);
 }
 
 bool Player::init() {
@@ -81,6 +105,7 @@ bool Player::init() {
     animate(reloadRightHandAction, "player_reload_righthand_%02d.psd", 4, kReloadDelay);
     animate(grenadeRightHandAction, "player_grenade_righthand_%02d.psd", 3, kGrenadeDelay);
 
+    LookUpFrames();
     SetPosition(engine::Vec2(120, 165) * wu);
     return true;
 }
@@ -115,8 +140,7 @@ void Player::Setup(engine::Node* parent, int priority) {
     } else {
         state = PLAYER_STATE_WAITING;
         baseSprite->stopAllActions();
-        if (auto* frame = engine::SpriteFrameCache::instance().spriteFrameByName("player_idle_legs_01.psd"))
-            baseSprite->setDisplayFrame(frame);
+        if (engine::SpriteFrame* frame = idleFrames[IDLE_LEGS][0]) baseSprite->setDisplayFrame(frame);
     }
 
     maxGrenades = 5;

@@ -6,7 +6,8 @@
 
 namespace engine {
 class RepeatForever;
-}
+class SpriteFrame;
+} // namespace engine
 class MyAnimate;
 class MySprite;
 class PlayLayer;
@@ -21,6 +22,8 @@ public:
         PLAYER_STATE_THROWING_GRENADE = 4,
         PLAYER_STATE_DEAD = 5,
     };
+
+    static constexpr int kIdleFrames = 8; // of the legs, and so of the idle body and hands
 
     static Player* create();
     ~Player() override;
@@ -94,6 +97,14 @@ public:
     static int lastIdleLegsFrame;
 
 private:
+    enum { IDLE_LEGS, IDLE_BODY, IDLE_LEFT_HAND, IDLE_RIGHT_HAND, IDLE_PARTS };
+
+    // The frames the per-frame checks compare against, looked up once (retained; null when missing).
+    void LookUpFrames();
+    engine::SpriteFrame* idleFrames[IDLE_PARTS][kIdleFrames] = {};
+    engine::SpriteFrame* fireBodyFrames[5] = {};
+    engine::SpriteFrame* reloadBodyFrames[4] = {};
+
     PlayLayer* GetPlayLayer();
     void StartIdleLegs();
     // Body and hands turn about their pivots: the transform of a part whose own turn (hands only) comes

@@ -126,11 +126,11 @@ void Player::TickSequences(float dt) {
 }
 
 void Player::TickFiring() {
-    if (!shellEjected && IsFrameDisplayed("player_fire_body_02.psd", bodySprite)) {
+    if (!shellEjected && bodySprite->isFrameDisplayed(fireBodyFrames[1])) {
         shellEjected = true;
         if (PlayLayer* layer = GetPlayLayer()) layer->CreateShotgunShell();
     }
-    if (!pumpSoundPlayed && IsFrameDisplayed("player_fire_body_03.psd", bodySprite)) {
+    if (!pumpSoundPlayed && bodySprite->isFrameDisplayed(fireBodyFrames[2])) {
         pumpSoundPlayed = true;
         Play("shotgun_pump");
     }
@@ -138,13 +138,13 @@ void Player::TickFiring() {
 
 // Two shells go in, with the pump between them.
 void Player::TickReloading() {
-    if (!reloadSound1Played && IsFrameDisplayed("player_reload_body_01.psd", bodySprite)) {
+    if (!reloadSound1Played && bodySprite->isFrameDisplayed(reloadBodyFrames[0])) {
         reloadSound1Played = true;
         Play("shotgun_reload");
-    } else if (!reloadSound3Played && IsFrameDisplayed("player_reload_body_03.psd", bodySprite)) {
+    } else if (!reloadSound3Played && bodySprite->isFrameDisplayed(reloadBodyFrames[2])) {
         reloadSound3Played = true;
         Play("shotgun_reload");
-    } else if (!pumpSoundPlayed && IsFrameDisplayed("player_reload_body_02.psd", bodySprite)) {
+    } else if (!pumpSoundPlayed && bodySprite->isFrameDisplayed(reloadBodyFrames[1])) {
         pumpSoundPlayed = true;
         Play("shotgun_pump");
     }

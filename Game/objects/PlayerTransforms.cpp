@@ -3,7 +3,7 @@
 #include "Game/objects/MySprite.h"
 #include "Game/objects/ObjectSupport.h"
 #include "Game/objects/Player.h"
-#include "engine/resources/SpriteFrameCache.h"
+#include "engine/scene/Sprite.h"
 
 #include <cmath>
 
@@ -12,10 +12,9 @@ using engine::Vec2;
 
 namespace {
 
-constexpr int kLegsFrames = 8;
 // By legs frame: the gun dips with the knees, the body sinks with the hips.
-constexpr float kShotgunWobble[kLegsFrames] = {0, -1, -2, -3, -4, -3, -2, -1};
-constexpr float kBodyBob[kLegsFrames] = {0, -1, -2, -3, -4, -3, -2, -1};
+constexpr float kShotgunWobble[Player::kIdleFrames] = {0, -1, -2, -3, -4, -3, -2, -1};
+constexpr float kBodyBob[Player::kIdleFrames] = {0, -1, -2, -3, -4, -3, -2, -1};
 
 // Counter-clockwise by `degrees` (y up), unlike the engine's node rotation.
 AffineTransform TurnLeft(float degrees) {
@@ -28,13 +27,8 @@ AffineTransform Move(Vec2 v) {
     return AffineTransform::translation(v.x, v.y);
 }
 
-engine::SpriteFrame* Frame(const char* format, int n) {
-    return engine::SpriteFrameCache::instance().spriteFrameByName(FrameName(format, n));
-}
-
-void ShowFrame(engine::Sprite* sprite, const char* format, int n) {
-    if (n < 1) return; // no legs frame known yet
-    if (engine::SpriteFrame* frame = Frame(format, n)) sprite->setDisplayFrame(frame);
+void ShowFrame(engine::Sprite* sprite, engine::SpriteFrame* frame) {
+    if (frame) sprite->setDisplayFrame(frame);
 }
 
 } // namespace
@@ -46,7 +40,7 @@ void Player::SetDirectionAngle(float angle) {
 }
 
 float Player::GetShotgunRelativeAngle() {
-    return legsFrame >= 0 && legsFrame < kLegsFrames ? kShotgunWobble[legsFrame] : 0;
+    return legsFrame >= 0 && legsFrame < kIdleFrames ? kShotgunWobble[legsFrame] : 0;
 }
 
 float Player::GetShotgunAngle() {
@@ -55,11 +49,9 @@ float Player::GetShotgunAngle() {
 
 int Player::GetLegsFrameDisplayed(bool force) {
     if (!force && legsFrame >= 0) return legsFrame;
-    auto& cache = engine::SpriteFrameCache::instance();
-    for (int i = 0; i < kLegsFrames; ++i) {
+    for (int i = 0; i < kIdleFrames; ++i) {
         if (i == legsFrame) continue;
-        engine::SpriteFrame* frame = cache.findSpriteFrame(FrameName("player_idle_legs_%02d.psd", i + 1));
-        if (frame && baseSprite->isFrameDisplayed(frame)) {
+        if (baseSprite->isFrameDisplayed(idleFrames[IDLE_LEGS][i])) {
             legsFrame = i;
             break;
         }
@@ -68,7 +60,7 @@ int Player::GetLegsFrameDisplayed(bool force) {
 }
 
 void Player::SetupBodyRelativePosition() {
-    const float bob = legsFrame >= 0 && legsFrame < kLegsFrames ? kBodyBob[legsFrame] : 0;
+    const float bob = legsFrame >= 0 && legsFrame < kIdleFrames ? kBodyBob[legsFrame] : 0;
     bodyOffset = {0, bob * Wu()};
 }
 
@@ -101,8 +93,8 @@ void Player::UpdateIdleFrames() {
     const int frame = GetLegsFrameDisplayed(false);
     if (frame == lastIdleLegsFrame) return;
     lastIdleLegsFrame = frame;
-    const int n = frame + 1;
-    ShowFrame(bodySprite, "player_idle_body_%02d.psd", n);
-    ShowFrame(leftHandSprite, "player_idle_lefthand_%02d.psd", n);
-    if (state == PLAYER_STATE_IDLE) ShowFrame(rightHandSprite, "player_idle_righthand_%02d.psd", n);
+    if (frame < 0) return; // no legs frame known yet
+    ShowFrame(bodySprite, idleFrames[IDLE_BODY][frame]);
+    ShowFrame(leftHandSprite, idleFrames[IDLE_LEFT_HAND][frame]);
+    if (state == PLAYER_STATE_IDLE) ShowFrame(rightHandSprite, idleFrames[IDLE_RIGHT_HAND][frame]);
 }
