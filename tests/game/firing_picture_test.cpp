@@ -1,8 +1,9 @@
 #include "PlayFixture.h"
-#include "SoftwareRender.h"
 
 #include "Game/effects/ShotgunFX.h"
 #include "Game/objects/Bullet.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/Screenshot.h"
 #include "engine/scene/Sprite.h"
 
 #include <cmath>
@@ -15,18 +16,38 @@ namespace {
 using engine::Vec2;
 
 // Set GF_SCREENSHOT_DIR to keep the pictures.
-void Keep(SDL_Surface* picture, const std::string& name) {
-    if (const char* dir = std::getenv("GF_SCREENSHOT_DIR")) {
-        EXPECT_TRUE(SavePng(picture, std::string(dir) + "/" + name));
-    }
-}
-
-bool IsBlack(SDL_Color c) {
+bool IsBlack(engine::Color4B c) {
     return c.r < 8 && c.g < 8 && c.b < 8;
 }
 
 class FiringPictureTest : public PlayFixture {
 protected:
+    void SetUp() override {
+        PlayFixture::SetUp();
+        const engine::Size frame = director.getFrameSize();
+        std::string error;
+        target = engine::OffscreenTarget::create(int(frame.width), int(frame.height), error);
+        ASSERT_TRUE(target) << error;
+    }
+
+    // Draws the frame as it stands; kept as a PNG when GF_SCREENSHOT_DIR names a folder.
+    void Draw(const std::string& name) {
+        director.drawScene();
+        target->getRenderer().render(director.getDrawList(), director.getFrameSize());
+        if (const char* dir = std::getenv("GF_SCREENSHOT_DIR")) {
+            std::string error;
+            EXPECT_TRUE(
+                engine::saveScreenshot(target->getRenderer().sdl(), std::string(dir) + "/" + name, error))
+                << error;
+        }
+    }
+    // (x, y) in frame pixels, y up.
+    engine::Color4B PixelAt(Vec2 p) {
+        return target->pixel(int(std::round(p.x)), target->getHeight() - 1 - int(std::round(p.y)));
+    }
+
+    std::unique_ptr<engine::OffscreenTarget> target;
+
     void ShowShot(bool shown) {
         for (auto it = layer->m_bulletPool.activeList.GetHead(); it; it = it->next) {
             it->value->GetBaseSprite()->setVisible(shown);
@@ -39,7 +60,6 @@ protected:
 
 // The drawn barrel ends where the pellets leave, and the flash starts there, at every aim.
 TEST_F(FiringPictureTest, FlashAndPelletsStartAtTheEndOfTheDrawnBarrel) {
-    const engine::Size frame = director.getFrameSize();
     for (float aim : {-20.0f, 0.0f, 25.0f, 50.0f}) {
         layer->FreeAllObjects();
         player->Setup(layer, -1);
@@ -50,25 +70,17 @@ TEST_F(FiringPictureTest, FlashAndPelletsStartAtTheEndOfTheDrawnBarrel) {
         const Vec2 muzzle = pellet->origin * Scale();
         const float r = (player->bodyAngle + player->handsAngle) / 57.29578f;
         const Vec2 along(std::cos(r), std::sin(r));
-        auto at = [&](float pixels) {
-            const Vec2 p = muzzle + along * pixels;
-            return Vec2(std::round(p.x), std::round(p.y));
-        };
+        auto at = [&](float pixels) { return muzzle + along * pixels; };
 
-        director.drawScene();
-        Surface shot = Render(director.getDrawList(), int(frame.width), int(frame.height));
-        ASSERT_TRUE(shot);
-        Keep(shot.get(), "player-aim-" + std::to_string(int(aim)) + ".png");
-        const SDL_Color flash = PixelAt(shot.get(), int(at(12).x), int(at(12).y));
+        Draw("player-aim-" + std::to_string(int(aim)) + ".png");
+        const engine::Color4B flash = PixelAt(at(12));
         EXPECT_GT(flash.r, 200) << aim;
         EXPECT_GT(flash.g, 120) << aim;
 
         ShowShot(false);
-        director.drawScene();
-        Surface gun = Render(director.getDrawList(), int(frame.width), int(frame.height));
-        Keep(gun.get(), "player-aim-" + std::to_string(int(aim)) + "-gun.png");
-        EXPECT_FALSE(IsBlack(PixelAt(gun.get(), int(at(-4).x), int(at(-4).y)))) << "the barrel, " << aim;
-        EXPECT_TRUE(IsBlack(PixelAt(gun.get(), int(at(5).x), int(at(5).y)))) << "past its end, " << aim;
+        Draw("player-aim-" + std::to_string(int(aim)) + "-gun.png");
+        EXPECT_FALSE(IsBlack(PixelAt(at(-4)))) << "the barrel, " << aim;
+        EXPECT_TRUE(IsBlack(PixelAt(at(5)))) << "past its end, " << aim;
         ShowShot(true); // pooled sprites are reused as they are left
     }
 }
