@@ -1,6 +1,8 @@
 #include "Common/GameLayer.h"
 
+#include "Common/AppConfig.h"
 #include "Common/GameManagerBase.h"
+#include "Common/platform/AdManager.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Sprite.h"
 
@@ -48,6 +50,8 @@ float GameLayer::GetSpriteHalfHeight(engine::Sprite* sprite) {
 }
 
 float GameLayer::GetHUDDeltaY() {
-    // Only a shown banner moves the HUD; the banner comes with the ad bridge, and this build has no ads.
-    return 0;
+    if (!AppConfig::Instance()->getEnableAds() || !AdManager::Instance()->IsAdDisplayed()) return 0;
+    GameManagerBase* manager = GameManagerBase::Instance();
+    return float(AdManager::Instance()->GetAdsHeight()) / manager->GetSizeScaleFactor() *
+           manager->GetDeviceUnitScaleFactor();
 }

@@ -1,6 +1,9 @@
 #include "GameTest.h"
 
+#include "Common/GameLayer.h"
+#include "Common/GameScene.h"
 #include "Common/MenuItem.h"
+#include "Common/platform/AdManager.h"
 
 namespace gametest {
 namespace {
@@ -109,6 +112,26 @@ TEST_F(HitTest, MenuItemsUseTheSameBox) {
     item->setPosition(engine::Vec2(200, 100));
     EXPECT_TRUE(manager()->IsPointInMenuItem({300, 150}, item, SCALE_FACTOR_GAME));
     EXPECT_FALSE(manager()->IsPointInMenuItem({299, 150}, item, SCALE_FACTOR_GAME));
+}
+
+} // namespace
+} // namespace gametest
+
+namespace gametest {
+namespace {
+
+TEST_F(GameTest, TheHudMovesUpByAShownBannerOnlyWithAdsEnabled) {
+    Launch();
+    auto* layer = dynamic_cast<GameLayer*>(manager()->GetGameScene()->getChildByTag(GAME_LAYER_UI));
+    ASSERT_NE(layer, nullptr);
+    AppConfig* config = AppConfig::Instance();
+    config->setAdMobParentNode(layer);
+    AdManager::Instance()->ShowAds();
+    EXPECT_FLOAT_EQ(layer->GetHUDDeltaY(), 0) << "ads are off in this build";
+    config->setEnableAds(true);
+    EXPECT_FLOAT_EQ(layer->GetHUDDeltaY(), 50 / 0.9375f) << "a phone banner in design units";
+    AdManager::Instance()->HideAds();
+    EXPECT_FLOAT_EQ(layer->GetHUDDeltaY(), 0);
 }
 
 } // namespace
