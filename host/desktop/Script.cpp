@@ -22,14 +22,6 @@ std::vector<std::string_view> words(std::string_view line) {
     return out;
 }
 
-// Appends instead of chaining operator+ on literals, which GCC 12 misreads at -O3 (-Wrestrict).
-template <class... Parts>
-std::string concat(const Parts&... parts) {
-    std::string out;
-    (out.append(parts), ...);
-    return out;
-}
-
 template <class T>
 bool number(std::string_view text, T& out) {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -58,22 +50,22 @@ bool Script::parseLine(std::string_view line, int lineNumber, std::string& error
     const std::vector<std::string_view> w = words(line);
     if (w.empty()) return true;
     auto fail = [&](const std::string& what) {
-        error = concat("line ", std::to_string(lineNumber), ": ", what);
+        error = "line " + std::to_string(lineNumber) + ": " + what;
         return false;
     };
     ScriptEvent event;
     event.line = lineNumber;
-    if (!number(w[0], event.frame)) return fail(concat("'", w[0], "' is not a frame number"));
+    if (!number(w[0], event.frame)) return fail("'" + std::string(w[0]) + "' is not a frame number");
     if (w.size() < 2) return fail("a verb is missing after the frame");
     const VerbInfo* info = nullptr;
     for (const VerbInfo& v : kVerbs)
         if (v.name == w[1]) info = &v;
-    if (!info) return fail(concat("unknown verb '", w[1], "'"));
+    if (!info) return fail("unknown verb '" + std::string(w[1]) + "'");
     if (int(w.size()) - 2 != info->arguments)
-        return fail(concat("'", info->name, "' takes ", std::to_string(info->arguments), " argument(s)"));
+        return fail("'" + std::string(info->name) + "' takes " + std::to_string(info->arguments) + " argument(s)");
     event.verb = info->verb;
-    if (info->arguments >= 1 && !number(w[2], event.x)) return fail(concat("'", w[2], "' is not a number"));
-    if (info->arguments >= 2 && !number(w[3], event.y)) return fail(concat("'", w[3], "' is not a number"));
+    if (info->arguments >= 1 && !number(w[2], event.x)) return fail("'" + std::string(w[2]) + "' is not a number");
+    if (info->arguments >= 2 && !number(w[3], event.y)) return fail("'" + std::string(w[3]) + "' is not a number");
     if (event.verb == ScriptVerb::Key && (event.x < 0 || event.x > 0xFFFF)) return fail("key code out of range");
     if (event.verb == ScriptVerb::Resize && (event.x < 1 || event.y < 1 || event.x > 16384 || event.y > 16384))
         return fail("resize needs a size of at least 1x1");
