@@ -1,9 +1,91 @@
+// The play layer's set-up, activation, background and house-ad handling.
 #include "Game/play/PlayLayer.h"
+
+#include "Common/AppConfig.h"
+#include "Common/GameScene.h"
+#include "Common/TextButton.h"
+#include "Common/platform/AdManager.h"
+#include "Game/app/GameManager.h"
+#include "Game/objects/Player.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Sprite.h"
+
+namespace {
+constexpr int kHouseAdZ = 95;
+} // namespace
 
 PlayLayer* PlayLayer::create() { return engine::createAutoreleased<PlayLayer>(); }
 
-bool PlayLayer::init() { return GameLayer::init(); }
+bool PlayLayer::init() {
+    if (!GameLayer::init())
+        return false;
+    AppConfig::Instance()->setAdMobParentNode(this);
+    m_time = 0;
+    m_houseAdDelay = 0;
+    // The game scene holds the UI layer before it creates this one.
+    GameScene* scene = GameManager::Instance()->GetGameScene();
+    m_pUILayer = scene ? scene->getChildByTag(GAME_LAYER_UI) : nullptr;
+    if (!m_pUILayer)
+        m_pUILayer = this;
+    BuildHud();
+    BuildPauseMenu();
+    m_pPlayer = Player::create();
+    if (m_pPlayer)
+        m_pPlayer->retain();
+    BuildTutorial();
+    BuildStatistics();
+    return true;
+}
 
-bool PlayLayer::IsGamePaused() { return !isVisible() || houseAdShowing; }
+PlayLayer::~PlayLayer() {
+    for (TextButton* button : {m_pResumeButton, m_pRestartButton, m_pQuitButton}) {
+        if (!button)
+            continue;
+        engine::Director::instance().getScheduler().unscheduleUpdate(button);
+        button->release();
+    }
+    DestroyPools();
+}
 
-PlayLayer::~PlayLayer() { DestroyPools(); }
+void PlayLayer::OnActivated() {
+    GameLayer::OnActivated();
+    setTouchEnabled(true);
+    scheduleUpdateWithPriority(0);
+    m_pUILayer->setVisible(true);
+    m_menu = MENU_NONE;
+    m_ignoreNextTouch = false;
+    ShowGameOverStats(false);
+}
+
+void PlayLayer::OnDeactivated() {
+    GameLayer::OnDeactivated();
+    unscheduleUpdate();
+    m_pUILayer->setVisible(false);
+    m_pDimOverlay->setVisible(false);
+    m_menu = MENU_NONE;
+    if (AppConfig::Instance()->getEnableAds())
+        AdManager::Instance()->HideAds();
+}
+
+// A game sent to the background comes back paused in the pause menu.
+void PlayLayer::OnApplicationEnterBackground() {
+    if (!isVisible() || houseAdShowing || m_ignoreNextTouch || m_playState != PLAY_STATE_PLAYING ||
+        IsGamePaused())
+        return;
+    PauseGame(true);
+    ShowMenu(MENU_PAUSE);
+}
+
+void PlayLayer::ShowHouseAd() {
+    if (m_playState == PLAY_STATE_PLAYING)
+        PauseGame(true);
+    GameLayer::ShowHouseAd(kHouseAdZ);
+}
+
+void PlayLayer::OnCloseHouseAd() {
+    GameLayer::OnCloseHouseAd();
+    if (m_playState == PLAY_STATE_PLAYING)
+        PauseGame(false);
+    // The tap that closed the ad must not fire the gun.
+    m_ignoreNextTouch = true;
+}

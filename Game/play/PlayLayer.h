@@ -1,13 +1,18 @@
 #pragma once
-// The gameplay layer of the game scene. It lives for the whole run, so a game left for the menus
-// survives there.
+// The gameplay layer of the game scene and the director of a game in progress. It lives for the whole run,
+// so a game left for the menus survives there. Its code is split by concern: set-up and activation, frame
+// loop and states, pools, waves, touches, HUD and menus, the banner, saves.
 #include "Common/GameLayer.h"
 #include "Game/objects/ZombieTypes.h"
 #include "Game/play/ObjectPool.h"
+#include "engine/core/Color.h"
 
 namespace engine {
+class LabelBMFont;
 class Sprite;
-}
+class Touch;
+} // namespace engine
+
 class BloodDrop;
 class BloodStreak;
 class BloodStreak2;
@@ -21,23 +26,122 @@ class Player;
 class PlayerExplode;
 class ShotgunFX;
 class ShotgunShell;
+class TextButton;
 class Zombie;
 class ZombieExplode;
 class ZombieHead;
+
+enum EPlayState {
+    PLAY_STATE_NONE = 0,
+    PLAY_STATE_PLAYING = 1,
+    PLAY_STATE_GAME_OVER = 2,
+};
+
+// The in-game menus.
+constexpr int MENU_NONE = -1;
+constexpr int MENU_PAUSE = 0;
+
+// The centre banner: grows in, shakes, then fades out while it grows on.
+enum EMessageState {
+    MESSAGE_STATE_GROW = 0,
+    MESSAGE_STATE_FADE = 1,
+    MESSAGE_STATE_SHAKE = 2,
+    MESSAGE_STATE_IDLE = 3,
+};
 
 class PlayLayer : public GameLayer {
 public:
     static PlayLayer* create();
     bool init() override;
     ~PlayLayer() override;
+    // The layer lives for the whole run: leaving the scene must not stop its actions or updates.
+    void cleanup() override {}
 
+    // ---- frame loop and play states
+    void update(float dt) override;
+    // Derived: hidden, house ad, a menu or a tutorial.
     bool IsGamePaused();
-    // Retires an object from inside its own update.
-    // By the object's kind, into its pool; objects of other kinds are ignored.
-    void MoveToTrash(GameObject* object);
+    // Freezes or thaws the sounds and the running actions of everything; IsGamePaused stays as it is.
+    void PauseGame(bool pause);
+    bool IsSomeGameInProgress();
+    void BeginPlayState(int state);
+    void SetCurrentStage(int stage) { m_currentStage = stage; }
+    void PrepareGameplay();
+    void PrepareNewGame();
+    void PrepareRestartGame();
+
+    void OnActivated() override;
+    void OnDeactivated() override;
+    void OnCloseHouseAd() override;
+    void OnApplicationEnterBackground() override;
+    using GameLayer::ShowHouseAd;
+    void ShowHouseAd();
+
+    // ---- waves (the spawning schedule comes later) and hits
+    void PrepareWave(int wave, bool quickHouseAd);
+    void Think(float dt);
+    void CheckCollisions();
+
+    // ---- the end of a game, and the supplies kept when one is left
+    void GameOver();
+    void Quicksave();
+
+    // ---- touches and the desktop pointer
+    bool touchBegan(engine::Touch* touch) override;
+    void OnKeyDown(unsigned short) override {}
+    void OnKeyUp(unsigned short) override {}
+    void OnMouseMoved(int x, int y) override;
+    void OnMouseRightDown(int x, int y) override;
+    void OnMouseRightUp(int, int) override {}
+
+    // ---- HUD, menus, tutorial and statistics
+    // The menus are hit-tested in the touch handler.
+    virtual void MenuCallback(engine::Ref*) {}
+    virtual void ShowMenu(int menu);
+    virtual void HideMenu();
+    void ShowGameOverStats(bool show);
+    float GetHUDDeltaY();
+    void RefreshHud();
+    void ShowTutorial();
+    void ShowGrenadeTutorial();
+    void DismissTutorial();
+
+    // ---- the centre banner
+    // `value` is kept with the banner; it does not change the animation.
+    void ShowMessage(const char* text, float value);
+    void UpdateMessage(float dt);
+
+    // ---- player, aiming, firing and grenades (PlayLayerFiring.cpp)
+    // Aim angle in degrees for a screen point; never behind the player.
+    float CalcDirectionAngle(engine::Vec2 point);
+    // The player's shot leaves the gun: five pellets and the flash at the muzzle.
+    void OnPlayerFire();
+    bool IsPlayerTouch(engine::Vec2 point);
+    bool IsPauseTouch(engine::Vec2 point);
+    // The grenade icon and the count label to its right.
+    bool IsGrenadeTouch(engine::Vec2 point);
+    // A tap on a grenade still in its first flight detonates it; whether one was hit.
+    bool DetonateGrenade(engine::Vec2 touch);
+    // Blast damage, more the nearer a zombie is; the number of kills that scored.
+    int DamageZombiesInRadius(float x, float y, float radius, float minDamage, float extraDamage,
+                              int scorePerKill, Zombie* exclude);
+    void OnBulletExitScreen(Bullet* pellet);
+    void OnPlayerDead();
+
+    Player* m_pPlayer = nullptr; // retained; not pooled
+    int m_shotKills = 0;         // zombies killed by the latest shot
+    int m_shotPelletsLeft = 0;   // pellets of the latest shot not yet decided
+    bool m_newGame = false;      // a brand-new game: the player waits under the tutorial
+    engine::Sprite* m_pPauseButton = nullptr; // HUD sprites the touch tests read
+    engine::Sprite* m_pGrenadeIcon = nullptr;
+    // ---- end of player, aiming, firing and grenades
 
     // ---- object pools, always handled in this order
     static int GetZOrderForLayer(int layer) { return 73 - 7 * layer; }
+
+    // Retires an object from inside its own update.
+    // By the object's kind, into its pool; objects of other kinds are ignored.
+    void MoveToTrash(GameObject* object);
 
     Zombie* GetZombieFromFreeList();
     void ReleaseZombie(Zombie* object);
@@ -92,6 +196,12 @@ public:
     // Sends every active object of every kind to its free list; before every game.
     void FreeAllObjects();
 
+    static constexpr int kStatRows = 10;
+    static constexpr int kMaxShellIcons = 10;
+    static constexpr int kMaxLifeIcons = 5;
+
+    // ---- fields
+
     ObjectPool<Zombie> m_zombiePool;
     ObjectPool<ZombieExplode> m_zombieExplodePool;
     ObjectPool<ZombieHead> m_zombieHeadPool;
@@ -108,33 +218,92 @@ public:
     ObjectPool<Explosion> m_explosionPool;
     int m_wave = 0;
 
-    // ---- player, aiming, firing and grenades (PlayLayerFiring.cpp)
-    // Aim angle in degrees for a screen point; never behind the player.
-    float CalcDirectionAngle(engine::Vec2 point);
-    // The player's shot leaves the gun: five pellets and the flash at the muzzle.
-    void OnPlayerFire();
-    bool IsPlayerTouch(engine::Vec2 point);
-    bool IsPauseTouch(engine::Vec2 point);
-    // The grenade icon and the count label to its right.
-    bool IsGrenadeTouch(engine::Vec2 point);
-    // A tap on a grenade still in its first flight detonates it; whether one was hit.
-    bool DetonateGrenade(engine::Vec2 touch);
-    // Blast damage, more the nearer a zombie is; the number of kills that scored.
-    int DamageZombiesInRadius(float x, float y, float radius, float minDamage, float extraDamage,
-                              int scorePerKill, Zombie* exclude);
-    void OnBulletExitScreen(Bullet* pellet);
-    void OnPlayerDead();
+    // Layer state.
+    int m_playState = PLAY_STATE_NONE;
+    int m_menu = MENU_NONE;
+    float m_time = 0; // clamped frame times, paused or not
+    bool m_ignoreNextTouch = false;
+    bool m_gameInProgress = false;
+    bool m_showingTutorial = false;
+    bool m_showingGrenadeTutorial = false;
+    float m_tutorialDelay = 0;
+    float m_houseAdDelay = 0;
+    int m_currentStage = 0;
+    float m_lastCleanStageBonusTime = 0;
 
-    Player* m_pPlayer = nullptr; // retained; not pooled
-    int m_shotKills = 0;         // zombies killed by the latest shot
-    int m_shotPelletsLeft = 0;   // pellets of the latest shot not yet decided
-    bool m_newGame = false;      // a brand-new game: the player waits under the tutorial
-    engine::Sprite* m_pPauseButton = nullptr; // HUD sprites the touch tests read
-    engine::Sprite* m_pGrenadeIcon = nullptr;
-    // ---- end of player, aiming, firing and grenades
+    // The current game (with m_wave above).
+    int m_score = 0;
+    int m_kills = 0;
+    int m_headshotKills = 0;
+    int m_bodyshotKills = 0;
+    int m_legshotKills = 0;
+    int m_throwingKills = 0;
+    int m_fallingKills = 0;
+    int m_bombieKills = 0;
+    int m_criticalKills = 0;
+    int m_headJuggleKills = 0;
+    int m_headBowlingKills = 0;
+    int m_fallingKillsInRow = 0;
+    bool m_newHighscoreMsgDone = false;
 
+    // Widgets: children of this layer or of the UI layer; the text buttons are retained besides.
+    engine::Node* m_pUILayer = nullptr;
+    engine::Sprite* m_pBackground = nullptr;
+    engine::Sprite* m_pBulletIcons[kMaxShellIcons] = {};
+    engine::Sprite* m_pBulletSlotIcons[kMaxShellIcons] = {};
+    engine::Sprite* m_pLifeIcons[kMaxLifeIcons] = {};
+    engine::Sprite* m_pLifeSlotIcons[kMaxLifeIcons] = {};
+    engine::Sprite* m_pScoreIcon = nullptr;
+    engine::LabelBMFont* m_pScoreLabel = nullptr;
+    engine::LabelBMFont* m_pBestLabel = nullptr;
+    engine::LabelBMFont* m_pGrenadeCountLabel = nullptr;
+    engine::LabelBMFont* m_pMessageLabel = nullptr;
+    engine::Sprite* m_pDimOverlay = nullptr;
+    engine::LabelBMFont* m_pPausedLabel = nullptr;
+    TextButton* m_pResumeButton = nullptr;
+    TextButton* m_pRestartButton = nullptr;
+    TextButton* m_pQuitButton = nullptr;
+    engine::Sprite* m_pTutorialAmmo = nullptr;
+    engine::Sprite* m_pTutorialScore = nullptr;
+    engine::Sprite* m_pTutorialLives = nullptr;
+    engine::Sprite* m_pTutorialShootTap = nullptr;
+    engine::Sprite* m_pTutorialReloadTap = nullptr;
+    engine::Sprite* m_pTutorialGrenade = nullptr;
+    engine::LabelBMFont* m_pStatValueLabels[kStatRows] = {};
+    engine::LabelBMFont* m_pStatNameLabels[kStatRows] = {};
+    float m_pausedLabelFadeDir = -1;
+
+    // The banner.
+    char m_messageText[32] = {};
+    float m_messageValue = 0;
+    int m_messageState = MESSAGE_STATE_GROW;
+    float m_messageScale = 0;
+    float m_messageAlpha = 0;
+    float m_messageRotation = 0;
+    float m_messageShakeTime = 0;
+    float m_messageShakeInterval = 0;
 
 private:
     // The layer's references to every pooled object and to the player.
     void DestroyPools();
+
+    // Set-up, in build order.
+    void BuildHud();
+    void BuildPauseMenu();
+    void BuildTutorial();
+    void BuildStatistics();
+    engine::Sprite* AddSprite(const char* frame, engine::Node* parent, int z);
+    engine::LabelBMFont* AddLabel(const char* text, engine::Color3B color, engine::Node* parent, int z);
+    TextButton* AddMenuButton(const char* text, float y);
+    void SetTutorialVisible(bool visible);
+    void FillGameOverStats();
+    void FollowBannerAd();
+    void PulsePausedLabel(float dt);
+    void ResetGameCounters();
+
+    // Touches by situation.
+    void OnRunningTouch(engine::Vec2 p);
+    void OnPausedTouch(engine::Vec2 p);
+    // The desktop pointer aims and reloads only while a game runs unpaused.
+    bool TakesPointer();
 };

@@ -1,0 +1,170 @@
+// The play layer's frame loop, play states, pausing and the preparation of a new or restarted game.
+#include "Common/AppConfig.h"
+#include "Common/Geometry.h"
+#include "Common/platform/AdManager.h"
+#include "Game/app/GameManager.h"
+#include "Game/effects/Blood.h"
+#include "Game/effects/BodyExplode.h"
+#include "Game/effects/ShotgunFX.h"
+#include "Game/effects/ShotgunShell.h"
+#include "Game/objects/Bullet.h"
+#include "Game/objects/Explosion.h"
+#include "Game/objects/Grenade.h"
+#include "Game/objects/Item.h"
+#include "Game/objects/Molehill.h"
+#include "Game/objects/Player.h"
+#include "Game/objects/Zombie.h"
+#include "Game/objects/ZombieHead.h"
+#include "Game/play/PlayLayer.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/scene/LabelBMFont.h"
+#include "engine/scene/Sprite.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr float kGameOverDelay = 3.0f;
+constexpr const char* kStageTextures[] = {"playscreen1.pvr", "playscreen2.pvr", "playscreen3.pvr"};
+
+template <class T> void PauseList(List<T*>& list, bool pause) {
+    for (auto it = list.GetHead(); it; it = it->next)
+        it->value->OnGamePaused(pause);
+}
+
+} // namespace
+
+void PlayLayer::update(float dt) {
+    if (!isVisible() || houseAdShowing)
+        return;
+    dt = std::min(dt, GameObject::kMaxFrameTime);
+    m_time += dt;
+    if (m_playState != PLAY_STATE_PLAYING && m_playState != PLAY_STATE_GAME_OVER)
+        return;
+    if (IsGamePaused()) {
+        if (m_showingTutorial || m_showingGrenadeTutorial)
+            m_tutorialDelay -= dt;
+        else if (m_menu == MENU_PAUSE)
+            PulsePausedLabel(dt);
+    } else {
+        CheckCollisions();
+        Think(dt);
+        UpdateMessage(dt);
+        if (m_playState == PLAY_STATE_PLAYING && m_pPlayer->IsDead() && m_pPlayer->deadTime > kGameOverDelay)
+            BeginPlayState(PLAY_STATE_GAME_OVER);
+    }
+    RefreshHud();
+}
+
+// Pulses between 60 % and full opacity.
+void PlayLayer::PulsePausedLabel(float dt) {
+    float v = Clamp(m_pPausedLabel->getOpacity() / 255.0f, 0, 1) + dt * m_pausedLabelFadeDir * 2;
+    if (v <= 0.6f) {
+        m_pausedLabelFadeDir = 1;
+        v = 0.6f;
+    } else if (v >= 1) {
+        m_pausedLabelFadeDir = -1;
+        v = 1;
+    }
+    m_pPausedLabel->setOpacity(uint8_t(Clamp(v * 255, 0, 255)));
+}
+
+bool PlayLayer::IsGamePaused() {
+    return !isVisible() || houseAdShowing || m_menu != MENU_NONE || m_showingTutorial || m_showingGrenadeTutorial;
+}
+
+void PlayLayer::PauseGame(bool pause) {
+    auto& audio = engine::AudioEngine::instance();
+    if (pause)
+        audio.pauseAllEffects();
+    else
+        audio.resumeAllEffects();
+    m_pPlayer->OnGamePaused(pause);
+    PauseList(m_zombiePool.activeList, pause);
+    PauseList(m_zombieExplodePool.activeList, pause);
+    PauseList(m_zombieHeadPool.activeList, pause);
+    PauseList(m_playerExplodePool.activeList, pause);
+    PauseList(m_shotgunShellPool.activeList, pause);
+    PauseList(m_shotgunFXPool.activeList, pause);
+    PauseList(m_molehillPool.activeList, pause);
+    PauseList(m_bulletPool.activeList, pause);
+    PauseList(m_grenadePool.activeList, pause);
+    PauseList(m_bloodStreakPool.activeList, pause);
+    PauseList(m_bloodStreak2Pool.activeList, pause);
+    PauseList(m_bloodDropPool.activeList, pause);
+    PauseList(m_itemPool.activeList, pause);
+    PauseList(m_explosionPool.activeList, pause);
+}
+
+bool PlayLayer::IsSomeGameInProgress() { return m_gameInProgress && !m_pPlayer->IsDead(); }
+
+void PlayLayer::BeginPlayState(int state) {
+    m_playState = state;
+    if (state == PLAY_STATE_GAME_OVER) {
+        m_pDimOverlay->setVisible(true);
+        FillGameOverStats();
+        ShowGameOverStats(true);
+    }
+}
+
+void PlayLayer::PrepareGameplay() {
+    GameManager* manager = GameManager::Instance();
+    if (manager->getTutorialDone() && manager->getTutorialGrenadeDone() && AppConfig::Instance()->getEnableAds())
+        AdManager::Instance()->ShowAds();
+    m_showingTutorial = m_showingGrenadeTutorial = false;
+    m_gameInProgress = true;
+    m_newHighscoreMsgDone = false;
+    m_lastCleanStageBonusTime = 0;
+
+    // The stage picture is loaded only when the stage changes.
+    const int wanted = std::clamp(m_currentStage, 0, 2) + 1;
+    if (m_pBackground->getTag() != wanted) {
+        if (engine::Texture2D* texture = engine::TextureCache::instance().addImage(kStageTextures[wanted - 1]))
+            m_pBackground->initWithTexture(texture);
+        m_pBackground->setTag(wanted);
+    }
+    m_pBackground->setAnchorPoint(engine::Vec2(0, 0.5f));
+
+    FreeAllObjects();
+    m_pPlayer->Setup(this, -1);
+}
+
+void PlayLayer::ResetGameCounters() {
+    m_wave = 1;
+    m_score = 0;
+    m_kills = m_headshotKills = m_bodyshotKills = m_legshotKills = 0;
+    m_throwingKills = m_fallingKills = m_bombieKills = m_criticalKills = 0;
+    m_headJuggleKills = m_headBowlingKills = m_fallingKillsInRow = 0;
+}
+
+void PlayLayer::PrepareNewGame() {
+    m_newGame = true;
+    PrepareGameplay();
+    ResetGameCounters();
+    PrepareWave(1, false);
+    char text[32];
+    std::snprintf(text, sizeof text, "WAVE %i", m_wave);
+    ShowMessage(text, 1);
+    BeginPlayState(PLAY_STATE_PLAYING);
+    GameManager* manager = GameManager::Instance();
+    if (!manager->getTutorialDone())
+        ShowTutorial();
+    else if (!manager->getTutorialGrenadeDone())
+        ShowGrenadeTutorial();
+}
+
+// The stage, its background and the play state stay; no tutorial.
+void PlayLayer::PrepareRestartGame() {
+    m_newGame = false;
+    PrepareGameplay();
+    ResetGameCounters();
+    PrepareWave(1, false);
+    char text[32];
+    std::snprintf(text, sizeof text, "WAVE %i", m_wave);
+    ShowMessage(text, 1);
+}
+
+// Hit resolution comes with the zombies' damage; until then pellets only fly.
+void PlayLayer::CheckCollisions() {}

@@ -1,0 +1,92 @@
+// Touches on the play layer, by situation: playing, a tutorial or the pause menu shown, game over; and the
+// desktop pointer, which aims and reloads.
+#include "Common/TextButton.h"
+#include "Game/app/GameApp.h"
+#include "Game/app/GameManager.h"
+#include "Game/objects/Player.h"
+#include "Game/play/PlayLayer.h"
+#include "engine/input/Touch.h"
+
+// Never claims the touch: moved and ended are not wanted.
+bool PlayLayer::touchBegan(engine::Touch* touch) {
+    if (!isVisible() || houseAdShowing)
+        return false;
+    if (m_ignoreNextTouch) {
+        m_ignoreNextTouch = false;
+        return false;
+    }
+    const engine::Vec2 p = touch->getLocation();
+    if (m_playState == PLAY_STATE_PLAYING) {
+        if (!IsGamePaused())
+            OnRunningTouch(p);
+        else
+            OnPausedTouch(p);
+    } else if (m_playState == PLAY_STATE_GAME_OVER) {
+        GameOver();
+        GameManager::Instance()->RunSceneWithId(SCENE_MENU);
+    }
+    if (GameApp* app = GameApp::sharedGameApp(); app && app->IsCursorVisible())
+        app->HideCursor();
+    return false;
+}
+
+void PlayLayer::OnRunningTouch(engine::Vec2 p) {
+    GameManager* manager = GameManager::Instance();
+    if (IsPauseTouch(p)) {
+        PauseGame(true);
+        ShowMenu(MENU_PAUSE);
+        manager->PauseMusic();
+        manager->PlaySound("ui_btn_tap");
+    } else if (IsPlayerTouch(p)) {
+        m_pPlayer->Reload();
+    } else if (IsGrenadeTouch(p)) {
+        if (m_pPlayer->grenades >= 1 && m_pPlayer->CanThrowGrenade())
+            m_pPlayer->ThrowGrenade();
+        else
+            manager->PlaySound("disabled");
+    } else if (!DetonateGrenade(p)) {
+        m_pPlayer->SetDirectionAngle(CalcDirectionAngle(p));
+        m_pPlayer->Fire();
+    }
+}
+
+void PlayLayer::OnPausedTouch(engine::Vec2 p) {
+    if (m_showingTutorial || m_showingGrenadeTutorial) {
+        if (m_tutorialDelay <= 0)
+            DismissTutorial();
+        return;
+    }
+    if (m_menu != MENU_PAUSE)
+        return;
+    GameManager* manager = GameManager::Instance();
+    if (m_pResumeButton->IsPointInside(p)) {
+        PauseGame(false);
+        HideMenu();
+        manager->ResumeMusic();
+        manager->PlaySound("ui_btn_tap");
+    } else if (m_pRestartButton->IsPointInside(p)) {
+        PrepareRestartGame();
+        HideMenu();
+        manager->ResumeMusic();
+        manager->PlaySound("ui_btn_tap");
+    } else if (m_pQuitButton->IsPointInside(p)) {
+        manager->PlaySound("ui_btn_tap");
+        Quicksave();
+        HideMenu();
+        manager->RunSceneWithId(SCENE_MENU);
+    }
+}
+
+bool PlayLayer::TakesPointer() {
+    return isVisible() && !houseAdShowing && m_playState == PLAY_STATE_PLAYING && !IsGamePaused();
+}
+
+void PlayLayer::OnMouseMoved(int x, int y) {
+    if (TakesPointer())
+        m_pPlayer->SetDirectionAngle(CalcDirectionAngle(engine::Vec2(float(x), float(y))));
+}
+
+void PlayLayer::OnMouseRightDown(int, int) {
+    if (TakesPointer())
+        m_pPlayer->Reload();
+}

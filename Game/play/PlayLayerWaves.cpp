@@ -1,0 +1,24 @@
+// Waves. For now only the start of a wave: its number, the best-waves record and the banner; the
+// spawning schedule and Think's channels come with the waves themselves.
+#include "Game/app/GameManager.h"
+#include "Game/play/PlayLayer.h"
+
+#include <cstdio>
+#include <cstring>
+
+void PlayLayer::PrepareWave(int wave, bool) {
+    m_wave = wave;
+    m_lastCleanStageBonusTime = 0;
+    m_shotKills = 0;
+    GameManager* manager = GameManager::Instance();
+    if (wave - 1 > manager->getBestWavesSurvived())
+        manager->setBestWavesSurvived(wave - 1);
+    // The high-score banner about to be replaced may come again.
+    if (m_messageState == MESSAGE_STATE_GROW && std::strcmp(m_messageText, "NEW HIGHSCORE") == 0)
+        m_newHighscoreMsgDone = false;
+    char text[32];
+    std::snprintf(text, sizeof text, "WAVE %i", wave);
+    ShowMessage(text, 1);
+}
+
+void PlayLayer::Think(float) {}

@@ -1,0 +1,165 @@
+// Touches and the desktop pointer on a started stage: what each tap does in each situation.
+#include "StageFixture.h"
+
+#include "Game/app/GameApp.h"
+#include "engine/scene/LabelBMFont.h"
+
+namespace gametest {
+namespace {
+
+class PlayTouchTest : public StageFixture {
+protected:
+    // The aim origin in design units.
+    engine::Vec2 AimOrigin() { return player->GetPosition() - engine::Vec2(0, 25 * manager()->GetDesignScreenWidth() / 1024); }
+};
+
+TEST_F(PlayTouchTest, TapOnThePlayfieldAimsAndFires) {
+    StartStage(1);
+    Tap(Playfield());
+    EXPECT_EQ(Active(layer->m_bulletPool), 5);
+    EXPECT_EQ(Active(layer->m_shotgunFXPool), 1);
+    EXPECT_EQ(player->shells, 2);
+    EXPECT_EQ(PlayCount("shotgun_shot"), 1);
+    EXPECT_GT(player->bodyAngle, 0) << "the spot is above the aim origin";
+}
+
+TEST_F(PlayTouchTest, TouchThatClosesTheHouseAdDoesNotFire) {
+    StartStage(1);
+    layer->ShowHouseAd();
+    Tap(Playfield());
+    EXPECT_EQ(Active(layer->m_bulletPool), 0) << "no touches while the ad shows";
+    manager()->OnCloseHouseAd();
+    EXPECT_TRUE(layer->m_ignoreNextTouch);
+    Tap(Playfield());
+    EXPECT_FALSE(layer->m_ignoreNextTouch);
+    EXPECT_EQ(Active(layer->m_bulletPool), 0);
+    EXPECT_EQ(PlayCount("shotgun_shot"), 0);
+    Tap(Playfield());
+    EXPECT_EQ(Active(layer->m_bulletPool), 5);
+}
+
+TEST_F(PlayTouchTest, TapLeftOfThePlayerNeverAimsBehindHim) {
+    StartStage(1);
+    const engine::Vec2 o = AimOrigin();
+    player->SetDirectionAngle(30);
+    const float left = o.x - 150; // clear of the player's legs, which reach far
+    ASSERT_FALSE(layer->IsPlayerTouch(engine::Vec2(left, o.y) * Scale()));
+    Tap({left, o.y});
+    EXPECT_FLOAT_EQ(player->bodyAngle + player->handsAngle, 0) << "level with the origin: straight ahead";
+    EXPECT_EQ(Active(layer->m_bulletPool), 5);
+    // Behind and above counts as straight above the origin, which the player limits to 50 degrees.
+    Tap({left, o.y + 80});
+    EXPECT_FLOAT_EQ(player->bodyAngle + player->handsAngle, 50);
+}
+
+TEST_F(PlayTouchTest, PauseTapDuringAShotOpensTheMenuAndDoesNotFire) {
+    StartStage(1);
+    Tap(Playfield());
+    ASSERT_EQ(player->state, Player::PLAYER_STATE_FIRING);
+    Tap(Centre(layer->m_pPauseButton));
+    EXPECT_EQ(layer->m_menu, MENU_PAUSE);
+    EXPECT_EQ(Active(layer->m_bulletPool), 5);
+    EXPECT_EQ(player->shells, 2);
+    EXPECT_EQ(PlayCount("shotgun_shot"), 1);
+    EXPECT_EQ(PlayCount("ui_btn_tap"), 1);
+    EXPECT_FALSE(audio().isBackgroundMusicPlaying());
+    // Touches on the paused playfield do nothing.
+    Tap(Playfield());
+    EXPECT_EQ(Active(layer->m_bulletPool), 5);
+    EXPECT_EQ(layer->m_menu, MENU_PAUSE);
+}
+
+TEST_F(PlayTouchTest, TapOnThePlayerReloads) {
+    StartStage(1);
+    player->shells = 1;
+    Tap(Centre(player->GetBaseSprite()));
+    EXPECT_EQ(player->state, Player::PLAYER_STATE_RELOADING);
+    EXPECT_EQ(Active(layer->m_bulletPool), 0);
+}
+
+// The button reaches over the count label; without grenades it only says so.
+TEST_F(PlayTouchTest, GrenadeButtonThrowsOrPlaysDisabled) {
+    struct Case {
+        const char* name;
+        bool overLabel;
+        int grenades;
+    };
+    for (const Case c : {Case{"icon, none", false, 0}, Case{"label, none", true, 0}, Case{"label, one", true, 1}}) {
+        StartStage(1);
+        audio().clearRecord();
+        player->grenades = c.grenades;
+        const engine::Vec2 icon = Centre(layer->m_pGrenadeIcon);
+        const engine::Vec2 label = layer->m_pGrenadeCountLabel->getPosition() +
+                                   engine::Vec2(layer->m_pGrenadeCountLabel->getContentSize().width * 0.5f, 0);
+        Tap(c.overLabel ? label : icon);
+        EXPECT_EQ(PlayCount("disabled"), c.grenades == 0 ? 1 : 0) << c.name;
+        EXPECT_EQ(player->grenades, 0) << c.name;
+        EXPECT_EQ(player->state,
+                  c.grenades ? Player::PLAYER_STATE_THROWING_GRENADE : Player::PLAYER_STATE_IDLE)
+            << c.name;
+        EXPECT_EQ(Active(layer->m_bulletPool), 0) << c.name;
+        EXPECT_EQ(PlayCount("shotgun_shot"), 0) << c.name;
+    }
+}
+
+// Either tutorial waits 3 s before a tap dismisses it; dismissing either marks both done.
+TEST_F(PlayTouchTest, TutorialCannotBeDismissedInItsFirstThreeSeconds) {
+    struct Case {
+        const char* name;
+        bool tutorialDone;
+        int pictures;
+    };
+    for (const Case c : {Case{"full tutorial", false, 6}, Case{"grenade tutorial", true, 1}}) {
+        StartStage(1, c.tutorialDone, false);
+        audio().clearRecord();
+        engine::Sprite* pictures[] = {layer->m_pTutorialAmmo,      layer->m_pTutorialScore,
+                                      layer->m_pTutorialLives,     layer->m_pTutorialShootTap,
+                                      layer->m_pTutorialReloadTap, layer->m_pTutorialGrenade};
+        int shown = 0;
+        for (engine::Sprite* picture : pictures)
+            shown += picture->isVisible();
+        EXPECT_EQ(shown, c.pictures) << c.name;
+        EXPECT_TRUE(layer->m_pDimOverlay->isVisible()) << c.name;
+        EXPECT_EQ(player->state, Player::PLAYER_STATE_WAITING) << c.name;
+
+        StepSeconds(2.9f);
+        Tap(Playfield());
+        EXPECT_TRUE(layer->IsGamePaused()) << c.name << ": still showing";
+        EXPECT_EQ(PlayCount("ui_btn_tap"), 0) << c.name;
+        StepSeconds(0.1f);
+        Step(); // the countdown may stand a hair above 0 after exactly 3 s of frames
+        Tap(Playfield());
+        EXPECT_FALSE(layer->IsGamePaused()) << c.name;
+        EXPECT_FALSE(layer->m_showingTutorial || layer->m_showingGrenadeTutorial) << c.name;
+        EXPECT_TRUE(manager()->getTutorialDone()) << c.name;
+        EXPECT_TRUE(manager()->getTutorialGrenadeDone()) << c.name;
+        EXPECT_FALSE(layer->m_pDimOverlay->isVisible()) << c.name;
+        for (engine::Sprite* picture : pictures)
+            EXPECT_FALSE(picture->isVisible()) << c.name;
+        EXPECT_EQ(PlayCount("ui_btn_tap"), 1) << c.name;
+        EXPECT_EQ(Active(layer->m_bulletPool), 0) << c.name << ": the dismissing tap does not fire";
+        EXPECT_EQ(player->state, Player::PLAYER_STATE_IDLE) << c.name;
+    }
+}
+
+TEST_F(PlayTouchTest, MouseAimsAndTheRightButtonReloadsWhileTheGameRuns) {
+    StartStage(1);
+    const engine::Vec2 o = AimOrigin() * Scale();
+    app->OnMouseMoved(int(o.x + 200), int(o.y + 200));
+    EXPECT_NEAR(player->bodyAngle + player->handsAngle, 45, 0.5f);
+    EXPECT_EQ(Active(layer->m_bulletPool), 0) << "moving does not fire";
+    player->shells = 2;
+    app->OnMouseRightDown(int(o.x + 200), int(o.y));
+    EXPECT_EQ(player->state, Player::PLAYER_STATE_RELOADING);
+
+    StartStage(1);
+    Tap(Centre(layer->m_pPauseButton));
+    player->shells = 2;
+    app->OnMouseMoved(int(o.x + 200), int(o.y - 200));
+    app->OnMouseRightDown(int(o.x), int(o.y));
+    EXPECT_FLOAT_EQ(player->bodyAngle, 0) << "paused";
+    EXPECT_EQ(player->state, Player::PLAYER_STATE_IDLE);
+}
+
+} // namespace
+} // namespace gametest
