@@ -16,6 +16,7 @@
 #include "host/desktop/Options.h"
 #include "host/desktop/PlatformMethods.h"
 #include "host/desktop/Runners.h"
+#include "host/desktop/StageStart.h"
 #include "host/desktop/StateDump.h"
 #include "host/desktop/Window.h"
 #include "host/desktop/services/LocalGameServices.h"
@@ -87,6 +88,7 @@ int run(const Options& options, Script& script) {
     setUpEngine(options);
     std::unique_ptr<engine::Application> app = createApplication(options.gallery);
     app->applicationDidFinishLaunching();
+    if (options.startStage && !options.gallery) scheduleStageStart(*options.startStage);
     RunResult result = options.headless ? runHeadless(options, script) : runWindow(options, script, *window);
     if (!options.dumpFile.empty()) {
         std::string error;

@@ -44,6 +44,10 @@ bool applyValue(const std::string& name, const std::string& value, Options& o, s
         long s = 0;
         if (!parseNumber(value, s)) return bad("expected a number");
         o.seed = s;
+    } else if (name == "--start-stage") {
+        int stage = 0;
+        if (!parseNumber(value, stage) || stage < 1 || stage > 3) return bad("expected 1, 2 or 3");
+        o.startStage = stage;
     } else if (name == "--screenshot") {
         ScreenshotRequest shot;
         if (!parseScreenshot(value, shot)) return bad("expected FRAME:FILE.png");
@@ -64,7 +68,7 @@ bool applyValue(const std::string& name, const std::string& value, Options& o, s
 
 bool takesValue(const std::string& name) {
     for (const char* n : {"--size", "--frames", "--seed", "--data-dir", "--assets", "--script", "--screenshot",
-                          "--dump-state"})
+                          "--dump-state", "--start-stage"})
         if (name == n) return true;
     return false;
 }
@@ -142,6 +146,7 @@ const char* usageText() {
            "  --screenshot F:FILE   save frame F as a PNG once it is drawn (repeatable)\n"
            "  --dump-state FILE     write the state as JSON at exit\n"
            "  --autoplay            play through touches only, as a person would\n"
+           "  --start-stage N       start a new game on stage N (1-3) right after loading\n"
            "  --gallery             show every frame of every sprite sheet instead of the game\n"
            "  --help                this text\n"
            "Keys: F11 or Alt+Enter toggles fullscreen.\n";

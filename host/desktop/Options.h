@@ -24,6 +24,7 @@ struct Options {
     std::string scriptFile;
     std::string dumpFile;
     std::vector<ScreenshotRequest> screenshots;
+    std::optional<int> startStage; // 1..3: a new game on that stage right after loading
 };
 
 // False with `error` set for anything the usage does not allow.

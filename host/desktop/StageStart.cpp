@@ -1,0 +1,46 @@
+#include "host/desktop/StageStart.h"
+
+#include "Common/GameScene.h"
+#include "Game/app/GameManager.h"
+#include "Game/play/PlayLayer.h"
+#include "engine/core/Director.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scheduler.h"
+
+#include <climits>
+
+namespace host {
+
+namespace {
+
+class StageStarter : public engine::Ref, public engine::Updatable {
+public:
+    explicit StageStarter(int stage) : stage(stage) {}
+
+    void update(float) override {
+        GameManager* manager = GameManager::Singleton;
+        if (!manager || manager->GetRunningSceneId() != SCENE_MENU) return;
+        if (PlayLayer* layer = manager->GetPlayLayer()) {
+            layer->SetCurrentStage(stage - 1);
+            layer->PrepareNewGame();
+            manager->GetGameScene()->ActivateGameLayer(GAME_LAYER_PLAY);
+            manager->RunSceneWithId(SCENE_GAME);
+            manager->PlayGameMusic();
+        }
+        engine::Director::instance().getScheduler().unscheduleUpdate(this); // may release the last reference
+    }
+
+private:
+    int stage;
+};
+
+} // namespace
+
+void scheduleStageStart(int stage) {
+    auto* starter = new StageStarter(stage);
+    // After everything else in its frame: the menus have run their own update by then.
+    engine::Director::instance().getScheduler().scheduleUpdate(starter, starter, INT_MAX, false);
+    starter->release(); // the scheduler holds it
+}
+
+} // namespace host
