@@ -37,8 +37,7 @@ engine::LabelBMFont* MenuItem::CreateLabelBMFont(const char* text, const char* f
         label = nullptr;
     }
     label = engine::LabelBMFont::create(text, fontFile);
-    if (!label)
-        return nullptr;
+    if (!label) return nullptr;
     const engine::Size& size = getContentSize();
     label->setPosition(std::trunc(size.width * 0.5f), std::trunc(size.height * 0.5f));
     addChild(label, 1);
@@ -53,13 +52,10 @@ void MenuItem::SetLabelText(const char* text, const char* fontFile) {
 }
 
 void MenuItem::SetLabelScale(float scale) {
-    if (!label)
-        CreateLabelBMFont("empty", kDefaultFont);
-    if (label)
-        label->setScale(scale);
+    if (!label) CreateLabelBMFont("empty", kDefaultFont);
+    if (label) label->setScale(scale);
 }
 
 void MenuItem::SetLabelVisible(bool visible) {
-    if (label)
-        label->setVisible(visible);
+    if (label) label->setVisible(visible);
 }

@@ -9,25 +9,28 @@
 
 namespace {
 // 49 of 100 draws keep the sign, 51 flip it.
-float WithRandomSign(float v) { return lrand48() % 100 > 48 ? -v : v; }
+float WithRandomSign(float v) {
+    return lrand48() % 100 > 48 ? -v : v;
+}
 } // namespace
 
-TextButton* TextButton::create() { return engine::createAutoreleased<TextButton>(); }
+TextButton* TextButton::create() {
+    return engine::createAutoreleased<TextButton>();
+}
 
 bool TextButton::init() {
     label = engine::LabelBMFont::create("TEXT BUTTON", "font.fnt");
-    if (!label)
-        return false;
+    if (!label) return false;
     label->retain();
     return true;
 }
 
 TextButton::~TextButton() {
-    if (label)
-        label->release();
+    if (label) label->release();
 }
 
-void TextButton::Setup(engine::Node* parent, int z, int priority, float x, float y, float width, float height) {
+void TextButton::Setup(engine::Node* parent, int z, int priority, float x, float y, float width,
+                       float height) {
     position = engine::Vec2(x, y);
     size = engine::Size(width, height);
     label->setPosition(position);
@@ -41,7 +44,8 @@ void TextButton::Setup(engine::Node* parent, int z, int priority, float x, float
     jitterMaxOffsetX = jitterMaxOffsetY = wobbleMaxAngle = 1.0f;
 }
 
-void TextButton::SetupRandomPosition(float minInterval, float maxInterval, float maxOffsetX, float maxOffsetY) {
+void TextButton::SetupRandomPosition(float minInterval, float maxInterval, float maxOffsetX,
+                                     float maxOffsetY) {
     jitterMinInterval = minInterval;
     jitterMaxInterval = maxInterval;
     jitterMaxOffsetX = maxOffsetX;
@@ -57,15 +61,25 @@ void TextButton::SetupRandomRotation(float minInterval, float maxInterval, float
     wobbleTimer = RangeRandom(minInterval, maxInterval);
 }
 
-void TextButton::SetText(const char* text) { label->setString(text); }
+void TextButton::SetText(const char* text) {
+    label->setString(text);
+}
 
-void TextButton::SetColor(const engine::Color3B& color) { label->setColor(color); }
+void TextButton::SetColor(const engine::Color3B& color) {
+    label->setColor(color);
+}
 
-void TextButton::SetOpacity(uint8_t opacity) { label->setOpacity(opacity); }
+void TextButton::SetOpacity(uint8_t opacity) {
+    label->setOpacity(opacity);
+}
 
-void TextButton::SetScale(float scale) { label->setScale(scale); }
+void TextButton::SetScale(float scale) {
+    label->setScale(scale);
+}
 
-void TextButton::SetVisible(bool visible) { label->setVisible(visible); }
+void TextButton::SetVisible(bool visible) {
+    label->setVisible(visible);
+}
 
 bool TextButton::IsPointInside(const engine::Vec2& p) {
     const float k = GameManagerBase::Instance()->GetSizeScaleFactor();
@@ -78,8 +92,7 @@ bool TextButton::IsPointInside(const engine::Vec2& p) {
 
 // The scheduler may hold the last reference, so the label goes first.
 void TextButton::Cleanup() {
-    if (label->getParent())
-        label->removeFromParentAndCleanup(true);
+    if (label->getParent()) label->removeFromParentAndCleanup(true);
     engine::Director::instance().getScheduler().unscheduleUpdate(this);
 }
 

@@ -14,24 +14,23 @@ namespace {
 constexpr int kHouseAdZ = 95;
 } // namespace
 
-PlayLayer* PlayLayer::create() { return engine::createAutoreleased<PlayLayer>(); }
+PlayLayer* PlayLayer::create() {
+    return engine::createAutoreleased<PlayLayer>();
+}
 
 bool PlayLayer::init() {
-    if (!GameLayer::init())
-        return false;
+    if (!GameLayer::init()) return false;
     AppConfig::Instance()->setAdMobParentNode(this);
     m_time = 0;
     m_houseAdDelay = 0;
     // The game scene holds the UI layer before it creates this one.
     GameScene* scene = GameManager::Instance()->GetGameScene();
     m_pUILayer = scene ? scene->getChildByTag(GAME_LAYER_UI) : nullptr;
-    if (!m_pUILayer)
-        m_pUILayer = this;
+    if (!m_pUILayer) m_pUILayer = this;
     BuildHud();
     BuildPauseMenu();
     m_pPlayer = Player::create();
-    if (m_pPlayer)
-        m_pPlayer->retain();
+    if (m_pPlayer) m_pPlayer->retain();
     BuildTutorial();
     BuildStatistics();
     return true;
@@ -39,8 +38,7 @@ bool PlayLayer::init() {
 
 PlayLayer::~PlayLayer() {
     for (TextButton* button : {m_pResumeButton, m_pRestartButton, m_pQuitButton}) {
-        if (!button)
-            continue;
+        if (!button) continue;
         engine::Director::instance().getScheduler().unscheduleUpdate(button);
         button->release();
     }
@@ -63,8 +61,7 @@ void PlayLayer::OnDeactivated() {
     m_pUILayer->setVisible(false);
     m_pDimOverlay->setVisible(false);
     m_menu = MENU_NONE;
-    if (AppConfig::Instance()->getEnableAds())
-        AdManager::Instance()->HideAds();
+    if (AppConfig::Instance()->getEnableAds()) AdManager::Instance()->HideAds();
 }
 
 // A game sent to the background comes back paused in the pause menu.
@@ -77,15 +74,13 @@ void PlayLayer::OnApplicationEnterBackground() {
 }
 
 void PlayLayer::ShowHouseAd() {
-    if (m_playState == PLAY_STATE_PLAYING)
-        PauseGame(true);
+    if (m_playState == PLAY_STATE_PLAYING) PauseGame(true);
     GameLayer::ShowHouseAd(kHouseAdZ);
 }
 
 void PlayLayer::OnCloseHouseAd() {
     GameLayer::OnCloseHouseAd();
-    if (m_playState == PLAY_STATE_PLAYING)
-        PauseGame(false);
+    if (m_playState == PLAY_STATE_PLAYING) PauseGame(false);
     // The tap that closed the ad must not fire the gun.
     m_ignoreNextTouch = true;
 }

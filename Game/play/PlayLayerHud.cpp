@@ -29,13 +29,23 @@ constexpr const char* kStatNames[PlayLayer::kStatRows] = {
     "bodyshot kills  :", "throwing kills  :", "falling kills  :", "bombie kills  :",   "critical kills  :",
 };
 
-float W() { return DesignWidth(); }
-float H() { return DesignHeight(); }
-float Width(engine::Node* n) { return n->getContentSize().width; }
-float Height(engine::Node* n) { return n->getContentSize().height; }
+float W() {
+    return DesignWidth();
+}
+float H() {
+    return DesignHeight();
+}
+float Width(engine::Node* n) {
+    return n->getContentSize().width;
+}
+float Height(engine::Node* n) {
+    return n->getContentSize().height;
+}
 
 // Centre of the pause menu's middle row: 339 for a 768-unit screen.
-float MenuBaseY() { return (H() - 180) / 2 + 45; }
+float MenuBaseY() {
+    return (H() - 180) / 2 + 45;
+}
 
 } // namespace
 
@@ -45,7 +55,8 @@ engine::Sprite* PlayLayer::AddSprite(const char* frame, engine::Node* parent, in
     return sprite;
 }
 
-engine::LabelBMFont* PlayLayer::AddLabel(const char* text, engine::Color3B color, engine::Node* parent, int z) {
+engine::LabelBMFont* PlayLayer::AddLabel(const char* text, engine::Color3B color, engine::Node* parent,
+                                         int z) {
     engine::LabelBMFont* label = engine::LabelBMFont::create(text, kFont);
     label->setColor(color);
     parent->addChild(label, z);
@@ -64,14 +75,16 @@ void PlayLayer::BuildHud() {
     for (int i = 0; i < kMaxShellIcons; ++i) {
         m_pBulletIcons[i] = AddSprite("hud_bullets.psd", this, kHudZ);
         const float w = Width(m_pBulletIcons[i]);
-        m_pBulletIcons[i]->setPosition(0.7f * w + 0.6f * w * float(i), H() - 0.5f * Height(m_pBulletIcons[i]));
+        m_pBulletIcons[i]->setPosition(0.7f * w + 0.6f * w * float(i),
+                                       H() - 0.5f * Height(m_pBulletIcons[i]));
         m_pBulletSlotIcons[i] = AddSprite("hud_bullets_d.psd", this, kHudZ);
         m_pBulletSlotIcons[i]->setPosition(m_pBulletIcons[i]->getPosition());
         m_pBulletSlotIcons[i]->setOpacity(kSlotOpacity);
     }
     for (int i = 0; i < kMaxLifeIcons; ++i) {
         m_pLifeIcons[i] = AddSprite("hud_lives.psd", this, kHudZ);
-        m_pLifeIcons[i]->setPosition(W() - float(i + 1) * Width(m_pLifeIcons[i]), H() - 0.5f * Height(m_pLifeIcons[i]));
+        m_pLifeIcons[i]->setPosition(W() - float(i + 1) * Width(m_pLifeIcons[i]),
+                                     H() - 0.5f * Height(m_pLifeIcons[i]));
         m_pLifeSlotIcons[i] = AddSprite("hud_lives_d.psd", this, kHudZ);
         m_pLifeSlotIcons[i]->setPosition(m_pLifeIcons[i]->getPosition());
         m_pLifeSlotIcons[i]->setOpacity(kSlotOpacity);
@@ -151,8 +164,9 @@ void PlayLayer::BuildTutorial() {
 
     engine::Sprite* life3 = m_pLifeIcons[2];
     m_pTutorialLives = AddSprite("hud_tutorial_lives.psd", m_pUILayer, kOverlayZ);
-    m_pTutorialLives->setPosition(std::trunc(life3->getPositionX()) + Width(life3) / 2,
-                                  std::trunc(life3->getPositionY() - (Height(life3) / 2 + Height(m_pTutorialLives) / 2)));
+    m_pTutorialLives->setPosition(
+        std::trunc(life3->getPositionX()) + Width(life3) / 2,
+        std::trunc(life3->getPositionY() - (Height(life3) / 2 + Height(m_pTutorialLives) / 2)));
 
     m_pTutorialShootTap = AddSprite("hud_tutorial_shoot_tap.psd", m_pUILayer, kOverlayZ);
     m_pTutorialShootTap->setPosition(std::trunc(W()) * 0.5f, std::trunc(H()) * 0.5f);
@@ -186,8 +200,7 @@ void PlayLayer::BuildStatistics() {
 }
 
 float PlayLayer::GetHUDDeltaY() {
-    if (!AppConfig::Instance()->getEnableAds() || !AdManager::Instance()->IsAdDisplayed())
-        return 0;
+    if (!AppConfig::Instance()->getEnableAds() || !AdManager::Instance()->IsAdDisplayed()) return 0;
     GameManager* manager = GameManager::Instance();
     return float(AdManager::Instance()->GetAdsHeight()) / manager->GetSizeScaleFactor() *
            manager->GetDeviceUnitScaleFactor();
@@ -213,8 +226,7 @@ void PlayLayer::FollowBannerAd() {
 }
 
 void PlayLayer::RefreshHud() {
-    if (AppConfig::Instance()->getEnableAds())
-        FollowBannerAd();
+    if (AppConfig::Instance()->getEnableAds()) FollowBannerAd();
     char text[32];
     std::snprintf(text, sizeof text, "%i", m_score);
     m_pScoreLabel->setString(text);
@@ -239,8 +251,7 @@ void PlayLayer::ShowMenu(int menu) {
     HideMenu();
     m_menu = menu;
     m_pDimOverlay->setVisible(true);
-    if (menu != MENU_PAUSE)
-        return;
+    if (menu != MENU_PAUSE) return;
     m_pPausedLabel->setVisible(true);
     for (TextButton* button : {m_pResumeButton, m_pRestartButton, m_pQuitButton})
         button->SetVisible(true);
@@ -266,8 +277,9 @@ void PlayLayer::ShowGameOverStats(bool show) {
 }
 
 void PlayLayer::FillGameOverStats() {
-    const int values[kStatRows] = {m_score,        m_wave - 1,     m_kills,         m_headshotKills, m_legshotKills,
-                                   m_bodyshotKills, m_throwingKills, m_fallingKills, m_bombieKills,   m_criticalKills};
+    const int values[kStatRows] = {m_score,        m_wave - 1,      m_kills,         m_headshotKills,
+                                   m_legshotKills, m_bodyshotKills, m_throwingKills, m_fallingKills,
+                                   m_bombieKills,  m_criticalKills};
     char text[32];
     for (int k = 0; k < kStatRows; ++k) {
         std::snprintf(text, sizeof text, "  %i", values[k]);
@@ -307,6 +319,5 @@ void PlayLayer::DismissTutorial() {
     SetTutorialVisible(false);
     PauseGame(false);
     manager->PlaySound("ui_btn_tap");
-    if (AppConfig::Instance()->getEnableAds())
-        AdManager::Instance()->ShowAds();
+    if (AppConfig::Instance()->getEnableAds()) AdManager::Instance()->ShowAds();
 }

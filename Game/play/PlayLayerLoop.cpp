@@ -37,12 +37,10 @@ template <class T> void PauseList(List<T*>& list, bool pause) {
 } // namespace
 
 void PlayLayer::update(float dt) {
-    if (!isVisible() || houseAdShowing)
-        return;
+    if (!isVisible() || houseAdShowing) return;
     dt = std::min(dt, GameObject::kMaxFrameTime);
     m_time += dt;
-    if (m_playState != PLAY_STATE_PLAYING && m_playState != PLAY_STATE_GAME_OVER)
-        return;
+    if (m_playState != PLAY_STATE_PLAYING && m_playState != PLAY_STATE_GAME_OVER) return;
     if (IsGamePaused()) {
         if (m_showingTutorial || m_showingGrenadeTutorial)
             m_tutorialDelay -= dt;
@@ -72,7 +70,8 @@ void PlayLayer::PulsePausedLabel(float dt) {
 }
 
 bool PlayLayer::IsGamePaused() {
-    return !isVisible() || houseAdShowing || m_menu != MENU_NONE || m_showingTutorial || m_showingGrenadeTutorial;
+    return !isVisible() || houseAdShowing || m_menu != MENU_NONE || m_showingTutorial ||
+           m_showingGrenadeTutorial;
 }
 
 void PlayLayer::PauseGame(bool pause) {
@@ -98,7 +97,9 @@ void PlayLayer::PauseGame(bool pause) {
     PauseList(m_explosionPool.activeList, pause);
 }
 
-bool PlayLayer::IsSomeGameInProgress() { return m_gameInProgress && !m_pPlayer->IsDead(); }
+bool PlayLayer::IsSomeGameInProgress() {
+    return m_gameInProgress && !m_pPlayer->IsDead();
+}
 
 void PlayLayer::BeginPlayState(int state) {
     m_playState = state;
@@ -111,7 +112,8 @@ void PlayLayer::BeginPlayState(int state) {
 
 void PlayLayer::PrepareGameplay() {
     GameManager* manager = GameManager::Instance();
-    if (manager->getTutorialDone() && manager->getTutorialGrenadeDone() && AppConfig::Instance()->getEnableAds())
+    if (manager->getTutorialDone() && manager->getTutorialGrenadeDone() &&
+        AppConfig::Instance()->getEnableAds())
         AdManager::Instance()->ShowAds();
     m_showingTutorial = m_showingGrenadeTutorial = false;
     m_gameInProgress = true;
@@ -121,7 +123,8 @@ void PlayLayer::PrepareGameplay() {
     // The stage picture is loaded only when the stage changes.
     const int wanted = std::clamp(m_currentStage, 0, 2) + 1;
     if (m_pBackground->getTag() != wanted) {
-        if (engine::Texture2D* texture = engine::TextureCache::instance().addImage(kStageTextures[wanted - 1]))
+        if (engine::Texture2D* texture =
+                engine::TextureCache::instance().addImage(kStageTextures[wanted - 1]))
             m_pBackground->initWithTexture(texture);
         m_pBackground->setTag(wanted);
     }

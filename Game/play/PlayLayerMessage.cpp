@@ -16,7 +16,7 @@ struct Milestone {
     const char* text;
 };
 constexpr Milestone kWaveMilestones[] = {
-    {11, 100, "KILLING FRENZY +100"}, {26, 250, "DOMINATING +250"},   {51, 500, "RAMPAGE +500"},
+    {11, 100, "KILLING FRENZY +100"}, {26, 250, "DOMINATING +250"}, {51, 500, "RAMPAGE +500"},
     {76, 750, "UNSTOPPABLE +750"},    {100, 1000, "GODLIKE +1000"},
 };
 
@@ -65,8 +65,7 @@ void PlayLayer::UpdateMessage(float dt) {
         // Off centre for single frames; the tilt stays in between.
         if (m_messageShakeInterval <= 0) {
             m_messageRotation = RangeRandom(0.0f, 2.0f);
-            if (RangeRandom(1, 100) > 50)
-                m_messageRotation = -m_messageRotation;
+            if (RangeRandom(1, 100) > 50) m_messageRotation = -m_messageRotation;
             p.x += ShakeOffset();
             p.y += ShakeOffset();
             m_messageShakeInterval = 0.15f;
@@ -87,18 +86,17 @@ void PlayLayer::UpdateMessage(float dt) {
             m_pMessageLabel->setVisible(false);
             if (std::strstr(m_messageText, "WAVE")) {
                 for (const Milestone& m : kWaveMilestones) {
-                    if (m.wave != m_wave)
-                        continue;
+                    if (m.wave != m_wave) continue;
                     m_score += m.points; // not through IncreaseScore: no high-score banner for it
                     ShowMessage(m.text, 0.7f);
                 }
             }
         }
         break;
-    default: break;
+    default:
+        break;
     }
-    if (m_messageState == MESSAGE_STATE_IDLE)
-        return;
+    if (m_messageState == MESSAGE_STATE_IDLE) return;
     m_pMessageLabel->setScale(m_messageScale);
     m_pMessageLabel->setOpacity(uint8_t(Clamp(m_messageAlpha * 255, 0, 255)));
     m_pMessageLabel->setRotation(m_messageRotation);

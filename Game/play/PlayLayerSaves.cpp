@@ -8,8 +8,7 @@
 void PlayLayer::GameOver() {
     m_gameInProgress = false;
     GameManager* manager = GameManager::Instance();
-    if (m_score > manager->getBestScore())
-        manager->setBestScore(m_score);
+    if (m_score > manager->getBestScore()) manager->setBestScore(m_score);
     m_wave = 0;
     manager->setSavegameWave(0);
     manager->SaveUserDefault(true);
@@ -23,7 +22,6 @@ void PlayLayer::Quicksave() {
     manager->setSavegameMaxBullets(m_pPlayer->shellCapacity);
     manager->setSavegameGrenades(m_pPlayer->grenades);
     manager->setSavegameMaxGrenades(m_pPlayer->maxGrenades);
-    if (m_pPlayer->IsDead())
-        manager->setSavegameWave(0);
+    if (m_pPlayer->IsDead()) manager->setSavegameWave(0);
     manager->SaveUserDefault(true);
 }

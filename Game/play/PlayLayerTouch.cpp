@@ -9,8 +9,7 @@
 
 // Never claims the touch: moved and ended are not wanted.
 bool PlayLayer::touchBegan(engine::Touch* touch) {
-    if (!isVisible() || houseAdShowing)
-        return false;
+    if (!isVisible() || houseAdShowing) return false;
     if (m_ignoreNextTouch) {
         m_ignoreNextTouch = false;
         return false;
@@ -25,8 +24,7 @@ bool PlayLayer::touchBegan(engine::Touch* touch) {
         GameOver();
         GameManager::Instance()->RunSceneWithId(SCENE_MENU);
     }
-    if (GameApp* app = GameApp::sharedGameApp(); app && app->IsCursorVisible())
-        app->HideCursor();
+    if (GameApp* app = GameApp::sharedGameApp(); app && app->IsCursorVisible()) app->HideCursor();
     return false;
 }
 
@@ -52,12 +50,10 @@ void PlayLayer::OnRunningTouch(engine::Vec2 p) {
 
 void PlayLayer::OnPausedTouch(engine::Vec2 p) {
     if (m_showingTutorial || m_showingGrenadeTutorial) {
-        if (m_tutorialDelay <= 0)
-            DismissTutorial();
+        if (m_tutorialDelay <= 0) DismissTutorial();
         return;
     }
-    if (m_menu != MENU_PAUSE)
-        return;
+    if (m_menu != MENU_PAUSE) return;
     GameManager* manager = GameManager::Instance();
     if (m_pResumeButton->IsPointInside(p)) {
         PauseGame(false);
@@ -82,11 +78,9 @@ bool PlayLayer::TakesPointer() {
 }
 
 void PlayLayer::OnMouseMoved(int x, int y) {
-    if (TakesPointer())
-        m_pPlayer->SetDirectionAngle(CalcDirectionAngle(engine::Vec2(float(x), float(y))));
+    if (TakesPointer()) m_pPlayer->SetDirectionAngle(CalcDirectionAngle(engine::Vec2(float(x), float(y))));
 }
 
 void PlayLayer::OnMouseRightDown(int, int) {
-    if (TakesPointer())
-        m_pPlayer->Reload();
+    if (TakesPointer()) m_pPlayer->Reload();
 }

@@ -11,8 +11,7 @@ void PlayLayer::PrepareWave(int wave, bool) {
     m_lastCleanStageBonusTime = 0;
     m_shotKills = 0;
     GameManager* manager = GameManager::Instance();
-    if (wave - 1 > manager->getBestWavesSurvived())
-        manager->setBestWavesSurvived(wave - 1);
+    if (wave - 1 > manager->getBestWavesSurvived()) manager->setBestWavesSurvived(wave - 1);
     // The high-score banner about to be replaced may come again.
     if (m_messageState == MESSAGE_STATE_GROW && std::strcmp(m_messageText, "NEW HIGHSCORE") == 0)
         m_newHighscoreMsgDone = false;

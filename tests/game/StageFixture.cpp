@@ -34,6 +34,8 @@ void StageFixture::TapScreen(engine::Vec2 screen) {
     director.getTouchDispatcher().touchEnded(0, screen);
 }
 
-void StageFixture::Tap(engine::Vec2 design) { TapScreen(design * Scale()); }
+void StageFixture::Tap(engine::Vec2 design) {
+    TapScreen(design * Scale());
+}
 
 } // namespace gametest

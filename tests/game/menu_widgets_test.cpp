@@ -39,13 +39,15 @@ TEST_F(MenuWidgetTest, TextButtonHitBoxEdgesCountAndTheBoxScalesWithTheLabel) {
     };
     // Scale 1: x -50..250, y 160..240. Scale 1.5: x -125..325, y 140..260.
     const Case cases[] = {
-        {1, {-50, 200}, true},    {1, {250, 200}, true},    {1, {100, 160}, true},    {1, {100, 240}, true},
-        {1, {-50, 160}, true},    {1, {250.5f, 200}, false}, {1, {-50.5f, 200}, false}, {1, {100, 240.5f}, false},
-        {1.5f, {325, 260}, true}, {1.5f, {-125, 140}, true}, {1.5f, {326, 200}, false}, {1.5f, {100, 139}, false},
+        {1, {-50, 200}, true},     {1, {250, 200}, true},     {1, {100, 160}, true},
+        {1, {100, 240}, true},     {1, {-50, 160}, true},     {1, {250.5f, 200}, false},
+        {1, {-50.5f, 200}, false}, {1, {100, 240.5f}, false}, {1.5f, {325, 260}, true},
+        {1.5f, {-125, 140}, true}, {1.5f, {326, 200}, false}, {1.5f, {100, 139}, false},
     };
     for (const Case& c : cases) {
         TextButton* button = Button(c.scale);
-        EXPECT_EQ(button->IsPointInside(c.point), c.inside) << c.scale << " at " << c.point.x << "," << c.point.y;
+        EXPECT_EQ(button->IsPointInside(c.point), c.inside)
+            << c.scale << " at " << c.point.x << "," << c.point.y;
         button->Cleanup();
     }
 }
@@ -86,13 +88,12 @@ TEST_F(MenuWidgetTest, JitterAndWobbleRunOnlyWhenSetUp) {
         const char* name;
         bool jitter, wobble;
     };
-    for (const Case c : {Case{"jitter only", true, false}, Case{"wobble only", false, true}, Case{"both", true, true}}) {
+    for (const Case c :
+         {Case{"jitter only", true, false}, Case{"wobble only", false, true}, Case{"both", true, true}}) {
         TextButton* button = TextButton::create();
         button->Setup(parent, 0, 0, 300, 400, 500, 81);
-        if (c.jitter)
-            button->SetupRandomPosition(0.1f, 0.2f, 3, 2);
-        if (c.wobble)
-            button->SetupRandomRotation(0.1f, 0.2f, 10, 1);
+        if (c.jitter) button->SetupRandomPosition(0.1f, 0.2f, 3, 2);
+        if (c.wobble) button->SetupRandomRotation(0.1f, 0.2f, 10, 1);
         bool moved = false, turned = false;
         for (int frame = 0; frame < 120; ++frame) {
             Step();
@@ -113,7 +114,8 @@ TEST_F(MenuWidgetTest, JitterAndWobbleRunOnlyWhenSetUp) {
 }
 
 TEST_F(MenuWidgetTest, SetLabelScaleCreatesTheLabelEmptyFirst) {
-    MenuItem* item = MenuItem::create(engine::Sprite::createWithSpriteFrameName("hud_pause.psd"), nullptr, nullptr);
+    MenuItem* item =
+        MenuItem::create(engine::Sprite::createWithSpriteFrameName("hud_pause.psd"), nullptr, nullptr);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->label, nullptr);
     item->SetLabelVisible(false); // nothing to hide yet

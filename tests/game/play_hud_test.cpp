@@ -22,13 +22,13 @@ TEST_F(PlayHudTest, WidgetsSitOnTheirLayersInBuildOrder) {
         int z;
     };
     const Row rows[] = {
-        {layer->m_pBackground, layer, 0},           {layer->m_pPauseButton, layer, 87},
+        {layer->m_pBackground, layer, 0},          {layer->m_pPauseButton, layer, 87},
         {layer->m_pBulletSlotIcons[9], layer, 87}, {layer->m_pLifeIcons[4], layer, 87},
-        {layer->m_pScoreIcon, layer, 87},           {layer->m_pScoreLabel, layer, 88},
-        {layer->m_pBestLabel, layer, 88},           {layer->m_pGrenadeCountLabel, layer, 87},
-        {layer->m_pMessageLabel, layer, 87},        {layer->m_pDimOverlay, ui, 89},
-        {layer->m_pPausedLabel, ui, 90},            {layer->m_pQuitButton->GetLabel(), ui, 90},
-        {layer->m_pTutorialGrenade, ui, 90},        {layer->m_pStatNameLabels[9], ui, 90},
+        {layer->m_pScoreIcon, layer, 87},          {layer->m_pScoreLabel, layer, 88},
+        {layer->m_pBestLabel, layer, 88},          {layer->m_pGrenadeCountLabel, layer, 87},
+        {layer->m_pMessageLabel, layer, 87},       {layer->m_pDimOverlay, ui, 89},
+        {layer->m_pPausedLabel, ui, 90},           {layer->m_pQuitButton->GetLabel(), ui, 90},
+        {layer->m_pTutorialGrenade, ui, 90},       {layer->m_pStatNameLabels[9], ui, 90},
     };
     for (const Row& r : rows) {
         EXPECT_EQ(r.node->getParent(), r.parent);
@@ -36,7 +36,9 @@ TEST_F(PlayHudTest, WidgetsSitOnTheirLayersInBuildOrder) {
     }
     // Among the overlays of z 90 the menu buttons come before "PAUSED", the statistics last.
     const auto& children = ui->getChildren();
-    auto index = [&](engine::Node* n) { return std::find(children.begin(), children.end(), n) - children.begin(); };
+    auto index = [&](engine::Node* n) {
+        return std::find(children.begin(), children.end(), n) - children.begin();
+    };
     EXPECT_LT(index(layer->m_pQuitButton->GetLabel()), index(layer->m_pPausedLabel));
     EXPECT_LT(index(layer->m_pPausedLabel), index(layer->m_pTutorialAmmo));
     EXPECT_LT(index(layer->m_pStatValueLabels[9]), index(layer->m_pStatNameLabels[0]));
@@ -68,7 +70,7 @@ TEST_F(PlayHudTest, ShellAndLifeIconsShowWhatThePlayerHas) {
         const char* icons; // per slot: 'I' icon, 's' empty slot, '.' nothing
     };
     const Case cases[] = {
-        {"3 of 3 shells", 3, 3, false, "III......."}, {"1 of 4 shells", 1, 4, false, "Isss......"},
+        {"3 of 3 shells", 3, 3, false, "III......."},    {"1 of 4 shells", 1, 4, false, "Isss......"},
         {"10 of 10 shells", 9, 10, false, "IIIIIIIIIs"}, {"2 of 5 lives", 2, 5, true, "IIsss"},
         {"0 of 3 lives", 0, 3, true, "sss.."},
     };

@@ -191,7 +191,8 @@ TEST_F(PlayLoopTest, StartingAStageAgainLoadsItsPictureOnce) {
     EXPECT_EQ(layer->m_pBackground->getTag(), 2);
     StartStage(1);
     EXPECT_NE(engine::TextureCache::instance().textureForKey("playscreen1.pvr"), nullptr);
-    EXPECT_EQ(layer->m_pBackground->getTexture(), engine::TextureCache::instance().textureForKey("playscreen1.pvr"));
+    EXPECT_EQ(layer->m_pBackground->getTexture(),
+              engine::TextureCache::instance().textureForKey("playscreen1.pvr"));
     EXPECT_EQ(layer->m_pBackground->getTag(), 1);
 }
 

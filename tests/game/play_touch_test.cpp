@@ -10,7 +10,9 @@ namespace {
 class PlayTouchTest : public StageFixture {
 protected:
     // The aim origin in design units.
-    engine::Vec2 AimOrigin() { return player->GetPosition() - engine::Vec2(0, 25 * manager()->GetDesignScreenWidth() / 1024); }
+    engine::Vec2 AimOrigin() {
+        return player->GetPosition() - engine::Vec2(0, 25 * manager()->GetDesignScreenWidth() / 1024);
+    }
 };
 
 TEST_F(PlayTouchTest, TapOnThePlayfieldAimsAndFires) {
@@ -84,13 +86,15 @@ TEST_F(PlayTouchTest, GrenadeButtonThrowsOrPlaysDisabled) {
         bool overLabel;
         int grenades;
     };
-    for (const Case c : {Case{"icon, none", false, 0}, Case{"label, none", true, 0}, Case{"label, one", true, 1}}) {
+    for (const Case c :
+         {Case{"icon, none", false, 0}, Case{"label, none", true, 0}, Case{"label, one", true, 1}}) {
         StartStage(1);
         audio().clearRecord();
         player->grenades = c.grenades;
         const engine::Vec2 icon = Centre(layer->m_pGrenadeIcon);
-        const engine::Vec2 label = layer->m_pGrenadeCountLabel->getPosition() +
-                                   engine::Vec2(layer->m_pGrenadeCountLabel->getContentSize().width * 0.5f, 0);
+        const engine::Vec2 label =
+            layer->m_pGrenadeCountLabel->getPosition() +
+            engine::Vec2(layer->m_pGrenadeCountLabel->getContentSize().width * 0.5f, 0);
         Tap(c.overLabel ? label : icon);
         EXPECT_EQ(PlayCount("disabled"), c.grenades == 0 ? 1 : 0) << c.name;
         EXPECT_EQ(player->grenades, 0) << c.name;

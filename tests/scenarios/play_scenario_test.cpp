@@ -32,8 +32,7 @@ engine::DecodedImage Load(const std::filesystem::path& file) {
 template <class Test> bool HasPixel(const engine::DecodedImage& image, int x, int y, int radius, Test test) {
     for (int j = y - radius; j <= y + radius; ++j)
         for (int i = x - radius; i <= x + radius; ++i)
-            if (test(Pixel(image, i, j)))
-                return true;
+            if (test(Pixel(image, i, j))) return true;
     return false;
 }
 
@@ -112,7 +111,8 @@ TEST(PlayScenario, FirstGameThroughTutorialShotReloadPauseRestartAndQuit) {
     // Paused: "PAUSED" above the middle and the menu's cyan rows; the dark red overlay dims the field,
     // halving green and blue and pulling red towards 76.
     // "PAUSED" is mid-pulse here, so its yellow is dimmed.
-    EXPECT_TRUE(HasPixel(pausedShot, 640, 232, 30, [](Rgb p) { return p.r >= 150 && p.g >= 0.7 * p.r && p.b <= 0.25 * p.r; }));
+    EXPECT_TRUE(HasPixel(pausedShot, 640, 232, 30,
+                         [](Rgb p) { return p.r >= 150 && p.g >= 0.7 * p.r && p.b <= 0.25 * p.r; }));
     EXPECT_TRUE(HasColourNear(pausedShot, 640, 402, 20, {13, 255, 255}, 40));
     EXPECT_FALSE(HasColourNear(playingShot, 640, 402, 20, {13, 255, 255}, 40)) << "no menu while playing";
     for (const auto& [x, y] : {std::pair{1200, 690}, std::pair{1000, 120}, std::pair{400, 640}}) {

@@ -44,10 +44,16 @@ json Pools(PlayLayer& l) {
 }
 
 json PlayerState(const Player& p) {
-    return {{"state", int(p.state)},       {"lives", p.lives},           {"maxLives", p.maxLives},
-            {"shells", p.shells},          {"shellCapacity", p.shellCapacity},
-            {"grenades", p.grenades},      {"maxGrenades", p.maxGrenades}, {"bodyAngle", p.bodyAngle},
-            {"handsAngle", p.handsAngle},  {"deadTime", p.deadTime}};
+    return {{"state", int(p.state)},
+            {"lives", p.lives},
+            {"maxLives", p.maxLives},
+            {"shells", p.shells},
+            {"shellCapacity", p.shellCapacity},
+            {"grenades", p.grenades},
+            {"maxGrenades", p.maxGrenades},
+            {"bodyAngle", p.bodyAngle},
+            {"handsAngle", p.handsAngle},
+            {"deadTime", p.deadTime}};
 }
 
 json Zombies(PlayLayer& l) {
