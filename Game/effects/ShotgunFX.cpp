@@ -3,6 +3,7 @@
 #include "Game/objects/ObjectSupport.h"
 #include "engine/scene/Sprite.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -29,7 +30,13 @@ void ShotgunFX::Setup(engine::Node* parent, int priority) {
     parent->addChild(baseSprite, kFlashZ);
 }
 
-// The flash's fade comes with the shot effects; until then the base behaviour only.
+// Held for a twentieth of a second, then faded out at six times full opacity per second.
 bool ShotgunFX::Tick(float dt) {
-    return GameObject::Tick(dt);
+    if (!GameObject::Tick(dt)) return false;
+    holdTime -= dt;
+    if (holdTime > 0) return true;
+    const float a = std::clamp(baseSprite->getOpacity() / 255.0f, 0.0f, 1.0f) - 6 * dt;
+    if (a <= 0) return false;
+    baseSprite->setOpacity(uint8_t(std::clamp(a * 255.0f, 0.0f, 255.0f)));
+    return true;
 }

@@ -41,7 +41,23 @@ void ShotgunShell::Setup(engine::Node* parent, int priority) {
     parent->addChild(baseSprite, kShellZ);
 }
 
-// The shell's flight and bounces come with the shot effects; until then it only spins.
+// Up and backwards, spinning; bounces on its ground line and vanishes on its second or third landing.
 bool ShotgunShell::Tick(float dt) {
+    engine::Vec2 p = GetPosition();
+    velocity += gravity * dt;
+    p += velocity * dt;
+    if (p.y <= groundY) {
+        p.y = groundY;
+        ++bounceCount;
+        const int lastBounce = int(lrand48() % 2) + 1;
+        if (bounceCount > lastBounce) return false;
+        const float m = float(lrand48() % 21);
+        float turn = 15 * RandomUnit();
+        if (RandomNegate()) turn = -turn;
+        const engine::Vec2 direction = RotateDegrees(Normalize({-(m + 10) / 100, 1}), turn);
+        velocity = direction * (DrawThrowSpeed() * (bounceCount > 1 ? 0.75f : 1.0f));
+    }
+    SetPosition(p);
+    if (GetPositionX() < -(GetSizeX() / 2)) return false;
     return GameObject::Tick(dt);
 }
