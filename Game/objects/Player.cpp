@@ -7,6 +7,7 @@
 #include "Game/objects/ObjectSupport.h"
 #include "Game/play/PlayLayer.h"
 #include "engine/actions/Action.h"
+#include "engine/core/Director.h"
 #include "engine/resources/SpriteFrame.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/scene/Sprite.h"
@@ -171,6 +172,16 @@ void Player::Cleanup() {
 
 void Player::OnGamePaused(bool paused) {
     GameObject::OnGamePaused(paused);
+    // The turning parts freeze too: a shot or reload paused half-way finishes, with its shell and
+    // sounds, only after the game resumes.
+    auto& actions = engine::Director::instance().getActionManager();
+    for (engine::Node* part : {static_cast<engine::Node*>(bodySprite), static_cast<engine::Node*>(leftHandSprite),
+                               static_cast<engine::Node*>(rightHandSprite)}) {
+        if (paused)
+            actions.pauseTarget(part);
+        else
+            actions.resumeTarget(part);
+    }
     if (!paused && state == PLAYER_STATE_WAITING) {
         StartIdleLegs();
         SetPlayerState(PLAYER_STATE_IDLE, true);

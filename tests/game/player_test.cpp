@@ -91,6 +91,21 @@ TEST_F(PlayerTest, FiringSpendsAShellWithShotShellAndPump) {
     EXPECT_EQ(player->shells, 1);
 }
 
+TEST_F(PlayerTest, AShotPausedHalfWayFinishesAfterTheResume) {
+    player->Fire();
+    Step(); // the first picture of the shot
+    layer->PauseGame(true);
+    layer->ShowMenu(MENU_PAUSE);
+    Step(60);
+    EXPECT_EQ(player->bodySprite->numberOfRunningActions(), 1u) << "frozen under the pause menu";
+    EXPECT_EQ(PlayCount("shotgun_pump"), 0);
+    layer->HideMenu();
+    layer->PauseGame(false);
+    ASSERT_NE(StepUntilIdle(), -1);
+    EXPECT_TRUE(player->shellEjected);
+    EXPECT_EQ(PlayCount("shotgun_pump"), 1);
+}
+
 TEST_F(PlayerTest, EmptyGunReloadsInsteadOfFiring) {
     player->shells = 0;
     player->Fire();
