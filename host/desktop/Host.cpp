@@ -19,6 +19,7 @@
 #include "host/desktop/StageStart.h"
 #include "host/desktop/StateDump.h"
 #include "host/desktop/Window.h"
+#include "host/desktop/autoplay/AutoplayDriver.h"
 #include "host/desktop/services/LocalGameServices.h"
 
 #include <SDL.h>
@@ -89,6 +90,8 @@ int run(const Options& options, Script& script) {
     std::unique_ptr<engine::Application> app = createApplication(options.gallery);
     app->applicationDidFinishLaunching();
     if (options.startStage && !options.gallery) scheduleStageStart(*options.startStage);
+    if (options.autoplay && !options.gallery)
+        setAutoplayDriver(autoplay::MakeAutoplayDriver(engine::Application::getLaunchSeed()));
     RunResult result = options.headless ? runHeadless(options, script) : runWindow(options, script, *window);
     if (!options.dumpFile.empty()) {
         std::string error;

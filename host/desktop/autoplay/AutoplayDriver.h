@@ -1,0 +1,44 @@
+#pragma once
+// The --autoplay driver: each frame it looks at the game as a person sees it and taps, through the input
+// router as the script's `tap` does (down on one frame, up on the next, window pixels), at a person's pace.
+// Only touches: no keys, no right button, no pointer aiming. In the menus it waits: they have nothing to
+// tap yet, and --start-stage starts a game by itself.
+#include "host/desktop/Autoplay.h"
+#include "host/desktop/autoplay/AutoplayPace.h"
+#include "host/desktop/autoplay/AutoplayPlan.h"
+
+#include <array>
+
+namespace host::autoplay {
+
+struct AutoplayStats {
+    std::array<int, kTapKinds> taps = {};
+    int dropped = 0; // taps that the game's own hit tests said would land elsewhere
+};
+
+class AutoplayDriver {
+public:
+    explicit AutoplayDriver(long seed);
+    ~AutoplayDriver();
+    AutoplayDriver(const AutoplayDriver&) = delete;
+    AutoplayDriver& operator=(const AutoplayDriver&) = delete;
+
+    void Frame(InputRouter& input);
+    const AutoplayStats& Stats() const { return stats; }
+
+private:
+    void Press(InputRouter& input, const Intent& intent);
+
+    AutoplayRandom random;
+    AutoplayPlan plan;
+    AutoplayPace pace;
+    AutoplayView view;
+    AutoplayStats stats;
+    bool held = false;
+    engine::Vec2 heldAt;
+};
+
+// For setAutoplayDriver; `seed` is the launch seed, so --seed fixes the taps too.
+host::AutoplayDriver MakeAutoplayDriver(long seed);
+
+} // namespace host::autoplay

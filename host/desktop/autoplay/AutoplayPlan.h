@@ -1,0 +1,57 @@
+#pragma once
+// What a person would tap next, given what the screen shows. The plan only chooses; when the tap happens is
+// the pace's business (AutoplayPace.h).
+#include "host/desktop/autoplay/AutoplayRandom.h"
+#include "host/desktop/autoplay/AutoplayView.h"
+
+namespace host::autoplay {
+
+enum class Tap { None, DismissTutorial, Resume, Reload, FireAtZombie, FireAtRandom, Grenade, LeaveGameOver };
+inline constexpr int kTapKinds = 8;
+const char* TapName(Tap tap);
+
+struct Intent {
+    Tap tap = Tap::None;
+    engine::Vec2 point; // design units
+    uintptr_t target =
+        0;              // what the tap is about (a zombie, a chosen random point): a new one needs a reaction
+    bool ready = false; // false: wanted, but the player is busy; the person waits with the finger ready
+};
+
+class AutoplayPlan {
+public:
+    // "Close" is this far right of the player; this many close zombies are worth a grenade.
+    static constexpr float kCloseWu = 450;
+    static constexpr int kGrenadeCrowd = 3;
+
+    explicit AutoplayPlan(AutoplayRandom& random) : random(random) {}
+
+    Intent Decide(const AutoplayView& view);
+    // The tap for `intent` went down.
+    void Tapped(const Intent& intent, const AutoplayView& view);
+
+private:
+    Intent InGame(const AutoplayView& view);
+    Intent Fight(const AutoplayView& view);
+    // The nearest living zombie whose body zone can be tapped, or null.
+    const ZombieView* NearestTarget(const AutoplayView& view, engine::Vec2& point);
+    int CloseZombies(const AutoplayView& view) const;
+    Intent RandomShot(const AutoplayView& view);
+    void ScheduleRandomShot(const AutoplayView& view, float from);
+    // A fire tap must land on the field, not on the HUD or the player.
+    bool FiresThere(const AutoplayView& view, engine::Vec2 point) const;
+    // A place to tap that does nothing but dismiss or leave: the middle of the field.
+    engine::Vec2 Neutral(const AutoplayView& view) const;
+
+    AutoplayRandom& random;
+    // Where on its body zone the current target is aimed at (0 bottom, 1 top), drawn once per target.
+    uintptr_t aimedAt = 0;
+    float aimHeight = 0.5f;
+    // The next shot at nothing while no zombie is about.
+    bool randomShotPlanned = false;
+    float randomShotTime = 0;
+    engine::Vec2 randomShotPoint;
+    uintptr_t randomShotNumber = 0;
+};
+
+} // namespace host::autoplay

@@ -1,0 +1,101 @@
+#include "host/desktop/autoplay/AutoplayView.h"
+
+#include "Common/GameScene.h"
+#include "Common/TextButton.h"
+#include "Game/app/GameManager.h"
+#include "Game/objects/ObjectSupport.h"
+#include "Game/objects/Player.h"
+#include "Game/objects/Zombie.h"
+#include "Game/play/PlayLayer.h"
+#include "engine/scene/LabelBMFont.h"
+#include "engine/scene/Sprite.h"
+
+namespace host::autoplay {
+
+namespace {
+
+// The box the game's sprite hit test uses: the node's own position, size, scale and anchor.
+Box NodeBox(engine::Node* node, float grow = 1) {
+    if (!node || !node->isVisible()) return {};
+    const engine::Size size = node->getContentSize();
+    const float w = size.width * node->getScaleX() * grow, h = size.height * node->getScaleY() * grow;
+    const engine::Vec2 p = node->getPosition(), anchor = node->getAnchorPoint();
+    return {p.x - w * anchor.x, p.y - h * anchor.y, w, h};
+}
+
+// Two and a half icons wide from the icon's left, over the count label: the game's grenade button.
+Box GrenadeArea(engine::Sprite* icon) {
+    Box box = NodeBox(icon, 1.25f);
+    box.width *= 2;
+    return box;
+}
+
+Box ButtonBox(TextButton* button) {
+    if (!button) return {};
+    const float w = button->size.width * button->GetLabel()->getScaleX();
+    const float h = button->size.height * button->GetLabel()->getScaleY();
+    return {button->position.x - w / 2, button->position.y - h / 2, w, h};
+}
+
+void ReadPlayer(Player& p, AutoplayView& view) {
+    view.player = p.GetPosition();
+    view.playerDead = p.IsDead();
+    view.canFire = p.CanFire();
+    view.canReload = p.CanReload();
+    view.canThrow = p.CanThrowGrenade();
+    view.grenadeQueued = p.grenadeQueued;
+    view.shells = p.shells;
+    view.shellCapacity = p.shellCapacity;
+    view.grenades = p.grenades;
+    view.playerBox = NodeBox(p.GetBaseSprite());
+}
+
+void ReadZombies(PlayLayer& layer, AutoplayView& view) {
+    view.zombieCount = 0;
+    for (auto it = layer.m_zombiePool.activeList.GetHead(); it; it = it->next) {
+        if (view.zombieCount == AutoplayView::kMaxZombies) break;
+        Zombie* z = it->value;
+        view.zombies[size_t(view.zombieCount++)] = {reinterpret_cast<uintptr_t>(z), z->GetPosition(),
+                                                    z->bodyBottom, z->bodyTop, z->IsDead()};
+    }
+}
+
+void ReadLayer(PlayLayer& layer, AutoplayView& view) {
+    view.time = layer.m_time;
+    view.takesTouches = layer.isVisible() && !layer.IsHouseAdShowing();
+    view.playing = layer.m_playState == PLAY_STATE_PLAYING;
+    view.gameOver = layer.m_playState == PLAY_STATE_GAME_OVER;
+    view.tutorial = layer.m_showingTutorial || layer.m_showingGrenadeTutorial;
+    view.tutorialDelay = layer.m_tutorialDelay;
+    view.pauseMenu = layer.m_menu == MENU_PAUSE;
+    view.paused = layer.IsGamePaused();
+    view.pauseBox = NodeBox(layer.m_pPauseButton);
+    view.grenadeIcon = NodeBox(layer.m_pGrenadeIcon);
+    view.grenadeArea = GrenadeArea(layer.m_pGrenadeIcon);
+    view.resumeBox = ButtonBox(layer.m_pResumeButton);
+    if (layer.m_pPlayer) ReadPlayer(*layer.m_pPlayer, view);
+    ReadZombies(layer, view);
+}
+
+Screen ScreenOf(int sceneId) {
+    if (sceneId == SCENE_MENU) return Screen::Menu;
+    if (sceneId == SCENE_GAME) return Screen::Game;
+    return Screen::Other;
+}
+
+} // namespace
+
+void ReadView(AutoplayView& view) {
+    view = AutoplayView();
+    GameManager* manager = GameManager::Singleton;
+    if (!manager) return;
+    view.screen = ScreenOf(manager->GetRunningSceneId());
+    view.designWidth = DesignWidth();
+    view.designHeight = DesignHeight();
+    view.wu = Wu();
+    view.sizeScale = manager->GetSizeScaleFactor();
+    if (view.screen != Screen::Game) return;
+    if (PlayLayer* layer = manager->GetPlayLayer()) ReadLayer(*layer, view);
+}
+
+} // namespace host::autoplay
