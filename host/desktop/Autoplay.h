@@ -1,5 +1,5 @@
 #pragma once
-// --autoplay: a driver that plays through touches only, as a person would. The game registers one; it is
+// --autoplay: a driver that plays through touches only, as a person would (host/desktop/autoplay). It is
 // called once per frame, before the frame runs, with the router every input goes through.
 #include <functional>
 
