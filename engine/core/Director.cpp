@@ -60,7 +60,7 @@ void Director::end() {
     scheduler.unscheduleAll();
     if (old) old->release();
     if (pendingScene) pendingScene->release();
-    drawList.clear(); // it points at textures that may go now
+    drawList = DrawList(); // its buffers point at textures that may go now, even once cleared
     // Releasing can autorelease more; drain until nothing is left.
     for (int i = 0; i < 16 && AutoreleasePool::instance().size() > 0; ++i)
         AutoreleasePool::instance().clear();

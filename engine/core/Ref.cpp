@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 namespace engine {
 
@@ -36,8 +37,10 @@ void AutoreleasePool::clear() {
     // Objects autoreleased while this drain runs land in `objects` and wait for the next drain.
     if (!draining.empty()) return; // a release inside the drain asked for another drain
     draining.swap(objects);
+    // Each slot is forgotten as it is released: a stale pointer left in the buffer would keep
+    // LeakSanitizer from seeing a leak of anything that was ever autoreleased.
     for (size_t i = 0; i < draining.size(); ++i)
-        draining[i]->release();
+        std::exchange(draining[i], nullptr)->release();
     draining.clear();
 }
 
