@@ -9,6 +9,7 @@
 #include "engine/core/Director.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/resources/FileUtils.h"
+#include "engine/resources/ResourceCaches.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/resources/SpriteFrame.h"
 #include "engine/resources/Texture2D.h"
@@ -65,8 +66,7 @@ Scene* spriteScene(int count, Texture2D*& page) {
 
 void tearDown() {
     Director::instance().end();
-    SpriteFrameCache::instance().removeAllSpriteFrames();
-    AutoreleasePool::instance().clear();
+    purgeCaches();
 }
 
 std::unique_ptr<OffscreenTarget> onePixel(benchmark::State& state) {

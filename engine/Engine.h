@@ -19,6 +19,7 @@
 #include "engine/resources/AssetLog.h"
 #include "engine/resources/BMFont.h"
 #include "engine/resources/FileUtils.h"
+#include "engine/resources/ResourceCaches.h"
 #include "engine/resources/SpriteFrame.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/resources/Texture2D.h"

@@ -72,8 +72,19 @@ bool readGlyph(const FntLine& line, unsigned& code, long& page, BMGlyph& glyph) 
     return true;
 }
 
-std::unordered_map<std::string, BMFont*>& fontCache() {
-    static std::unordered_map<std::string, BMFont*> cache;
+// Owns its fonts: what is still cached at exit is freed with it.
+struct FontCache {
+    std::unordered_map<std::string, BMFont*> fonts;
+    ~FontCache() { clear(); }
+    void clear() {
+        for (auto& [path, font] : fonts)
+            delete font;
+        fonts.clear();
+    }
+};
+
+FontCache& fontCache() {
+    static FontCache cache;
     return cache;
 }
 
@@ -136,7 +147,7 @@ BMFont* BMFont::parse(const std::string& text, const std::string& pageDir, std::
 
 const BMFont* BMFont::load(const std::string& fntFile) {
     const std::string path = FileUtils::instance().fullPathForFilename(fntFile);
-    auto& cache = fontCache();
+    auto& cache = fontCache().fonts;
     if (auto it = cache.find(path); it != cache.end()) return it->second;
 
     std::vector<uint8_t> bytes;
@@ -158,8 +169,6 @@ const BMFont* BMFont::load(const std::string& fntFile) {
 }
 
 void BMFont::purgeCache() {
-    for (auto& [path, font] : fontCache())
-        delete font;
     fontCache().clear();
 }
 

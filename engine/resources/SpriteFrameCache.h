@@ -13,6 +13,11 @@ class SpriteFrame;
 class SpriteFrameCache {
 public:
     static SpriteFrameCache& instance();
+    SpriteFrameCache() = default;
+    ~SpriteFrameCache() { removeAllSpriteFrames(); }
+    SpriteFrameCache(const SpriteFrameCache&) = delete;
+    SpriteFrameCache& operator=(const SpriteFrameCache&) = delete;
+
     // Loads a sheet once; a missing or malformed sheet or page is recorded and skipped.
     void addSpriteFramesWithFile(const std::string& plist);
     // Null (and a recorded missing asset) when there is no such frame.

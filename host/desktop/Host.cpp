@@ -3,13 +3,10 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/core/Director.h"
-#include "engine/core/Ref.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlatformRegistry.h"
-#include "engine/resources/BMFont.h"
 #include "engine/resources/FileUtils.h"
-#include "engine/resources/SpriteFrameCache.h"
-#include "engine/resources/TextureCache.h"
+#include "engine/resources/ResourceCaches.h"
 #include "engine/storage/UserDefault.h"
 #include "host/desktop/AppFactory.h"
 #include "host/desktop/DataDir.h"
@@ -58,10 +55,7 @@ void setUpEngine(const Options& options) {
 void shutDown(std::unique_ptr<engine::Application>& app, std::unique_ptr<Window>& window) {
     engine::Director::instance().end();
     app.reset();
-    engine::SpriteFrameCache::instance().removeAllSpriteFrames();
-    engine::TextureCache::instance().removeAllTextures();
-    engine::BMFont::purgeCache();
-    engine::AutoreleasePool::instance().clear();
+    engine::purgeCaches();
     engine::UserDefault::destroyInstance();
     engine::AudioEngine::install(std::make_unique<engine::NullAudioEngine>());
     engine::PlatformRegistry::unregisterAll();

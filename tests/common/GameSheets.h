@@ -1,8 +1,8 @@
 #pragma once
 // Puts the generated sprite sheets into the sprite-frame cache, as the game's start-up does.
 #include "engine/resources/FileUtils.h"
+#include "engine/resources/ResourceCaches.h"
 #include "engine/resources/SpriteFrameCache.h"
-#include "engine/resources/TextureCache.h"
 
 inline void LoadGameSheets() {
     auto& files = engine::FileUtils::instance();
@@ -15,6 +15,5 @@ inline void LoadGameSheets() {
 
 // Empties the cache again, so that every test starts from the same state.
 inline void UnloadGameSheets() {
-    engine::SpriteFrameCache::instance().removeAllSpriteFrames();
-    engine::TextureCache::instance().removeAllTextures();
+    engine::purgeCaches();
 }

@@ -1,10 +1,9 @@
 #pragma once
 // A fixture that empties every resource cache, the miss log and the pool after each test and points
 // the file lookup at a temporary resource root.
-#include "engine/core/Ref.h"
 #include "engine/resources/AssetLog.h"
-#include "engine/resources/BMFont.h"
 #include "engine/resources/FileUtils.h"
+#include "engine/resources/ResourceCaches.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/resources/TextureCache.h"
 
@@ -22,10 +21,7 @@ protected:
         engine::AssetLog::reset();
     }
     void TearDown() override {
-        engine::SpriteFrameCache::instance().removeAllSpriteFrames();
-        engine::BMFont::purgeCache();
-        engine::TextureCache::instance().removeAllTextures();
-        engine::AutoreleasePool::instance().clear();
+        engine::purgeCaches();
         engine::FileUtils::instance().setResourceRoot("");
         engine::FileUtils::instance().setSearchPaths({});
         engine::AssetLog::reset();

@@ -27,9 +27,7 @@ void GameTest::SetUp() {
 void GameTest::TearDown() {
     Shutdown();
     // The caches outlive the run; emptied here so that every test loads what it uses.
-    engine::SpriteFrameCache::instance().removeAllSpriteFrames();
-    engine::TextureCache::instance().removeAllTextures();
-    engine::BMFont::purgeCache();
+    engine::purgeCaches();
     engine::Application::clearTargetPlatformOverride();
     engine::PlatformRegistry::unregisterAll();
     std::error_code ignored;

@@ -4,9 +4,8 @@
 #include "HostTest.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/resources/FileUtils.h"
+#include "engine/resources/ResourceCaches.h"
 #include "engine/resources/SpriteFrameCache.h"
-#include "engine/resources/TextureCache.h"
-#include "engine/resources/BMFont.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -35,9 +34,7 @@ protected:
     void TearDown() override {
         HostTest::TearDown();
         target.reset();
-        engine::SpriteFrameCache::instance().removeAllSpriteFrames();
-        engine::TextureCache::instance().removeAllTextures();
-        engine::BMFont::purgeCache();
+        engine::purgeCaches();
         std::filesystem::remove_all(fixtures);
     }
     Sprite* add(Sprite* sprite, Vec2 position, float scale) {
