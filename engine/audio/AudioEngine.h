@@ -1,5 +1,7 @@
 #pragma once
 // The audio player: sound effects by full path on free channels, and one background-music stream.
+#include <cstddef>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,9 +32,13 @@ public:
     virtual float getBackgroundMusicVolume() const = 0;
 };
 
-// Plays nothing and records every call: used without an audio device, in headless runs and in tests.
+// Plays nothing and records what was asked of it: used without an audio device, in headless runs and in
+// tests. Counts and music history cover the whole run; the raw calls only the latest few, so a long
+// headless run stays small.
 class NullAudioEngine : public AudioEngine {
 public:
+    static constexpr size_t kRecentCalls = 256;
+
     struct Call {
         std::string verb;  // "preloadEffect", "playEffect", "stopBackgroundMusic", ...
         std::string path;  // empty where the call has none
@@ -53,7 +59,7 @@ public:
     void setBackgroundMusicVolume(float volume) override;
     float getBackgroundMusicVolume() const override { return volume; }
 
-    const std::vector<Call>& getCalls() const { return calls; }
+    const std::deque<Call>& getCalls() const { return calls; } // the latest kRecentCalls, oldest first
     const std::map<std::string, int>& getPreloaded() const { return preloaded; } // path -> count
     const std::map<std::string, int>& getPlayed() const { return played; }       // path -> count
     const std::vector<std::string>& getMusicHistory() const { return musicHistory; }
@@ -61,7 +67,9 @@ public:
     void clearRecord();
 
 private:
-    std::vector<Call> calls;
+    void record(const char* verb, const std::string& path = {}, bool flag = false);
+
+    std::deque<Call> calls;
     std::map<std::string, int> preloaded, played;
     std::vector<std::string> musicHistory;
     std::string musicPath;

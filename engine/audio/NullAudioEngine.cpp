@@ -2,36 +2,41 @@
 
 namespace engine {
 
+void NullAudioEngine::record(const char* verb, const std::string& path, bool flag) {
+    if (calls.size() == kRecentCalls) calls.pop_front();
+    calls.push_back({verb, path, flag});
+}
+
 void NullAudioEngine::preloadEffect(const std::string& path) {
-    calls.push_back({"preloadEffect", path});
+    record("preloadEffect", path);
     ++preloaded[path];
 }
 
 unsigned NullAudioEngine::playEffect(const std::string& path, bool loop) {
-    calls.push_back({"playEffect", path, loop});
+    record("playEffect", path, loop);
     ++played[path];
     if (nextId == 0) nextId = 1; // 0 means "nothing plays"
     return nextId++;
 }
 
 void NullAudioEngine::stopEffect(unsigned) {
-    calls.push_back({"stopEffect", {}});
+    record("stopEffect");
 }
 
 void NullAudioEngine::pauseAllEffects() {
-    calls.push_back({"pauseAllEffects", {}});
+    record("pauseAllEffects");
 }
 
 void NullAudioEngine::resumeAllEffects() {
-    calls.push_back({"resumeAllEffects", {}});
+    record("resumeAllEffects");
 }
 
 void NullAudioEngine::stopAllEffects() {
-    calls.push_back({"stopAllEffects", {}});
+    record("stopAllEffects");
 }
 
 void NullAudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
-    calls.push_back({"playBackgroundMusic", path, loop});
+    record("playBackgroundMusic", path, loop);
     musicHistory.push_back(path);
     musicPath = path;
     musicPlaying = true;
@@ -39,24 +44,24 @@ void NullAudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
 }
 
 void NullAudioEngine::stopBackgroundMusic(bool releaseData) {
-    calls.push_back({"stopBackgroundMusic", {}, releaseData});
+    record("stopBackgroundMusic", {}, releaseData);
     musicPath.clear();
     musicPlaying = false;
     musicPaused = false;
 }
 
 void NullAudioEngine::pauseBackgroundMusic() {
-    calls.push_back({"pauseBackgroundMusic", {}});
+    record("pauseBackgroundMusic");
     if (musicPlaying) musicPaused = true;
 }
 
 void NullAudioEngine::resumeBackgroundMusic() {
-    calls.push_back({"resumeBackgroundMusic", {}});
+    record("resumeBackgroundMusic");
     musicPaused = false;
 }
 
 void NullAudioEngine::setBackgroundMusicVolume(float v) {
-    calls.push_back({"setBackgroundMusicVolume", {}});
+    record("setBackgroundMusicVolume");
     volume = v < 0 ? 0 : v > 1 ? 1 : v;
 }
 

@@ -36,6 +36,20 @@ TEST(NullAudioEngine, RecordsWhatTheStateDumpReports) {
     EXPECT_TRUE(audio.getCalls()[8].flag); // release data
 }
 
+// A soak run plays thousands of effects: the raw calls stay bounded, the counts stay whole.
+TEST(NullAudioEngine, KeepsTheLatestCallsAndCountsThemAll) {
+    engine::NullAudioEngine audio;
+    const size_t total = engine::NullAudioEngine::kRecentCalls + 5;
+    for (size_t i = 0; i < total; ++i)
+        audio.playEffect("sounds/" + std::to_string(i % 2) + ".wav", false);
+    audio.stopAllEffects();
+    EXPECT_EQ(audio.getPlayed(), (std::map<std::string, int>{{"sounds/0.wav", int(total + 1) / 2},
+                                                             {"sounds/1.wav", int(total) / 2}}));
+    ASSERT_EQ(audio.getCalls().size(), engine::NullAudioEngine::kRecentCalls);
+    EXPECT_EQ(audio.getCalls().front().path, "sounds/0.wav"); // the first six dropped off
+    EXPECT_EQ(audio.getCalls().back().verb, "stopAllEffects");
+}
+
 TEST(NullAudioEngine, IsTheBackendUntilAnotherIsInstalled) {
     EXPECT_NE(dynamic_cast<engine::NullAudioEngine*>(&engine::AudioEngine::instance()), nullptr);
     auto mine = std::make_unique<engine::NullAudioEngine>();
