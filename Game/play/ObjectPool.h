@@ -4,6 +4,7 @@
 #include "Common/List.h"
 
 template <class T> struct ObjectPool {
+    using Object = T;
     List<T*> activeList;
     List<T*> freeList;
 };

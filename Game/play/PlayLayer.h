@@ -7,6 +7,8 @@
 #include "Game/play/ObjectPool.h"
 #include "engine/core/Color.h"
 
+#include <tuple>
+
 namespace engine {
 class LabelBMFont;
 class Sprite;
@@ -196,6 +198,14 @@ public:
     // Sends every active object of every kind to its free list; before every game.
     void FreeAllObjects();
 
+    // Calls `visit(pool)` on each of the fourteen pools, in the order of the fields below.
+    template <class F> void ForEachPool(F&& visit) {
+        std::apply([&](auto&... pool) { (visit(pool), ...); }, Pools());
+    }
+    template <class F> void ForEachPoolReversed(F&& visit) {
+        std::apply([&](auto&... pool) { VisitReversed(visit, pool...); }, Pools());
+    }
+
     static constexpr int kStatRows = 10;
     static constexpr int kMaxShellIcons = 10;
     static constexpr int kMaxLifeIcons = 5;
@@ -284,6 +294,16 @@ public:
     float m_messageShakeInterval = 0;
 
 private:
+    auto Pools() {
+        return std::tie(m_zombiePool, m_zombieExplodePool, m_zombieHeadPool, m_playerExplodePool,
+                        m_shotgunShellPool, m_shotgunFXPool, m_molehillPool, m_bulletPool, m_grenadePool,
+                        m_bloodStreakPool, m_bloodStreak2Pool, m_bloodDropPool, m_itemPool, m_explosionPool);
+    }
+    template <class F, class First, class... Rest>
+    static void VisitReversed(F& visit, First& first, Rest&... rest) {
+        if constexpr (sizeof...(rest) > 0) VisitReversed(visit, rest...);
+        visit(first);
+    }
     // The layer's references to every pooled object and to the player.
     void DestroyPools();
 
@@ -307,3 +327,20 @@ private:
     // The desktop pointer aims and reloads only while a game runs unpaused.
     bool TakesPointer();
 };
+
+template <class T> void PlayLayer::FreeGameObject(T* object, List<T*>& freeList, List<T*>& activeList) {
+    object->Cleanup();
+    for (auto it = activeList.GetHead(); it; it = it->next) {
+        if (it->value != object) continue;
+        activeList.Remove(it);
+        freeList.AddBack(object);
+        return;
+    }
+}
+
+template <class T> void PlayLayer::FreeAllGameObjects(List<T*>& activeList, List<T*>& freeList) {
+    for (auto it = activeList.GetHead(); it; it = it->next)
+        it->value->Cleanup();
+    while (auto* tail = activeList.GetTail())
+        freeList.AddBack(activeList.Remove(tail));
+}

@@ -81,20 +81,7 @@ void PlayLayer::PauseGame(bool pause) {
     else
         audio.resumeAllEffects();
     m_pPlayer->OnGamePaused(pause);
-    PauseList(m_zombiePool.activeList, pause);
-    PauseList(m_zombieExplodePool.activeList, pause);
-    PauseList(m_zombieHeadPool.activeList, pause);
-    PauseList(m_playerExplodePool.activeList, pause);
-    PauseList(m_shotgunShellPool.activeList, pause);
-    PauseList(m_shotgunFXPool.activeList, pause);
-    PauseList(m_molehillPool.activeList, pause);
-    PauseList(m_bulletPool.activeList, pause);
-    PauseList(m_grenadePool.activeList, pause);
-    PauseList(m_bloodStreakPool.activeList, pause);
-    PauseList(m_bloodStreak2Pool.activeList, pause);
-    PauseList(m_bloodDropPool.activeList, pause);
-    PauseList(m_itemPool.activeList, pause);
-    PauseList(m_explosionPool.activeList, pause);
+    ForEachPool([pause](auto& pool) { PauseList(pool.activeList, pause); });
 }
 
 bool PlayLayer::IsSomeGameInProgress() {

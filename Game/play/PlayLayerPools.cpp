@@ -15,6 +15,8 @@
 #include "Game/objects/ZombieHead.h"
 #include "Game/play/PlayLayer.h"
 
+#include <type_traits>
+
 namespace {
 
 constexpr int kObjectPriority = -2;
@@ -40,90 +42,28 @@ engine::Vec2 PlayerPosition(GameObject* player) {
 
 } // namespace
 
-template <class T> void PlayLayer::FreeGameObject(T* object, List<T*>& freeList, List<T*>& activeList) {
-    object->Cleanup();
-    for (auto it = activeList.GetHead(); it; it = it->next) {
-        if (it->value != object) continue;
-        activeList.Remove(it);
-        freeList.AddBack(object);
-        return;
-    }
-}
-
-template <class T> void PlayLayer::FreeAllGameObjects(List<T*>& activeList, List<T*>& freeList) {
-    for (auto it = activeList.GetHead(); it; it = it->next)
-        it->value->Cleanup();
-    while (auto* tail = activeList.GetTail())
-        freeList.AddBack(activeList.Remove(tail));
-}
-
 void PlayLayer::FreeAllObjects() {
     if (m_pPlayer && m_pPlayer->parentNode) m_pPlayer->Cleanup();
-    FreeAllGameObjects(m_zombiePool.activeList, m_zombiePool.freeList);
-    FreeAllGameObjects(m_zombieExplodePool.activeList, m_zombieExplodePool.freeList);
-    FreeAllGameObjects(m_zombieHeadPool.activeList, m_zombieHeadPool.freeList);
-    FreeAllGameObjects(m_playerExplodePool.activeList, m_playerExplodePool.freeList);
-    FreeAllGameObjects(m_shotgunShellPool.activeList, m_shotgunShellPool.freeList);
-    FreeAllGameObjects(m_shotgunFXPool.activeList, m_shotgunFXPool.freeList);
-    FreeAllGameObjects(m_molehillPool.activeList, m_molehillPool.freeList);
-    FreeAllGameObjects(m_bulletPool.activeList, m_bulletPool.freeList);
-    FreeAllGameObjects(m_grenadePool.activeList, m_grenadePool.freeList);
-    FreeAllGameObjects(m_bloodStreakPool.activeList, m_bloodStreakPool.freeList);
-    FreeAllGameObjects(m_bloodStreak2Pool.activeList, m_bloodStreak2Pool.freeList);
-    FreeAllGameObjects(m_bloodDropPool.activeList, m_bloodDropPool.freeList);
-    FreeAllGameObjects(m_itemPool.activeList, m_itemPool.freeList);
-    FreeAllGameObjects(m_explosionPool.activeList, m_explosionPool.freeList);
+    ForEachPool([this](auto& pool) { FreeAllGameObjects(pool.activeList, pool.freeList); });
 }
 
 // By dynamic type, in pool order: a BloodStreak2 is tested before the BloodDrop it derives from.
 void PlayLayer::MoveToTrash(GameObject* object) {
-    if (!object) return;
-    if (auto* o = dynamic_cast<Zombie*>(object)) return ReleaseZombie(o);
-    if (auto* o = dynamic_cast<ZombieExplode*>(object)) return ReleaseZombieExplode(o);
-    if (auto* o = dynamic_cast<ZombieHead*>(object)) return ReleaseZombieHead(o);
-    if (auto* o = dynamic_cast<PlayerExplode*>(object)) return ReleasePlayerExplode(o);
-    if (auto* o = dynamic_cast<ShotgunShell*>(object)) return ReleaseShotgunShell(o);
-    if (auto* o = dynamic_cast<ShotgunFX*>(object)) return ReleaseShotgunFX(o);
-    if (auto* o = dynamic_cast<Molehill*>(object)) return ReleaseMolehill(o);
-    if (auto* o = dynamic_cast<Bullet*>(object)) return ReleaseBullet(o);
-    if (auto* o = dynamic_cast<Grenade*>(object)) return ReleaseGrenade(o);
-    if (auto* o = dynamic_cast<BloodStreak*>(object)) return ReleaseBloodStreak(o);
-    if (auto* o = dynamic_cast<BloodStreak2*>(object)) return ReleaseBloodStreak2(o);
-    if (auto* o = dynamic_cast<BloodDrop*>(object)) return ReleaseBloodDrop(o);
-    if (auto* o = dynamic_cast<Item*>(object)) return ReleaseItem(o);
-    if (auto* o = dynamic_cast<Explosion*>(object)) return ReleaseExplosion(o);
+    bool moved = !object;
+    ForEachPool([&](auto& pool) {
+        using T = typename std::remove_reference_t<decltype(pool)>::Object;
+        if (moved) return;
+        if (auto* o = dynamic_cast<T*>(object)) {
+            FreeGameObject(o, pool.freeList, pool.activeList);
+            moved = true;
+        }
+    });
 }
 
 // Free lists first, then active lists, each in reverse pool order.
 void PlayLayer::DestroyPools() {
-    DestroyList(m_explosionPool.freeList);
-    DestroyList(m_itemPool.freeList);
-    DestroyList(m_bloodDropPool.freeList);
-    DestroyList(m_bloodStreak2Pool.freeList);
-    DestroyList(m_bloodStreakPool.freeList);
-    DestroyList(m_grenadePool.freeList);
-    DestroyList(m_bulletPool.freeList);
-    DestroyList(m_molehillPool.freeList);
-    DestroyList(m_shotgunFXPool.freeList);
-    DestroyList(m_shotgunShellPool.freeList);
-    DestroyList(m_playerExplodePool.freeList);
-    DestroyList(m_zombieHeadPool.freeList);
-    DestroyList(m_zombieExplodePool.freeList);
-    DestroyList(m_zombiePool.freeList);
-    DestroyList(m_explosionPool.activeList);
-    DestroyList(m_itemPool.activeList);
-    DestroyList(m_bloodDropPool.activeList);
-    DestroyList(m_bloodStreak2Pool.activeList);
-    DestroyList(m_bloodStreakPool.activeList);
-    DestroyList(m_grenadePool.activeList);
-    DestroyList(m_bulletPool.activeList);
-    DestroyList(m_molehillPool.activeList);
-    DestroyList(m_shotgunFXPool.activeList);
-    DestroyList(m_shotgunShellPool.activeList);
-    DestroyList(m_playerExplodePool.activeList);
-    DestroyList(m_zombieHeadPool.activeList);
-    DestroyList(m_zombieExplodePool.activeList);
-    DestroyList(m_zombiePool.activeList);
+    ForEachPoolReversed([](auto& pool) { DestroyList(pool.freeList); });
+    ForEachPoolReversed([](auto& pool) { DestroyList(pool.activeList); });
     if (m_pPlayer) m_pPlayer->release();
     m_pPlayer = nullptr;
 }
@@ -394,23 +334,3 @@ Explosion* PlayLayer::CreateExplosion(float x, float y, int kind, int layer) {
 void PlayLayer::ReleaseExplosion(Explosion* o) {
     FreeGameObject(o, m_explosionPool.freeList, m_explosionPool.activeList);
 }
-
-// Other files (tests, later play code) call the two templates on any pooled kind.
-#define GF_POOL_TEMPLATES(T)                                                                              \
-    template void PlayLayer::FreeGameObject<T>(T*, List<T*>&, List<T*>&);                                 \
-    template void PlayLayer::FreeAllGameObjects<T>(List<T*>&, List<T*>&);
-GF_POOL_TEMPLATES(Zombie)
-GF_POOL_TEMPLATES(ZombieExplode)
-GF_POOL_TEMPLATES(ZombieHead)
-GF_POOL_TEMPLATES(PlayerExplode)
-GF_POOL_TEMPLATES(ShotgunShell)
-GF_POOL_TEMPLATES(ShotgunFX)
-GF_POOL_TEMPLATES(Molehill)
-GF_POOL_TEMPLATES(Bullet)
-GF_POOL_TEMPLATES(Grenade)
-GF_POOL_TEMPLATES(BloodStreak)
-GF_POOL_TEMPLATES(BloodStreak2)
-GF_POOL_TEMPLATES(BloodDrop)
-GF_POOL_TEMPLATES(Item)
-GF_POOL_TEMPLATES(Explosion)
-#undef GF_POOL_TEMPLATES
