@@ -16,6 +16,32 @@ constexpr Offset kSpawn2Offsets[] = {{60, 90}, {25, 35}, {-40, 64}, {-40, 15}, {
 constexpr Offset kPlayerOffsets[] = {{-20, 50}, {-30, 0},  {-60, -10}, {25, -5}, {-50, -50},
                                      {5, -40},  {10, -30}, {-15, 0},   {0, 50},  {15, 30}};
 
+// A new part for each of the group's `count` slots, retained by the group and told its part type.
+template <class Part> bool CreateParts(BodyExplode& group, int count) {
+    group.partCount = count;
+    for (int i = 0; i < count; ++i) {
+        Part* part = Part::create();
+        if (!part) return false;
+        engine::assignRetained(group.parts[i], static_cast<BodyExplodePart*>(part));
+        part->Init(i);
+    }
+    return true;
+}
+
+// Places the group at (x, y), sets up one part per offset on `parent` and launches each from its offset.
+template <class Part, size_t N, class... Args>
+void Burst(BodyExplode& group, engine::Node* parent, int priority, int layer, float x, float y,
+           const Offset (&offsets)[N], void (Part::*launch)(float, float, Args...), Args... args) {
+    static_assert(N <= BodyExplode::kMaxParts);
+    group.partCount = int(N);
+    group.SetPosition({x, y});
+    group.BodyExplode::Setup(parent, priority, layer);
+    const float wu = Wu();
+    for (size_t i = 0; i < N; ++i)
+        (static_cast<Part*>(group.parts[i])->*launch)(x + offsets[i].dx * wu, y + offsets[i].dy * wu,
+                                                      args...);
+}
+
 } // namespace
 
 BodyExplode::~BodyExplode() {
@@ -47,15 +73,7 @@ ZombieExplode* ZombieExplode::create() {
 }
 
 bool ZombieExplode::init() {
-    if (!BodyExplode::init()) return false;
-    partCount = kParts;
-    for (int i = 0; i < kParts; ++i) {
-        ZombieExplodePart* part = ZombieExplodePart::create();
-        if (!part) return false;
-        engine::assignRetained(parts[i], static_cast<BodyExplodePart*>(part));
-        part->Init(i);
-    }
-    return true;
+    return BodyExplode::init() && CreateParts<ZombieExplodePart>(*this, kParts);
 }
 
 void ZombieExplode::Setup(engine::Node*, int, int) {
@@ -64,32 +82,17 @@ void ZombieExplode::Setup(engine::Node*, int, int) {
 
 void ZombieExplode::Spawn(engine::Node* parent, int priority, int layer, float x, float y, float directionX,
                           EZombieType type) {
-    partCount = kParts;
-    SetPosition({x, y});
-    BodyExplode::Setup(parent, priority, layer);
-    const float wu = Wu();
-    for (int i = 0; i < partCount; ++i)
-        GetPart(i)->Spawn1(x + kSpawnOffsets[i].dx * wu, y + kSpawnOffsets[i].dy * wu, directionX, type);
+    Burst(*this, parent, priority, layer, x, y, kSpawnOffsets, &ZombieExplodePart::Spawn1, directionX, type);
 }
 
 void ZombieExplode::Spawn2(engine::Node* parent, int priority, int layer, float x, float y, float directionX,
                            EZombieType type) {
-    partCount = 6;
-    SetPosition({x, y});
-    BodyExplode::Setup(parent, priority, layer);
-    const float wu = Wu();
-    for (int i = 0; i < partCount; ++i)
-        GetPart(i)->Spawn2(x + kSpawn2Offsets[i].dx * wu, y + kSpawn2Offsets[i].dy * wu, directionX, type);
+    Burst(*this, parent, priority, layer, x, y, kSpawn2Offsets, &ZombieExplodePart::Spawn2, directionX, type);
 }
 
 void ZombieExplode::Spawn3(engine::Node* parent, int priority, int layer, float x, float y, float directionX,
                            EZombieType type) {
-    partCount = kParts;
-    SetPosition({x, y});
-    BodyExplode::Setup(parent, priority, layer);
-    const float wu = Wu();
-    for (int i = 0; i < partCount; ++i)
-        GetPart(i)->Spawn3(x + kSpawnOffsets[i].dx * wu, y + kSpawnOffsets[i].dy * wu, directionX, type);
+    Burst(*this, parent, priority, layer, x, y, kSpawnOffsets, &ZombieExplodePart::Spawn3, directionX, type);
 }
 
 void ZombieExplode::SetBombieExplode() {
@@ -105,25 +108,11 @@ PlayerExplode* PlayerExplode::create() {
 }
 
 bool PlayerExplode::init() {
-    if (!BodyExplode::init()) return false;
-    partCount = kParts;
-    for (int i = 0; i < kParts; ++i) {
-        PlayerExplodePart* part = PlayerExplodePart::create();
-        if (!part) return false;
-        engine::assignRetained(parts[i], static_cast<BodyExplodePart*>(part));
-        part->Init(i);
-    }
-    return true;
+    return BodyExplode::init() && CreateParts<PlayerExplodePart>(*this, kParts);
 }
 
 void PlayerExplode::Setup(engine::Node*, int, int) {}
 
 void PlayerExplode::Spawn(engine::Node* parent, int priority, int layer, float x, float y, float directionX) {
-    partCount = kParts;
-    SetPosition({x, y});
-    BodyExplode::Setup(parent, priority, layer);
-    const float wu = Wu();
-    for (int i = 0; i < partCount; ++i)
-        static_cast<PlayerExplodePart*>(parts[i])->Spawn(x + kPlayerOffsets[i].dx * wu,
-                                                         y + kPlayerOffsets[i].dy * wu, directionX);
+    Burst(*this, parent, priority, layer, x, y, kPlayerOffsets, &PlayerExplodePart::Spawn, directionX);
 }
