@@ -1,25 +1,16 @@
 #pragma once
-// The only source of randomness in the sounds: a fixed-seed xorshift, so every run writes the same bytes.
-#include <cstdint>
+// The only source of randomness in the sounds, drawn from the shared seeded generator.
+#include "common/Xorshift.h"
 
 namespace assetgen::audio {
 
-class Rng {
+class Rng : public Xorshift {
 public:
-    explicit Rng(uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull) {}
+    explicit Rng(uint64_t seed) : Xorshift(seed, 0x2545F4914F6CDD1Dull) {}
 
-    uint64_t next() {
-        state_ ^= state_ >> 12;
-        state_ ^= state_ << 25;
-        state_ ^= state_ >> 27;
-        return state_ * 0x2545F4914F6CDD1Dull;
-    }
     float uniform() { return float(next() >> 40) * (1.0f / 16777216.0f); } // [0, 1)
     float bipolar() { return uniform() * 2.0f - 1.0f; }                    // white noise sample
     float range(float lo, float hi) { return lo + (hi - lo) * uniform(); }
-
-private:
-    uint64_t state_;
 };
 
 // Slowly wandering value in [-1, 1]: smoothed random steps, for pitch drift and vibrato jitter.
