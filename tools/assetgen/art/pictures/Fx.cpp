@@ -11,6 +11,11 @@ namespace assetgen::art {
 
 namespace {
 
+// Both blood pictures: lit a little from the upper left, with a dark rim.
+void paintBlood(cairo_t* cr) {
+    paintShape(cr, {palette::blood, mix(palette::blood, palette::white, 0.3), palette::bloodDark}, 2.0, 2.0);
+}
+
 // A pellet: a hot bright dot with a thin dark rim so it reads against the sky.
 Frame pellet() {
     Canvas c(14, 14);
@@ -58,7 +63,7 @@ Frame bloodDrop() {
     Canvas c(16, 16);
     cairo_t* cr = c.cr();
     cairo_arc(cr, 8, 8, 6, 0, 2 * M_PI);
-    paintShape(cr, {palette::blood, mix(palette::blood, palette::white, 0.3), palette::bloodDark}, 2.0, 2.0);
+    paintBlood(cr);
     return c.toFrame("fx_blooddrop.psd");
 }
 
@@ -71,7 +76,7 @@ Frame bloodStreak() {
     cairo_curve_to(cr, 47, 2.5, 47, 13.5, 38, 13.5);
     cairo_curve_to(cr, 28, 13.5, 14, 10.5, 2, 8);
     cairo_close_path(cr);
-    paintShape(cr, {palette::blood, mix(palette::blood, palette::white, 0.3), palette::bloodDark}, 2.0, 2.0);
+    paintBlood(cr);
     return c.toFrame("fx_bloodstreak.psd");
 }
 
