@@ -6,6 +6,12 @@
 #include "Common/List.h"
 #include "engine/core/Geometry.h"
 
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
 namespace engine {
 class Node;
 class Scene;
@@ -137,5 +143,16 @@ protected:
     HouseAdLayer* houseAdLayer = nullptr; // retained
 
 private:
+    // The full path of an effect by its bare name, looked up once: playing a sound touches no file.
+    const std::string& EffectPath(const char* name);
+
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const noexcept {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+    std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> effectPaths;
+
     static GameManagerBase* Current;
 };

@@ -9,6 +9,7 @@
 #include "engine/storage/UserDefault.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 using engine::TargetPlatform;
@@ -44,17 +45,22 @@ const char* MusicExtension(TargetPlatform platform) {
     }
 }
 
-std::string EffectPath(const char* name) {
-    // The platform does not change while the app runs.
-    static const TargetPlatform platform = engine::Application::getTargetPlatform();
-    return engine::FileUtils::instance().fullPathForFilename(std::string(name) + EffectExtension(platform));
-}
-
 std::string MusicPath(const char* name) {
     const TargetPlatform platform = engine::Application::getTargetPlatform();
     return engine::FileUtils::instance().fullPathForFilename(std::string(name) + MusicExtension(platform));
 }
 } // namespace
+
+const std::string& GameManagerBase::EffectPath(const char* name) {
+    auto it = effectPaths.find(std::string_view(name));
+    if (it == effectPaths.end()) {
+        const TargetPlatform platform = engine::Application::getTargetPlatform();
+        std::string path =
+            engine::FileUtils::instance().fullPathForFilename(std::string(name) + EffectExtension(platform));
+        it = effectPaths.emplace(name, std::move(path)).first;
+    }
+    return it->second;
+}
 
 void GameManagerBase::PreloadSound(const char* name) {
     engine::AudioEngine::instance().preloadEffect(EffectPath(name));
