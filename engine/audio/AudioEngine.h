@@ -1,7 +1,7 @@
 #pragma once
 // The audio player: sound effects by full path on free channels, and one background-music stream.
+#include <array>
 #include <cstddef>
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -59,7 +59,7 @@ public:
     void setBackgroundMusicVolume(float volume) override;
     float getBackgroundMusicVolume() const override { return volume; }
 
-    const std::deque<Call>& getCalls() const { return calls; } // the latest kRecentCalls, oldest first
+    std::vector<Call> getCalls() const; // the latest kRecentCalls, oldest first
     const std::map<std::string, int>& getPreloaded() const { return preloaded; } // path -> count
     const std::map<std::string, int>& getPlayed() const { return played; }       // path -> count
     const std::vector<std::string>& getMusicHistory() const { return musicHistory; }
@@ -69,7 +69,9 @@ public:
 private:
     void record(const char* verb, const std::string& path = {}, bool flag = false);
 
-    std::deque<Call> calls;
+    // A ring whose slots keep their strings, so recording allocates nothing once it has wrapped.
+    std::array<Call, kRecentCalls> calls;
+    size_t nextCall = 0, callCount = 0;
     std::map<std::string, int> preloaded, played;
     std::vector<std::string> musicHistory;
     std::string musicPath;

@@ -3,8 +3,20 @@
 namespace engine {
 
 void NullAudioEngine::record(const char* verb, const std::string& path, bool flag) {
-    if (calls.size() == kRecentCalls) calls.pop_front();
-    calls.push_back({verb, path, flag});
+    Call& slot = calls[nextCall];
+    slot.verb.assign(verb);
+    slot.path.assign(path);
+    slot.flag = flag;
+    nextCall = (nextCall + 1) % kRecentCalls;
+    if (callCount < kRecentCalls) ++callCount;
+}
+
+std::vector<NullAudioEngine::Call> NullAudioEngine::getCalls() const {
+    std::vector<Call> out;
+    out.reserve(callCount);
+    for (size_t i = 0; i < callCount; ++i)
+        out.push_back(calls[(nextCall + kRecentCalls - callCount + i) % kRecentCalls]);
+    return out;
 }
 
 void NullAudioEngine::preloadEffect(const std::string& path) {
@@ -66,7 +78,7 @@ void NullAudioEngine::setBackgroundMusicVolume(float v) {
 }
 
 void NullAudioEngine::clearRecord() {
-    calls.clear();
+    callCount = 0;
     preloaded.clear();
     played.clear();
     musicHistory.clear();
