@@ -27,7 +27,12 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     TargetEntry* entry = find(target);
     if (!entry) {
         target->retain();
-        targets.push_back({target, {}, paused});
+        std::vector<Action*> actions;
+        if (!spareLists.empty()) {
+            actions = std::move(spareLists.back());
+            spareLists.pop_back();
+        }
+        targets.push_back({target, std::move(actions), paused});
         entry = &targets.back();
     }
     entry->actions.push_back(action);
@@ -132,8 +137,11 @@ void ActionManager::compact() {
     // Entries go first, references after: releasing may destroy nodes that call back in here.
     for (TargetEntry& e : targets)
         std::erase(e.actions, nullptr);
-    for (TargetEntry& e : targets)
-        if (e.actions.empty()) releasing.push_back(e.target);
+    for (TargetEntry& e : targets) {
+        if (!e.actions.empty()) continue;
+        releasing.push_back(e.target);
+        spareLists.push_back(std::move(e.actions)); // leaves it empty: the entry goes below
+    }
     std::erase_if(targets, [](const TargetEntry& e) { return e.actions.empty(); });
     releaseDetached();
 }

@@ -37,6 +37,9 @@ private:
     void releaseDetached();
 
     std::vector<TargetEntry> targets;
+    // Action lists of targets that ran out of actions, kept for the next target: starting an action on
+    // an idle node then allocates nothing.
+    std::vector<std::vector<Action*>> spareLists;
     std::vector<Ref*> releasing;    // removed actions and targets, released once the lists are tidy
     std::vector<Ref*> releaseBatch; // the batch being released
     bool updating = false;
