@@ -197,16 +197,7 @@ bool GameObject::IgnoreCollision(GameObject*) {
 }
 
 bool GameObject::Tick(float dt) {
-    if (rotationSpeed != 0) {
-        float a = GetRotation() + dt * rotationSpeed;
-        if (a < 0)
-            a += 360;
-        else if (a > 360)
-            a -= 360;
-        else if (a == 360)
-            a = 0;
-        SetRotation(a);
-    }
+    if (rotationSpeed != 0) SetRotation(WrapDegrees(GetRotation() + dt * rotationSpeed));
     return true;
 }
 

@@ -18,6 +18,12 @@ float Clamp(float v, float lo, float hi) {
     return m < hi ? m : hi;
 }
 
+float WrapDegrees(float a) {
+    if (a < 0) return a + 360;
+    if (a > 360) return a - 360;
+    return a == 360 ? 0 : a;
+}
+
 bool IsPointInCircle(const Vec2& p, const Vec2& c, float r) {
     const float dx = std::fabs(std::trunc(p.x - c.x));
     const float dy = std::fabs(std::trunc(p.y - c.y));

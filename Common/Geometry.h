@@ -11,6 +11,9 @@ int RangeRandom(int a, int b);
 // A float in [a, b).
 float RangeRandom(float a, float b);
 float Clamp(float v, float lo, float hi);
+// An angle up to one turn outside [0, 360) brought into it: below 0 add 360, above 360 subtract 360,
+// exactly 360 becomes 0.
+float WrapDegrees(float a);
 
 // The differences are cut to whole units first, so points less than one unit apart count as equal.
 bool IsPointInCircle(const engine::Vec2& p, const engine::Vec2& c, float r);

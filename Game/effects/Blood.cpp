@@ -79,14 +79,7 @@ void BloodDrop::TickMove(float dt) {
     velocity += gravity * dt;
     engine::Vec2 p = GetPosition() + velocity * dt;
     if (p.y <= groundY) p.y = groundY;
-    float a = std::atan2(-velocity.y, velocity.x) * 57.29578f;
-    if (a < 0)
-        a += 360;
-    else if (a > 360)
-        a -= 360;
-    else if (a == 360)
-        a = 0;
-    SetRotation(a);
+    SetRotation(WrapDegrees(std::atan2(-velocity.y, velocity.x) * 57.29578f));
     SetPosition(p);
 }
 
