@@ -320,6 +320,7 @@ private:
     void FollowBannerAd();
     void PulsePausedLabel(float dt);
     void ResetGameCounters();
+    void StartAtWaveOne();
 
     // Touches by situation.
     void OnRunningTouch(engine::Vec2 p);

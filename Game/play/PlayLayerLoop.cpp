@@ -129,14 +129,20 @@ void PlayLayer::ResetGameCounters() {
     m_headJuggleKills = m_headBowlingKills = m_fallingKillsInRow = 0;
 }
 
-void PlayLayer::PrepareNewGame() {
-    m_newGame = true;
+// A new or a restarted game: a cleared field, zeroed counters and wave 1, whose banner is shown once
+// more so that its animation starts over.
+void PlayLayer::StartAtWaveOne() {
     PrepareGameplay();
     ResetGameCounters();
     PrepareWave(1, false);
     char text[32];
     std::snprintf(text, sizeof text, "WAVE %i", m_wave);
     ShowMessage(text, 1);
+}
+
+void PlayLayer::PrepareNewGame() {
+    m_newGame = true;
+    StartAtWaveOne();
     BeginPlayState(PLAY_STATE_PLAYING);
     GameManager* manager = GameManager::Instance();
     if (!manager->getTutorialDone())
@@ -148,12 +154,7 @@ void PlayLayer::PrepareNewGame() {
 // The stage, its background and the play state stay; no tutorial.
 void PlayLayer::PrepareRestartGame() {
     m_newGame = false;
-    PrepareGameplay();
-    ResetGameCounters();
-    PrepareWave(1, false);
-    char text[32];
-    std::snprintf(text, sizeof text, "WAVE %i", m_wave);
-    ShowMessage(text, 1);
+    StartAtWaveOne();
 }
 
 // Hit resolution comes with the zombies' damage; until then pellets only fly.
