@@ -64,6 +64,11 @@ void Director::end() {
     // Releasing can autorelease more; drain until nothing is left.
     for (int i = 0; i < 16 && AutoreleasePool::instance().size() > 0; ++i)
         AutoreleasePool::instance().clear();
+    // Emptied is not enough: their buffers still hold pointers to what they ran, and the director lives
+    // to the end, so LeakSanitizer would take a leaked node or action for one still in use.
+    touchDispatcher = TouchDispatcher();
+    actionManager = ActionManager();
+    scheduler = Scheduler();
     frames = 0;
     animating = true;
 }

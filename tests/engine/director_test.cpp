@@ -2,6 +2,11 @@
 
 #include "engine/actions/Action.h"
 
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <cstring>
+
 using namespace engine;
 using namespace enginetest;
 
@@ -93,6 +98,62 @@ TEST_F(DirectorTest, EndExitsTheRunningScene) {
     director.end();
     EXPECT_EQ(log, (Log{"scene.exit"}));
     EXPECT_EQ(director.getRunningScene(), nullptr);
+}
+
+// ---- the leak check sees through the director
+// The director lives to the end of the program, so pointers its buffers keep after `end` would pass for
+// references: a node leaked after running an action and an update must still be reported.
+
+struct Blink : ActionInterval {
+    Blink() { initWithDuration(0.01f); }
+    void update(float) override {}
+};
+
+// Out of line, and the stack overwritten after it, so that no stale copy of the pointer stays there.
+__attribute__((noinline)) void LeakANodeThatRan() {
+    Director& director = Director::instance();
+    Scene* scene = Scene::create();
+    director.runWithScene(scene);
+    director.step(0);
+    LogNode* node = LogNode::create("leaked", nullptr);
+    node->retain(); // never released
+    scene->addChild(node);
+    auto* blink = new Blink();
+    node->runAction(blink);
+    blink->release();
+    node->scheduleUpdate();
+    for (int i = 0; i < 3; ++i)
+        director.step(0.02f);
+    node->removeFromParentAndCleanup(true);
+}
+
+__attribute__((noinline)) void OverwriteStack() {
+    volatile char bytes[4096];
+    for (auto& b : bytes)
+        b = 0;
+}
+
+bool LeakCheckOn() {
+#if defined(__SANITIZE_ADDRESS__)
+    const char* options = std::getenv("ASAN_OPTIONS");
+    return !options || !std::strstr(options, "detect_leaks=0");
+#else
+    return false;
+#endif
+}
+
+TEST(DirectorLeakCheck, ANodeLeakedAfterRunningIsReportedAtExit) {
+    if (!LeakCheckOn()) GTEST_SKIP() << "needs LeakSanitizer";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            LeakANodeThatRan();
+            OverwriteStack();
+            Director::instance().end();
+            OverwriteStack();
+            std::exit(0);
+        },
+        [](int status) { return !(WIFEXITED(status) && WEXITSTATUS(status) == 0); }, "leak");
 }
 
 } // namespace
