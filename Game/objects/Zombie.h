@@ -53,6 +53,28 @@ public:
 
     void SetZombieType(EZombieType type);
     void SetSpeedLevel(int level);
+    // Applied once the zombie walks past x: +1 for the fast kind, -1 for the tough one.
+    void SetBoostSpeedLevel(int level, float x);
+    void SetupThrowingSpeed(int level);
+    float GetThrowingZombieRadius();
+    float CalcDistanceScale();
+    float CalcExplodeDistanceScale(engine::Vec2 point);
+    void PlayVoiceSound();
+    void PlayDieSound();
+    void PlayExplodeSmallSound();
+    void PlayExplodeBigSound();
+
+    // The five ways into the field; each follows Setup.
+    void SpawnWalkingZombie(EZombieType type);
+    void SpawnThrowingZombie(EZombieType type, bool arcFlag);
+    void SpawnFallingZombie(EZombieType type, float x);
+    void SpawnBombieZombie(EZombieType type);
+    void SpawnRisingZombie(EZombieType type, float x, bool facingPlayer);
+
+    void SetZombieState(EZombieState state, bool force);
+    // The y the hit tests use while the zombie is in the air.
+    float GetFallingZombiePositionY();
+    float GetJumpingInZombiePositionY();
     void SetLayer(int layer);
     float GetOnGroundPositionY();
     void SetFacingBackward(bool backward);
@@ -68,6 +90,8 @@ public:
     bool IsPrepareJumpingIn() const { return state == ZOMBIE_STATE_PREPARE_JUMPING_IN; }
     bool IsPrepareRising() const { return state == ZOMBIE_STATE_PREPARE_RISING; }
     bool IsRising() const { return state == ZOMBIE_STATE_RISING; }
+    bool IsWalkingBack() const { return state == ZOMBIE_STATE_WALKING && walkingBack; }
+    bool IsLanding();
 
     using Actions = engine::Action* [kZombieTypeCount]; // one per kind, retained
     using Sprites = engine::Sprite* [kZombieTypeCount]; // one per kind, retained
