@@ -1,10 +1,12 @@
 #include "Game/objects/Item.h"
 
+#include "Common/Geometry.h"
 #include "Game/objects/ObjectSupport.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/scene/Sprite.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr int kItemZ = 1;
@@ -33,6 +35,7 @@ void Item::Setup(engine::Node* parent, int priority, int itemKind) {
     const float wu = Wu();
     kind = EItemType(itemKind);
     isFadingOut = false;
+    isLost = false;
     rotationSpeed = -(25 + 25 * RandomUnit());
 
     // The kind's picture first: the start point and the path depend on its width.
@@ -85,7 +88,32 @@ void Item::FadeOut() {
     rotationSpeed = 0;
 }
 
-// The flight and the fade come with the item rules; until then an item only turns.
 bool Item::Tick(float dt) {
-    return GameObject::Tick(dt);
+    if (!GameObject::Tick(dt)) return false;
+    return isFadingOut ? Fade(dt) : Fly(dt);
+}
+
+void Item::MoveToTrash() {
+    if (!isFadingOut) isLost = true;
+    GameObject::MoveToTrash();
+}
+
+// Half a sine over the path: in at startPosition.y, arcHeight higher half way, out at startPosition.y.
+bool Item::Fly(float dt) {
+    constexpr float kRadians = 0.017453292f;
+    distanceTravelled += dt * flightSpeed;
+    if (distanceTravelled >= pathLength) return false;
+    const float degrees = 180 - 180 * distanceTravelled / pathLength;
+    SetPosition(
+        {startPosition.x - distanceTravelled, startPosition.y + std::sin(degrees * kRadians) * arcHeight});
+    return true;
+}
+
+// Gone in at most half a second, shrinking as it fades.
+bool Item::Fade(float dt) {
+    const float a = ColorByteToFloat(baseSprite->getOpacity()) - 2 * dt;
+    if (a <= 0) return false;
+    baseSprite->setOpacity(ColorFloatToByte(a));
+    baseSprite->setScale(Wu() * a);
+    return true;
 }

@@ -18,19 +18,29 @@ public:
 
     bool init() override;
     bool Tick(float dt) override;
+    // Retiring while still in flight means nobody shot it: it was lost.
+    void MoveToTrash() override;
     using GameObject::Setup;
     virtual void Setup(engine::Node* parent, int priority, int kind);
 
+    // The flight speed of the kind; life and shell items speed up with the wave.
     void SetupSpeed(int wave);
+    // Collected: stops turning, then shrinks and fades away; no longer hit-able.
     void FadeOut();
 
     static const char* GetFrameName(int kind);
 
     EItemType kind = ITEM_LIFE;
     bool isFadingOut = false;
+    // Set when the item retired without being collected (flew off the left edge); kept until the next Setup.
+    bool isLost = false;
     engine::Vec2 startPosition;
     float flightSpeed = 0;
     float arcHeight = 0;
     float pathLength = 0;
     float distanceTravelled = 0;
+
+protected:
+    bool Fly(float dt);
+    bool Fade(float dt);
 };

@@ -1,8 +1,11 @@
 #include "Game/objects/Molehill.h"
 
+#include "Common/Geometry.h"
 #include "Game/objects/ObjectSupport.h"
 #include "Game/play/PlayLayer.h"
 #include "engine/scene/Sprite.h"
+
+#include <algorithm>
 
 Molehill* Molehill::create() {
     return engine::createAutoreleased<Molehill>();
@@ -25,7 +28,18 @@ void Molehill::Setup(engine::Node* parent, int priority, int layer) {
     parent->addChild(baseSprite, PlayLayer::GetZOrderForLayer(layer) + 5);
 }
 
-// Growing and fading come with the rising zombies; until then the base behaviour only.
+// Pops up in 0.2 s, stands for lifeTime, then fades out in about a second.
 bool Molehill::Tick(float dt) {
-    return GameObject::Tick(dt);
+    if (!GameObject::Tick(dt)) return false;
+    if (growth < 1) {
+        growth = std::min(growth + 5 * dt, 1.0f);
+        baseSprite->setScale(Wu() * growth);
+        return true;
+    }
+    lifeTime -= dt;
+    if (lifeTime > 0) return true;
+    const float a = ColorByteToFloat(baseSprite->getOpacity()) - dt;
+    if (a <= 0) return false;
+    baseSprite->setOpacity(ColorFloatToByte(a));
+    return true;
 }
