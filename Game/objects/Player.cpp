@@ -16,6 +16,9 @@ namespace {
 
 constexpr int kLegsZ = 80, kLeftHandZ = 81, kBodyZ = 82, kRightHandZ = 83;
 constexpr float kFireDelay = 0.06f, kReloadDelay = 0.1f, kGrenadeDelay = 0.05f, kIdleDelay = 0.1f;
+// The standing figure as drawn, heel to toe and sole to cap, about the player's position: the ground right
+// of the boots stays open for shots at the zombies that get that close.
+constexpr engine::Rect kFigure(-71, -133, 104, 208);
 
 // An empty sprite stands in for a missing frame, so the player still works (and draws nothing there).
 MySprite* CreatePartSprite(const char* frameName) {
@@ -54,6 +57,7 @@ Player::~Player() {
     Release(reloadLeftHandAction);
     Release(reloadRightHandAction);
     Release(grenadeRightHandAction);
+    Release(touchArea);
     for (auto& part : idleFrames)
         for (auto*& frame : part)
             Release(frame);
@@ -88,6 +92,10 @@ bool Player::init() {
 
     SetBaseSprite(CreateFrameSprite("player_idle_legs_01.psd"));
     baseSprite->setScale(wu);
+    engine::assignRetained(touchArea, engine::Node::create());
+    touchArea->setContentSize(kFigure.size);
+    touchArea->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    touchArea->setScale(wu);
     engine::assignRetained(bodySprite, CreatePartSprite("player_idle_body_01.psd"));
     engine::assignRetained(leftHandSprite, CreatePartSprite("player_idle_lefthand_01.psd"));
     engine::assignRetained(rightHandSprite, CreatePartSprite("player_idle_righthand_01.psd"));
@@ -109,6 +117,14 @@ bool Player::init() {
     LookUpFrames();
     SetPosition(engine::Vec2(120, 165) * wu);
     return true;
+}
+
+engine::Node* Player::GetTouchArea() {
+    if (!touchArea || !baseSprite) return nullptr;
+    const engine::Vec2 centre(kFigure.getMidX(), kFigure.getMidY());
+    touchArea->setPosition(baseSprite->getPosition() + centre * Wu());
+    touchArea->setVisible(baseSprite->isVisible());
+    return touchArea;
 }
 
 PlayLayer* Player::GetPlayLayer() {
@@ -175,8 +191,9 @@ void Player::OnGamePaused(bool paused) {
     // The turning parts freeze too: a shot or reload paused half-way finishes, with its shell and
     // sounds, only after the game resumes.
     auto& actions = engine::Director::instance().getActionManager();
-    for (engine::Node* part : {static_cast<engine::Node*>(bodySprite), static_cast<engine::Node*>(leftHandSprite),
-                               static_cast<engine::Node*>(rightHandSprite)}) {
+    for (engine::Node* part :
+         {static_cast<engine::Node*>(bodySprite), static_cast<engine::Node*>(leftHandSprite),
+          static_cast<engine::Node*>(rightHandSprite)}) {
         if (paused)
             actions.pauseTarget(part);
         else

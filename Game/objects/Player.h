@@ -60,6 +60,9 @@ public:
     void UpdateBodyTransform();
     void UpdateLeftHandTransform();
     void UpdateRightHandTransform();
+    // What a tap reloads on: the standing figure as drawn, boots to cap, without the gun held out in front
+    // (the legs' picture is far wider). Placed with the legs and shown while they are.
+    engine::Node* GetTouchArea();
 
     EPlayerState state = PLAYER_STATE_WAITING;
     float bodyAngle = 0;
@@ -104,6 +107,7 @@ private:
     engine::SpriteFrame* idleFrames[IDLE_PARTS][kIdleFrames] = {};
     engine::SpriteFrame* fireBodyFrames[5] = {};
     engine::SpriteFrame* reloadBodyFrames[4] = {};
+    engine::Node* touchArea = nullptr; // retained
 
     PlayLayer* GetPlayLayer();
     void StartIdleLegs();

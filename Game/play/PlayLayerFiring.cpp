@@ -63,8 +63,8 @@ void PlayLayer::OnPlayerFire() {
 }
 
 bool PlayLayer::IsPlayerTouch(Vec2 point) {
-    return m_pPlayer && m_pPlayer->GetBaseSprite() &&
-           GameManager::Instance()->IsPointInSprite(point, m_pPlayer->GetBaseSprite(), SCALE_FACTOR_GAME);
+    return m_pPlayer && m_pPlayer->GetTouchArea() &&
+           GameManager::Instance()->IsPointInSprite(point, m_pPlayer->GetTouchArea(), SCALE_FACTOR_GAME);
 }
 
 bool PlayLayer::IsPauseTouch(Vec2 point) {

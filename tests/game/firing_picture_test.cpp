@@ -2,13 +2,18 @@
 
 #include "Game/effects/ShotgunFX.h"
 #include "Game/objects/Bullet.h"
+#include "Game/objects/MySprite.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Screenshot.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace gametest {
 namespace {
@@ -48,6 +53,16 @@ protected:
 
     std::unique_ptr<engine::OffscreenTarget> target;
 
+    // Hides every node but these and the nodes that hold them; true if `node` stays shown.
+    static bool ShowOnly(engine::Node* node, const std::vector<engine::Node*>& kept) {
+        if (std::find(kept.begin(), kept.end(), node) != kept.end()) return true;
+        bool shown = false;
+        for (engine::Node* child : node->getChildren())
+            shown = ShowOnly(child, kept) || shown;
+        node->setVisible(shown);
+        return shown;
+    }
+
     void ShowShot(bool shown) {
         for (auto it = layer->m_bulletPool.activeList.GetHead(); it; it = it->next) {
             it->value->GetBaseSprite()->setVisible(shown);
@@ -83,6 +98,38 @@ TEST_F(FiringPictureTest, FlashAndPelletsStartAtTheEndOfTheDrawnBarrel) {
         EXPECT_TRUE(IsBlack(PixelAt(at(5)))) << "past its end, " << aim;
         ShowShot(true); // pooled sprites are reused as they are left
     }
+}
+
+// A tap reloads on the standing figure as drawn, legs and body through the whole idle loop, and nowhere
+// beside it: the ground right of the boots and the air behind and above him are for shots.
+TEST_F(FiringPictureTest, ReloadTapsCoverTheDrawnFigureAndNothingBesideIt) {
+    ShowOnly(director.getRunningScene(), {player->GetBaseSprite(), player->bodySprite});
+    const int height = target->getHeight();
+    int left = INT_MAX, right = INT_MIN, bottom = INT_MAX, top = INT_MIN, missed = 0;
+    for (int k = 0; k < Player::kIdleFrames; ++k) {
+        ASSERT_NE(StepUntil([&] { return player->legsFrame == k; }), -1) << k;
+        Draw("player-figure-" + std::to_string(k + 1) + ".png");
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < target->getWidth() / 2; ++x) {
+                if (IsBlack(target->pixel(x, y))) continue;
+                const int up = height - 1 - y;
+                left = std::min(left, x), right = std::max(right, x);
+                bottom = std::min(bottom, up), top = std::max(top, up);
+                if (!layer->IsPlayerTouch(Vec2(x + 0.5f, up + 0.5f))) ++missed;
+            }
+    }
+    ASSERT_LT(left, right) << "the player is drawn";
+    EXPECT_EQ(missed, 0) << "drawn pixels where a tap fires";
+    const float gap = 4; // screen pixels: the faintest edge pixels draw as black
+    int beside = 0;
+    for (int y = bottom; y <= top; ++y)
+        for (float x : {left - gap, right + 1 + gap})
+            beside += layer->IsPlayerTouch(Vec2(x, y + 0.5f));
+    for (int x = left; x <= right; ++x)
+        for (float y : {bottom - gap, top + 1 + gap})
+            beside += layer->IsPlayerTouch(Vec2(x + 0.5f, y));
+    EXPECT_EQ(beside, 0) << "reloads beside the figure, drawn in x " << left << ".." << right << ", y "
+                         << bottom << ".." << top;
 }
 
 } // namespace

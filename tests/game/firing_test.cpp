@@ -149,17 +149,24 @@ TEST_F(FiringTest, AimFollowsTheTouchButNeverBehind) {
         EXPECT_NEAR(layer->CalcDirectionAngle(c.touch), c.angle, 1e-3) << c.touch.x << "," << c.touch.y;
 }
 
-TEST_F(FiringTest, PlayerTouchIsTheLegsSprite) {
+// The player's touch area, not his far wider legs picture; it stays with the legs.
+TEST_F(FiringTest, PlayerTouchIsHisTouchArea) {
     const float s = Scale();
-    engine::Sprite* legs = player->GetBaseSprite();
-    const Vec2 centre = legs->getPosition() * s;
-    const float halfWidth = legs->getContentSize().width * legs->getScaleX() * s / 2;
+    engine::Node* area = player->GetTouchArea();
+    const Vec2 centre = area->getPosition() * s;
+    const float halfWidth = area->getContentSize().width * area->getScaleX() * s / 2;
     EXPECT_TRUE(layer->IsPlayerTouch(centre));
     EXPECT_TRUE(layer->IsPlayerTouch(centre + Vec2(halfWidth - 1, 0)));
     EXPECT_FALSE(layer->IsPlayerTouch(centre + Vec2(halfWidth + 1, 0)));
+    engine::Sprite* legs = player->GetBaseSprite();
+    EXPECT_LT(halfWidth, legs->getContentSize().width * legs->getScaleX() * s / 2);
+    player->SetPosition(player->GetPosition() + Vec2(300, 0));
+    const Vec2 moved = centre + Vec2(300 * s, 0);
+    EXPECT_TRUE(layer->IsPlayerTouch(moved));
+    EXPECT_FALSE(layer->IsPlayerTouch(centre));
     player->lives = 1;
     player->TakeDamage();
-    EXPECT_FALSE(layer->IsPlayerTouch(centre)) << "nothing to tap once he is gone";
+    EXPECT_FALSE(layer->IsPlayerTouch(moved)) << "nothing to tap once he is gone";
 }
 
 // 2.5 icon widths from the icon's left edge, 1.25 icon heights tall, edges included.

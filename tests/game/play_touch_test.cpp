@@ -13,6 +13,10 @@ protected:
     engine::Vec2 AimOrigin() {
         return player->GetPosition() - engine::Vec2(0, 25 * manager()->GetDesignScreenWidth() / 1024);
     }
+    // A spot (x, y) wu from the player's position, in design units.
+    engine::Vec2 NearPlayer(float x, float y) {
+        return player->GetPosition() + engine::Vec2(x, y) * (manager()->GetDesignScreenWidth() / 1024);
+    }
 };
 
 TEST_F(PlayTouchTest, TapOnThePlayfieldAimsAndFires) {
@@ -44,7 +48,7 @@ TEST_F(PlayTouchTest, TapLeftOfThePlayerNeverAimsBehindHim) {
     StartStage(1);
     const engine::Vec2 o = AimOrigin();
     player->SetDirectionAngle(30);
-    const float left = o.x - 150; // clear of the player's legs, which reach far
+    const float left = o.x - 150; // well clear of the player
     ASSERT_FALSE(layer->IsPlayerTouch(engine::Vec2(left, o.y) * Scale()));
     Tap({left, o.y});
     EXPECT_FLOAT_EQ(player->bodyAngle + player->handsAngle, 0) << "level with the origin: straight ahead";
@@ -69,6 +73,36 @@ TEST_F(PlayTouchTest, PauseTapDuringAShotOpensTheMenuAndDoesNotFire) {
     Tap(Playfield());
     EXPECT_EQ(Active(layer->m_bulletPool), 5);
     EXPECT_EQ(layer->m_menu, MENU_PAUSE);
+}
+
+// On the figure as drawn (soles 130 wu below his position, cap top 75 wu above, toes 33 wu ahead) a tap
+// reloads. Beside it, on the open ground right of the boots where the closest zombies stand, or in the
+// air behind and above him, a tap aims as the touch rules say and fires.
+TEST_F(PlayTouchTest, TapOnTheDrawnFigureReloadsAndBesideItFires) {
+    struct Case {
+        const char* name;
+        float x, y; // wu from the player's position
+        bool reloads;
+        float aim; // of a shot: body plus hands, degrees
+    };
+    for (const Case c : {Case{"front boot", 20, -125, true, 0}, Case{"back boot", -55, -125, true, 0},
+                         Case{"jacket", -26, -12, true, 0}, Case{"face", -10, 45, true, 0},
+                         Case{"ground just right of the boots", 40, -125, false, -20},
+                         Case{"ground short of the critical-kill line", 95, -125, false, -20},
+                         Case{"behind his back, level with the aim", -80, -25, false, 0},
+                         Case{"just above the cap", -16, 82, false, 50}}) {
+        StartStage(1);
+        player->shells = 1;
+        Tap(NearPlayer(c.x, c.y));
+        if (c.reloads) {
+            EXPECT_EQ(player->state, Player::PLAYER_STATE_RELOADING) << c.name;
+            EXPECT_EQ(Active(layer->m_bulletPool), 0) << c.name;
+        } else {
+            EXPECT_EQ(player->state, Player::PLAYER_STATE_FIRING) << c.name;
+            EXPECT_EQ(Active(layer->m_bulletPool), 5) << c.name;
+            EXPECT_FLOAT_EQ(player->bodyAngle + player->handsAngle, c.aim) << c.name;
+        }
+    }
 }
 
 TEST_F(PlayTouchTest, TapOnThePlayerReloads) {
