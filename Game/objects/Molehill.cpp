@@ -1,7 +1,7 @@
 #include "Game/objects/Molehill.h"
 
 #include "Game/objects/ObjectSupport.h"
-#include "Game/play/PlayLayer.h"
+#include "Game/play/DepthLayers.h"
 #include "engine/scene/Sprite.h"
 
 Molehill* Molehill::create() {
@@ -22,7 +22,7 @@ void Molehill::Setup(engine::Node* parent, int priority, int layer) {
     lifeTime = 7;
     baseSprite->setOpacity(255);
     baseSprite->setScale(0);
-    parent->addChild(baseSprite, PlayLayer::GetZOrderForLayer(layer) + 5);
+    parent->addChild(baseSprite, GetZOrderForLayer(layer) + 5);
 }
 
 // Growing and fading come with the rising zombies; until then the base behaviour only.

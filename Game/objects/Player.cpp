@@ -135,7 +135,7 @@ void Player::Setup(engine::Node* parent, int priority) {
     GameManager* manager = GameManager::Instance();
     PlayLayer* layer = GetPlayLayer();
     const bool tutorialsDone = manager->getTutorialDone() && manager->getTutorialGrenadeDone();
-    if (tutorialsDone || !(layer && layer->m_newGame)) {
+    if (tutorialsDone || !(layer && layer->View().session.newGame)) {
         StartIdleLegs();
         SetPlayerState(PLAYER_STATE_IDLE, true);
     } else {
@@ -175,8 +175,9 @@ void Player::OnGamePaused(bool paused) {
     // The turning parts freeze too: a shot or reload paused half-way finishes, with its shell and
     // sounds, only after the game resumes.
     auto& actions = engine::Director::instance().getActionManager();
-    for (engine::Node* part : {static_cast<engine::Node*>(bodySprite), static_cast<engine::Node*>(leftHandSprite),
-                               static_cast<engine::Node*>(rightHandSprite)}) {
+    for (engine::Node* part :
+         {static_cast<engine::Node*>(bodySprite), static_cast<engine::Node*>(leftHandSprite),
+          static_cast<engine::Node*>(rightHandSprite)}) {
         if (paused)
             actions.pauseTarget(part);
         else

@@ -9,7 +9,7 @@ void StageFixture::SetUp() {
     Launch();
     layer = manager()->GetPlayLayer();
     ASSERT_NE(layer, nullptr);
-    player = layer->m_pPlayer;
+    player = layer->View().player;
     ASSERT_NE(player, nullptr);
 }
 
