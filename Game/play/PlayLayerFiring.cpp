@@ -25,11 +25,6 @@ float SizeScale() {
     return GameManager::Instance()->GetSizeScaleFactor();
 }
 
-// About `pivot`, counter-clockwise for positive degrees.
-Vec2 RotateAbout(Vec2 p, Vec2 pivot, float degrees) {
-    return RotateDegrees(p - pivot, degrees) + pivot;
-}
-
 } // namespace
 
 float PlayLayer::CalcDirectionAngle(Vec2 q) {
@@ -39,7 +34,7 @@ float PlayLayer::CalcDirectionAngle(Vec2 q) {
     if (q.x < o.x) q.x = o.x; // the gun never aims behind the player
     const Vec2 v = Normalize(q - o);
     if (v.x == 0 && v.y == 0) return 0;
-    return std::atan2(v.y, v.x) * 57.29578f;
+    return RadiansToDegrees(std::atan2(v.y, v.x));
 }
 
 void PlayLayer::OnPlayerFire() {
