@@ -1,8 +1,15 @@
 #pragma once
 // The gameplay layer of the game scene and the director of a game in progress. It lives for the whole run,
-// so a game left for the menus survives there. Its state is in parts with one job each (below); its code is
-// split by concern: set-up and activation, frame loop and states, pools, waves, touches, HUD and menus, the
-// banner, saves.
+// so a game left for the menus survives there. Its state is in parts with one job each, private and shown
+// read-only through View():
+//   PlayPools.h     the fourteen object pools, the kinds listed once
+//   PlaySession.h   play state, menu, tutorial, stage: where the layer stands
+//   GameCounters.h  wave, score and kills of the game, with the table that resets, saves and shows them
+//   Banner.h        the centre banner's animation and what it announces
+//   PlayHud.h       the widgets: HUD, pause menu, tutorial pictures, statistics panel
+//   DepthLayers.h   the playfield's depth layers and their z-orders
+// Its code is split by concern: set-up and activation, frame loop and states, pools, waves, touches, HUD and
+// menus, the banner, saves.
 #include "Common/GameLayer.h"
 #include "Game/objects/ZombieTypes.h"
 #include "Game/play/Banner.h"
@@ -186,9 +193,10 @@ private:
     PlayPools m_pools;
     PlaySession m_session;
     GameCounters m_counters;
-    ShotTally m_shot;
+    ShotTally m_shot; // the latest shot
     Banner m_banner;
     PlayHud m_hud;
+    // Timers of the wave schedule.
     float m_houseAdDelay = 0;
     float m_lastCleanStageBonusTime = 0;
 
