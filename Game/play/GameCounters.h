@@ -33,7 +33,7 @@ struct CounterField {
     const char* key; // in the state dump
     int GameCounters::*value;
     int start;                  // at the start of a game
-    int (GameManager::*load)(); // the saved game's copy
+    int (GameManager::*load)(); // the saved game's copy, through the record's accessors
     void (GameManager::*save)(int);
     const char* statName; // its row in the statistics panel, or null
     int statShift;        // added to the value shown there
@@ -43,7 +43,7 @@ struct CounterField {
 std::span<const CounterField> GameCounterFields();
 constexpr int kStatRows = 10; // the counters with a statistics row
 
-// Every counter at its start value.
+// Every counter of the table at its start value; the high-score flag goes with the game's set-up.
 void ResetGameCounters(GameCounters& counters);
 // Into the saved game, or back from it.
 void SaveGameCounters(const GameCounters& counters, GameManager& manager);
