@@ -24,6 +24,21 @@ float WrapDegrees(float a) {
     return a == 360 ? 0 : a;
 }
 
+Vec2 Normalize(const Vec2& v) {
+    const float length = v.length();
+    return length > 0 ? v * (1.0f / length) : v;
+}
+
+Vec2 RotateDegrees(const Vec2& v, float degrees) {
+    const float r = DegreesToRadians(degrees);
+    const float c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+Vec2 RotateAbout(const Vec2& p, const Vec2& pivot, float degrees) {
+    return RotateDegrees(p - pivot, degrees) + pivot;
+}
+
 bool IsPointInCircle(const Vec2& p, const Vec2& c, float r) {
     const float dx = std::fabs(std::trunc(p.x - c.x));
     const float dy = std::fabs(std::trunc(p.y - c.y));

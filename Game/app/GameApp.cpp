@@ -2,6 +2,7 @@
 
 #include "Common/AppConfig.h"
 #include "Game/app/GameManager.h"
+#include "Game/app/PlatformClasses.h"
 #include "engine/core/Director.h"
 #include "engine/platform/PlatformRegistry.h"
 #include "engine/resources/FileUtils.h"
@@ -41,8 +42,8 @@ bool GameApp::applicationDidFinishLaunching() {
 
     AppConfig* config = AppConfig::Instance();
     config->setGameID(4);
-    config->setAppClassName("com/kestrune/gravefield/samsung/GraveField");
-    config->setAdMobHelperClassName("com/kestrune/gravefield/samsung/AdMobHelper");
+    config->setAppClassName(kAppClassName);
+    config->setAdMobHelperClassName(kAdMobHelperClassName);
 
     HideCursor();
     GameManager::Instance()->PreInit();

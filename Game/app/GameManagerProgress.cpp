@@ -86,12 +86,10 @@ const char* GameManager::GetImportantDataHash(int stageCount, int musicCount) {
         length += std::snprintf(text + length, sizeof(text) - size_t(length), "%i", int(stageUnlocked[i]));
     for (int i = 0; i < musicCount; ++i)
         length += std::snprintf(text + length, sizeof(text) - size_t(length), "%i", int(musicUnlocked[i]));
-    std::snprintf(text + length, sizeof(text) - size_t(length), "%i%i%i%i%i%i%i%i%i%i%i%i%i%i%i%i%i%i%i",
-                  bestScore, bestWavesSurvived, totalKills, totalHeadshotKills, totalBodyshotKills,
-                  totalLegshotKills, totalThrowingKills, totalFallingKills, totalBombieKills,
-                  totalRisingHeadKills, totalHeadKills, totalMultiKills, totalChainKills, totalCriticalKills,
-                  totalHeadJuggleKills, totalHeadBowlingKills, totalBackKills, unlockMusicFallingKills,
-                  unlockMusicBombieKills);
+    for (const ProgressField& f : StoredProgressFields()) {
+        if (f.hashed)
+            length += std::snprintf(text + length, sizeof(text) - size_t(length), "%i", this->*f.intField);
+    }
     return HashString(text, kSalt);
 }
 
@@ -100,16 +98,9 @@ void GameManager::ResetImportantData() {
     std::fill(std::begin(musicUnlocked), std::end(musicUnlocked), false);
     stageUnlocked[0] = true;
     musicUnlocked[0] = true;
-    bestScore = bestWavesSurvived = 0;
-    for (int GameManager::*counter :
-         {&GameManager::totalKills, &GameManager::totalHeadshotKills, &GameManager::totalBodyshotKills,
-          &GameManager::totalLegshotKills, &GameManager::totalThrowingKills, &GameManager::totalFallingKills,
-          &GameManager::totalBombieKills, &GameManager::totalRisingHeadKills, &GameManager::totalHeadKills,
-          &GameManager::totalMultiKills, &GameManager::totalChainKills, &GameManager::totalCriticalKills,
-          &GameManager::totalHeadJuggleKills, &GameManager::totalHeadBowlingKills,
-          &GameManager::totalBackKills, &GameManager::unlockMusicFallingKills,
-          &GameManager::unlockMusicBombieKills})
-        this->*counter = 0;
+    for (const ProgressField& f : StoredProgressFields()) {
+        if (f.hashed) this->*f.intField = 0;
+    }
 }
 
 bool GameManager::IsStageUnlocked(int stage) {

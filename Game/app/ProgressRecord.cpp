@@ -1,34 +1,37 @@
 #include "Game/app/ProgressRecord.h"
 
 namespace {
+constexpr ProgressField Hashed(const char* key, const char* field, int GameManager::*member) {
+    return {key, field, member, nullptr, true};
+}
 constexpr ProgressField Int(const char* key, const char* field, int GameManager::*member) {
-    return {key, field, member, nullptr};
+    return {key, field, member, nullptr, false};
 }
 constexpr ProgressField Bool(const char* key, const char* field, bool GameManager::*member) {
-    return {key, field, nullptr, member};
+    return {key, field, nullptr, member, false};
 }
 
 using G = GameManager;
 constexpr ProgressField kFields[] = {
-    Int("BestScore", "bestScore", &G::bestScore),
-    Int("BestWavesSurvived", "bestWavesSurvived", &G::bestWavesSurvived),
-    Int("TotalKills", "totalKills", &G::totalKills),
-    Int("TotalHeadshotKills", "totalHeadshotKills", &G::totalHeadshotKills),
-    Int("TotalBodyshotKills", "totalBodyshotKills", &G::totalBodyshotKills),
-    Int("TotalLegshotKills", "totalLegshotKills", &G::totalLegshotKills),
-    Int("TotalThrowingKills", "totalThrowingKills", &G::totalThrowingKills),
-    Int("TotalFallingKills", "totalFallingKills", &G::totalFallingKills),
-    Int("TotalBombieKills", "totalBombieKills", &G::totalBombieKills),
-    Int("TotalRisingHeadKills", "totalRisingHeadKills", &G::totalRisingHeadKills),
-    Int("TotalHeadKills", "totalHeadKills", &G::totalHeadKills),
-    Int("TotalMultiKills", "totalMultiKills", &G::totalMultiKills),
-    Int("TotalChainKills", "totalChainKills", &G::totalChainKills),
-    Int("TotalCriticalKills", "totalCriticalKills", &G::totalCriticalKills),
-    Int("TotalHeadJuggleKills", "totalHeadJuggleKills", &G::totalHeadJuggleKills),
-    Int("TotalHeadBowlingKills", "totalHeadBowlingKills", &G::totalHeadBowlingKills),
-    Int("TotalBackKills", "totalBackKills", &G::totalBackKills),
-    Int("UnlockMusicFallingKills", "unlockMusicFallingKills", &G::unlockMusicFallingKills),
-    Int("UnlockMusicBombieKills", "unlockMusicBombieKills", &G::unlockMusicBombieKills),
+    Hashed("BestScore", "bestScore", &G::bestScore),
+    Hashed("BestWavesSurvived", "bestWavesSurvived", &G::bestWavesSurvived),
+    Hashed("TotalKills", "totalKills", &G::totalKills),
+    Hashed("TotalHeadshotKills", "totalHeadshotKills", &G::totalHeadshotKills),
+    Hashed("TotalBodyshotKills", "totalBodyshotKills", &G::totalBodyshotKills),
+    Hashed("TotalLegshotKills", "totalLegshotKills", &G::totalLegshotKills),
+    Hashed("TotalThrowingKills", "totalThrowingKills", &G::totalThrowingKills),
+    Hashed("TotalFallingKills", "totalFallingKills", &G::totalFallingKills),
+    Hashed("TotalBombieKills", "totalBombieKills", &G::totalBombieKills),
+    Hashed("TotalRisingHeadKills", "totalRisingHeadKills", &G::totalRisingHeadKills),
+    Hashed("TotalHeadKills", "totalHeadKills", &G::totalHeadKills),
+    Hashed("TotalMultiKills", "totalMultiKills", &G::totalMultiKills),
+    Hashed("TotalChainKills", "totalChainKills", &G::totalChainKills),
+    Hashed("TotalCriticalKills", "totalCriticalKills", &G::totalCriticalKills),
+    Hashed("TotalHeadJuggleKills", "totalHeadJuggleKills", &G::totalHeadJuggleKills),
+    Hashed("TotalHeadBowlingKills", "totalHeadBowlingKills", &G::totalHeadBowlingKills),
+    Hashed("TotalBackKills", "totalBackKills", &G::totalBackKills),
+    Hashed("UnlockMusicFallingKills", "unlockMusicFallingKills", &G::unlockMusicFallingKills),
+    Hashed("UnlockMusicBombieKills", "unlockMusicBombieKills", &G::unlockMusicBombieKills),
     Int("SavegameWave", "savegameWave", &G::savegameWave),
     Int("SavegameScore", "savegameScore", &G::savegameScore),
     Int("SavegameStage", "savegameStage", &G::savegameStage),

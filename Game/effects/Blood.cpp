@@ -70,7 +70,7 @@ void BloodDrop::Setup(engine::Node* parent, int priority, float x, float y, floa
 }
 
 void BloodDrop::SetupDirection() {
-    const float r = GetRotation() * 0.017453292f;
+    const float r = DegreesToRadians(GetRotation());
     velocity = GetRotation() == 0 ? defaultDirection : Normalize({std::cos(r), std::sin(r)});
     velocity = velocity * speed;
 }
@@ -79,7 +79,7 @@ void BloodDrop::TickMove(float dt) {
     velocity += gravity * dt;
     engine::Vec2 p = GetPosition() + velocity * dt;
     if (p.y <= groundY) p.y = groundY;
-    SetRotation(WrapDegrees(std::atan2(-velocity.y, velocity.x) * 57.29578f));
+    SetRotation(WrapDegrees(RadiansToDegrees(std::atan2(-velocity.y, velocity.x))));
     SetPosition(p);
 }
 
@@ -102,10 +102,10 @@ bool BloodStreak::init() {
 void BloodStreak::Setup(engine::Node* parent, int priority, float x, float y, float angle) {
     Blood::Setup(parent, priority, kStreakZ);
     lifeTimer = 0.25f;
-    const float r = angle * 0.017453292f;
+    const float r = DegreesToRadians(angle);
     direction = Normalize({std::cos(r), std::sin(r)});
     SetPosition({x, y});
-    SetRotation(std::atan2(-direction.y, direction.x) * 57.29578f);
+    SetRotation(RadiansToDegrees(std::atan2(-direction.y, direction.x)));
 }
 
 // The splash's flight comes with the blood effects; until then the base behaviour only.

@@ -2,7 +2,7 @@
 #include "Common/Geometry.h"
 #include "Game/effects/BodyExplode.h"
 #include "Game/objects/ObjectSupport.h"
-#include "Game/play/PlayLayer.h"
+#include "Game/play/DepthLayers.h"
 #include "engine/scene/Sprite.h"
 
 bool BodyExplodePart::init() {
@@ -21,7 +21,7 @@ void BodyExplodePart::Setup(engine::Node* parent, int priority, int depthLayer) 
     layer = depthLayer;
     groundY = (65 + 5 * float(layer)) * Wu();
     SetRotation(0);
-    if (baseSprite) parent->addChild(baseSprite, PlayLayer::GetZOrderForLayer(layer));
+    if (baseSprite) parent->addChild(baseSprite, GetZOrderForLayer(layer));
 }
 
 void BodyExplodePart::Cleanup() {
@@ -93,7 +93,7 @@ void ZombieExplodePart::Launch(float x, float y, float directionX, float turn, E
     baseSprite->setColor(engine::kWhite);
     baseSprite->setOpacity(255);
     if (baseSprite->getParent()) baseSprite->removeFromParentAndCleanup(true);
-    parentNode->addChild(baseSprite, PlayLayer::GetZOrderForLayer(layer));
+    parentNode->addChild(baseSprite, GetZOrderForLayer(layer));
     launchDirectionX = directionX;
     StartFlight(x, y, 1, 3);
     LaunchDirection(turn);

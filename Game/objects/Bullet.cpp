@@ -1,5 +1,6 @@
 #include "Game/objects/Bullet.h"
 
+#include "Common/Geometry.h"
 #include "Game/app/GameManager.h"
 #include "Game/objects/ObjectSupport.h"
 #include "Game/play/PlayLayer.h"
@@ -55,7 +56,7 @@ void Bullet::Cleanup() {
 }
 
 void Bullet::SetDirection(float angle) {
-    const float r = angle * 0.017453292f;
+    const float r = DegreesToRadians(angle);
     const engine::Vec2 d = Normalize({std::cos(r), std::sin(r)});
     const float v = speed * (0.95f + 0.099999964f * RandomUnit());
     const float length = d.length();

@@ -2,7 +2,7 @@
 
 #include "Common/MyAnimate.h"
 #include "Game/objects/ObjectSupport.h"
-#include "Game/play/PlayLayer.h"
+#include "Game/play/DepthLayers.h"
 #include "engine/scene/Sprite.h"
 
 namespace {
@@ -34,7 +34,7 @@ void Explosion::Setup(engine::Node* parent, int priority, int, int) {
     baseSprite->setAnchorPoint({0.5f, 0.15f});
     if (explodeAnimation) baseSprite->runAction(explodeAnimation);
     baseSprite->setScale(kBlastScale);
-    parent->addChild(baseSprite, PlayLayer::GetZOrderForLayer(0) + 6);
+    parent->addChild(baseSprite, GetZOrderForLayer(0) + 6);
 }
 
 // Gone in the frame after the animation ends.

@@ -2,7 +2,7 @@
 
 #include "Common/Geometry.h"
 #include "Game/objects/ObjectSupport.h"
-#include "Game/play/PlayLayer.h"
+#include "Game/play/DepthLayers.h"
 #include "engine/scene/Sprite.h"
 
 #include <algorithm>
@@ -25,7 +25,7 @@ void Molehill::Setup(engine::Node* parent, int priority, int layer) {
     lifeTime = 7;
     baseSprite->setOpacity(255);
     baseSprite->setScale(0);
-    parent->addChild(baseSprite, PlayLayer::GetZOrderForLayer(layer) + 5);
+    parent->addChild(baseSprite, GetZOrderForLayer(layer) + 5);
 }
 
 // Pops up in 0.2 s, stands for lifeTime, then fades out in about a second.

@@ -62,14 +62,3 @@ MyAnimate* CreateFrameAnimate(const char* format, int set, int first, int last, 
     if (animate) animate->setTag(0); // every animation of the game runs with tag 0
     return animate;
 }
-
-engine::Vec2 Normalize(const engine::Vec2& v) {
-    const float length = v.length();
-    return length > 0 ? v * (1.0f / length) : v;
-}
-
-engine::Vec2 RotateDegrees(const engine::Vec2& v, float degrees) {
-    const float r = degrees * 0.017453292f;
-    const float c = std::cos(r), s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}

@@ -1,7 +1,7 @@
 #pragma once
-// Small helpers shared by the pooled game objects: screen units, random draws, sprites and animations
-// from the sprite-frame cache, and vector maths.
-#include "engine/core/Geometry.h"
+// Small helpers shared by the pooled game objects: screen units, random draws, and sprites and animations
+// from the sprite-frame cache. Vector maths is in Common/Geometry.h, included here for the objects.
+#include "Common/Geometry.h"
 
 #include <string>
 
@@ -30,7 +30,3 @@ engine::Sprite* CreateFrameSprite(const std::string& frameName);
 // An animation over `format` with (set, n) for n = first..last (or only n when set < 0). Autoreleased.
 MyAnimate* CreateFrameAnimate(const char* format, int set, int first, int last, float delay,
                               bool restoreOriginalFrame);
-
-engine::Vec2 Normalize(const engine::Vec2& v);
-// Counter-clockwise by `degrees`.
-engine::Vec2 RotateDegrees(const engine::Vec2& v, float degrees);

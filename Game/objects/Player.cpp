@@ -151,7 +151,7 @@ void Player::Setup(engine::Node* parent, int priority) {
     GameManager* manager = GameManager::Instance();
     PlayLayer* layer = GetPlayLayer();
     const bool tutorialsDone = manager->getTutorialDone() && manager->getTutorialGrenadeDone();
-    if (tutorialsDone || !(layer && layer->m_newGame)) {
+    if (tutorialsDone || !(layer && layer->View().session.newGame)) {
         StartIdleLegs();
         SetPlayerState(PLAYER_STATE_IDLE, true);
     } else {

@@ -1,5 +1,6 @@
 // The player's aim: the legs frame it follows, the body's bob, and the transforms that turn the body and
 // hands about their pivots.
+#include "Common/Geometry.h"
 #include "Game/objects/MySprite.h"
 #include "Game/objects/ObjectSupport.h"
 #include "Game/objects/Player.h"
@@ -18,7 +19,7 @@ constexpr float kBodyBob[Player::kIdleFrames] = {0, -1, -2, -3, -4, -3, -2, -1};
 
 // Counter-clockwise by `degrees` (y up), unlike the engine's node rotation.
 AffineTransform TurnLeft(float degrees) {
-    const float r = degrees * 0.017453292f;
+    const float r = DegreesToRadians(degrees);
     const float c = std::cos(r), s = std::sin(r);
     return {c, s, -s, c, 0, 0};
 }

@@ -2,7 +2,7 @@
 
 #include "Common/Geometry.h"
 #include "Game/objects/ObjectSupport.h"
-#include "Game/play/PlayLayer.h"
+#include "Game/play/DepthLayers.h"
 #include "engine/scene/Sprite.h"
 
 #include <algorithm>
@@ -66,7 +66,7 @@ void ZombieHead::Setup(engine::Node* parent, int priority, int type, int depthLa
     SetBaseSprite(headSprites[zombieType]);
     collisionShapeType = COLLISION_SHAPE_CIRCLE;
     collisionRadius = GetRadius();
-    const int z = PlayLayer::GetZOrderForLayer(layer);
+    const int z = GetZOrderForLayer(layer);
     parent->addChild(baseSprite, z + 3);
     parent->addChild(headEyeSprites[zombieType], z + 4);
 }

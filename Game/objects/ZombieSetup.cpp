@@ -3,7 +3,7 @@
 #include "Common/MyAnimate.h"
 #include "Game/objects/ObjectSupport.h"
 #include "Game/objects/Zombie.h"
-#include "Game/play/PlayLayer.h"
+#include "Game/play/DepthLayers.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/Animation.h"
 #include "engine/core/Director.h"
@@ -148,7 +148,7 @@ void Zombie::Setup(engine::Node* parent, int priority, int depthLayer) {
     SetSpeedLevel(0);
     SetLayer(depthLayer);
 
-    const int z = PlayLayer::GetZOrderForLayer(layer);
+    const int z = GetZOrderForLayer(layer);
     parent->addChild(baseSprite, z + 2);
     parent->addChild(legsSprite, z + 1);
 

@@ -21,12 +21,12 @@ PlayLayer* PlayLayer::create() {
 bool PlayLayer::init() {
     if (!GameLayer::init()) return false;
     AppConfig::Instance()->setAdMobParentNode(this);
-    m_time = 0;
+    m_session.time = 0;
     m_houseAdDelay = 0;
     // The game scene holds the UI layer before it creates this one.
     GameScene* scene = GameManager::Instance()->GetGameScene();
-    m_pUILayer = scene ? scene->getChildByTag(GAME_LAYER_UI) : nullptr;
-    if (!m_pUILayer) m_pUILayer = this;
+    m_hud.uiLayer = scene ? scene->getChildByTag(GAME_LAYER_UI) : nullptr;
+    if (!m_hud.uiLayer) m_hud.uiLayer = this;
     BuildHud();
     BuildPauseMenu();
     m_pPlayer = Player::create();
@@ -37,7 +37,7 @@ bool PlayLayer::init() {
 }
 
 PlayLayer::~PlayLayer() {
-    for (TextButton* button : {m_pResumeButton, m_pRestartButton, m_pQuitButton}) {
+    for (TextButton* button : {m_hud.resumeButton, m_hud.restartButton, m_hud.quitButton}) {
         if (!button) continue;
         engine::Director::instance().getScheduler().unscheduleUpdate(button);
         button->release();
@@ -49,38 +49,38 @@ void PlayLayer::OnActivated() {
     GameLayer::OnActivated();
     setTouchEnabled(true);
     scheduleUpdateWithPriority(0);
-    m_pUILayer->setVisible(true);
-    m_menu = MENU_NONE;
-    m_ignoreNextTouch = false;
+    m_hud.uiLayer->setVisible(true);
+    m_session.menu = MENU_NONE;
+    m_session.ignoreNextTouch = false;
     ShowGameOverStats(false);
 }
 
 void PlayLayer::OnDeactivated() {
     GameLayer::OnDeactivated();
     unscheduleUpdate();
-    m_pUILayer->setVisible(false);
-    m_pDimOverlay->setVisible(false);
-    m_menu = MENU_NONE;
+    m_hud.uiLayer->setVisible(false);
+    m_hud.dimOverlay->setVisible(false);
+    m_session.menu = MENU_NONE;
     if (AppConfig::Instance()->getEnableAds()) AdManager::Instance()->HideAds();
 }
 
 // A game sent to the background comes back paused in the pause menu.
 void PlayLayer::OnApplicationEnterBackground() {
-    if (!isVisible() || houseAdShowing || m_ignoreNextTouch || m_playState != PLAY_STATE_PLAYING ||
-        IsGamePaused())
+    if (!isVisible() || houseAdShowing || m_session.ignoreNextTouch ||
+        m_session.playState != PLAY_STATE_PLAYING || IsGamePaused())
         return;
     PauseGame(true);
     ShowMenu(MENU_PAUSE);
 }
 
 void PlayLayer::ShowHouseAd() {
-    if (m_playState == PLAY_STATE_PLAYING) PauseGame(true);
+    if (m_session.playState == PLAY_STATE_PLAYING) PauseGame(true);
     GameLayer::ShowHouseAd(kHouseAdZ);
 }
 
 void PlayLayer::OnCloseHouseAd() {
     GameLayer::OnCloseHouseAd();
-    if (m_playState == PLAY_STATE_PLAYING) PauseGame(false);
+    if (m_session.playState == PLAY_STATE_PLAYING) PauseGame(false);
     // The tap that closed the ad must not fire the gun.
-    m_ignoreNextTouch = true;
+    m_session.ignoreNextTouch = true;
 }

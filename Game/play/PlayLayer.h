@@ -1,54 +1,42 @@
 #pragma once
 // The gameplay layer of the game scene and the director of a game in progress. It lives for the whole run,
-// so a game left for the menus survives there. Its code is split by concern: set-up and activation, frame
-// loop and states, pools, waves, touches, HUD and menus, the banner, saves.
+// so a game left for the menus survives there. Its state is in parts with one job each, private and shown
+// read-only through View():
+//   PlayPools.h     the fourteen object pools, the kinds listed once
+//   PlaySession.h   play state, menu, tutorial, stage: where the layer stands
+//   GameCounters.h  wave, score and kills of the game, with the table that resets, saves and shows them
+//   Banner.h        the centre banner's animation and what it announces
+//   PlayHud.h       the widgets: HUD, pause menu, tutorial pictures, statistics panel
+//   DepthLayers.h   the playfield's depth layers and their z-orders
+// Its code is split by concern: set-up and activation, frame loop and states, pools, waves, touches, HUD and
+// menus, the banner, saves.
 #include "Common/GameLayer.h"
 #include "Game/objects/ZombieTypes.h"
-#include "Game/play/ObjectPool.h"
+#include "Game/play/Banner.h"
+#include "Game/play/DepthLayers.h"
+#include "Game/play/GameCounters.h"
+#include "Game/play/PlayHud.h"
+#include "Game/play/PlayPools.h"
+#include "Game/play/PlaySession.h"
 #include "engine/core/Color.h"
 
-#include <tuple>
-
 namespace engine {
-class LabelBMFont;
-class Sprite;
 class Touch;
 } // namespace engine
 
-class BloodDrop;
-class BloodStreak;
-class BloodStreak2;
-class Bullet;
-class Explosion;
 class GameObject;
-class Grenade;
-class Item;
-class Molehill;
 class Player;
-class PlayerExplode;
-class ShotgunFX;
-class ShotgunShell;
-class TextButton;
-class Zombie;
-class ZombieExplode;
-class ZombieHead;
 
-enum EPlayState {
-    PLAY_STATE_NONE = 0,
-    PLAY_STATE_PLAYING = 1,
-    PLAY_STATE_GAME_OVER = 2,
-};
-
-// The in-game menus.
-constexpr int MENU_NONE = -1;
-constexpr int MENU_PAUSE = 0;
-
-// The centre banner: grows in, shakes, then fades out while it grows on.
-enum EMessageState {
-    MESSAGE_STATE_GROW = 0,
-    MESSAGE_STATE_FADE = 1,
-    MESSAGE_STATE_SHAKE = 2,
-    MESSAGE_STATE_IDLE = 3,
+// The layer's parts, read-only: what the state dump, autoplay, the objects and the tests look at.
+struct PlayLayerView {
+    const PlaySession& session;
+    const GameCounters& counters;
+    const ShotTally& shot;
+    const PlayPools& pools;
+    const PlayHud& hud;
+    const Banner& banner;
+    Player* player;
+    float houseAdDelay;
 };
 
 class PlayLayer : public GameLayer {
@@ -59,6 +47,10 @@ public:
     // The layer lives for the whole run: leaving the scene must not stop its actions or updates.
     void cleanup() override {}
 
+    PlayLayerView View() const {
+        return {m_session, m_counters, m_shot, m_pools, m_hud, m_banner, m_pPlayer, m_houseAdDelay};
+    }
+
     // ---- frame loop and play states
     void update(float dt) override;
     // Derived: hidden, house ad, a menu or a tutorial.
@@ -66,8 +58,8 @@ public:
     // Freezes or thaws the sounds and the running actions of everything; IsGamePaused stays as it is.
     void PauseGame(bool pause);
     bool IsSomeGameInProgress();
-    void BeginPlayState(int state);
-    void SetCurrentStage(int stage) { m_currentStage = stage; }
+    void BeginPlayState(EPlayState state);
+    void SetCurrentStage(int stage) { m_session.currentStage = stage; }
     void PrepareGameplay();
     void PrepareNewGame();
     void PrepareRestartGame();
@@ -99,7 +91,7 @@ public:
     // ---- HUD, menus, tutorial and statistics
     // The menus are hit-tested in the touch handler.
     virtual void MenuCallback(engine::Ref*) {}
-    virtual void ShowMenu(int menu);
+    virtual void ShowMenu(EMenu menu);
     virtual void HideMenu();
     void ShowGameOverStats(bool show);
     float GetHUDDeltaY();
@@ -110,7 +102,7 @@ public:
 
     // ---- the centre banner
     // `value` is kept with the banner; it does not change the animation.
-    void ShowMessage(const char* text, float value);
+    void ShowMessage(const char* text, float value, EBannerKind kind = BANNER_PLAIN);
     void UpdateMessage(float dt);
 
     // ---- player, aiming, firing and grenades (PlayLayerFiring.cpp)
@@ -130,16 +122,8 @@ public:
     void OnBulletExitScreen(Bullet* pellet);
     void OnPlayerDead();
 
-    Player* m_pPlayer = nullptr; // retained; not pooled
-    int m_shotKills = 0;         // zombies killed by the latest shot
-    int m_shotPelletsLeft = 0;   // pellets of the latest shot not yet decided
-    bool m_newGame = false;      // a brand-new game: the player waits under the tutorial
-    engine::Sprite* m_pPauseButton = nullptr; // HUD sprites the touch tests read
-    engine::Sprite* m_pGrenadeIcon = nullptr;
-    // ---- end of player, aiming, firing and grenades
-
-    // ---- object pools, always handled in this order
-    static int GetZOrderForLayer(int layer) { return 73 - 7 * layer; }
+    // ---- object pools (PlayLayerPools.cpp), the kinds in PlayPools.h
+    static int GetZOrderForLayer(int layer) { return ::GetZOrderForLayer(layer); }
 
     // Retires an object from inside its own update.
     // By the object's kind, into its pool; objects of other kinds are ignored.
@@ -153,7 +137,8 @@ public:
     ZombieExplode* CreateZombieExplode3(float x, float y, float directionX, EZombieType type, int layer);
     void ReleaseZombieExplode(ZombieExplode* object);
     ZombieHead* GetZombieHeadFromFreeList();
-    ZombieHead* CreateZombieHead(float x, float y, float rotation, engine::Vec2 direction, int type, int layer);
+    ZombieHead* CreateZombieHead(float x, float y, float rotation, engine::Vec2 direction, int type,
+                                 int layer);
     void ReleaseZombieHead(ZombieHead* object);
     PlayerExplode* GetPlayerExplodeFromFreeList();
     PlayerExplode* CreatePlayerExplode(float x, float y, float directionX);
@@ -191,121 +176,29 @@ public:
 
     // Cleans `object` up and moves it from the active to the free list (lists unchanged when it is not
     // active).
-    template <class T>
-    void FreeGameObject(T* object, List<T*>& freeList, List<T*>& activeList);
-    template <class T>
-    void FreeAllGameObjects(List<T*>& activeList, List<T*>& freeList);
+    template <class T> static void FreeGameObject(T* object, List<T*>& freeList, List<T*>& activeList) {
+        ::FreeGameObject(object, freeList, activeList);
+    }
+    template <class T> static void FreeAllGameObjects(List<T*>& activeList, List<T*>& freeList) {
+        ::FreeAllGameObjects(activeList, freeList);
+    }
     // Sends every active object of every kind to its free list; before every game.
     void FreeAllObjects();
 
-    // Calls `visit(pool)` on each of the fourteen pools, in the order of the fields below.
-    template <class F> void ForEachPool(F&& visit) {
-        std::apply([&](auto&... pool) { (visit(pool), ...); }, Pools());
-    }
-    template <class F> void ForEachPoolReversed(F&& visit) {
-        std::apply([&](auto&... pool) { VisitReversed(visit, pool...); }, Pools());
-    }
-
-    static constexpr int kStatRows = 10;
-    static constexpr int kMaxShellIcons = 10;
-    static constexpr int kMaxLifeIcons = 5;
-
-    // ---- fields
-
-    ObjectPool<Zombie> m_zombiePool;
-    ObjectPool<ZombieExplode> m_zombieExplodePool;
-    ObjectPool<ZombieHead> m_zombieHeadPool;
-    ObjectPool<PlayerExplode> m_playerExplodePool;
-    ObjectPool<ShotgunShell> m_shotgunShellPool;
-    ObjectPool<ShotgunFX> m_shotgunFXPool;
-    ObjectPool<Molehill> m_molehillPool;
-    ObjectPool<Bullet> m_bulletPool;
-    ObjectPool<Grenade> m_grenadePool;
-    ObjectPool<BloodStreak> m_bloodStreakPool;
-    ObjectPool<BloodStreak2> m_bloodStreak2Pool;
-    ObjectPool<BloodDrop> m_bloodDropPool;
-    ObjectPool<Item> m_itemPool;
-    ObjectPool<Explosion> m_explosionPool;
-    int m_wave = 0;
-
-    // Layer state.
-    int m_playState = PLAY_STATE_NONE;
-    int m_menu = MENU_NONE;
-    float m_time = 0; // clamped frame times, paused or not
-    bool m_ignoreNextTouch = false;
-    bool m_gameInProgress = false;
-    bool m_showingTutorial = false;
-    bool m_showingGrenadeTutorial = false;
-    float m_tutorialDelay = 0;
-    float m_houseAdDelay = 0;
-    int m_currentStage = 0;
-    float m_lastCleanStageBonusTime = 0;
-
-    // The current game (with m_wave above).
-    int m_score = 0;
-    int m_kills = 0;
-    int m_headshotKills = 0;
-    int m_bodyshotKills = 0;
-    int m_legshotKills = 0;
-    int m_throwingKills = 0;
-    int m_fallingKills = 0;
-    int m_bombieKills = 0;
-    int m_criticalKills = 0;
-    int m_headJuggleKills = 0;
-    int m_headBowlingKills = 0;
-    int m_fallingKillsInRow = 0;
-    bool m_newHighscoreMsgDone = false;
-
-    // Widgets: children of this layer or of the UI layer; the text buttons are retained besides.
-    engine::Node* m_pUILayer = nullptr;
-    engine::Sprite* m_pBackground = nullptr;
-    engine::Sprite* m_pBulletIcons[kMaxShellIcons] = {};
-    engine::Sprite* m_pBulletSlotIcons[kMaxShellIcons] = {};
-    engine::Sprite* m_pLifeIcons[kMaxLifeIcons] = {};
-    engine::Sprite* m_pLifeSlotIcons[kMaxLifeIcons] = {};
-    engine::Sprite* m_pScoreIcon = nullptr;
-    engine::LabelBMFont* m_pScoreLabel = nullptr;
-    engine::LabelBMFont* m_pBestLabel = nullptr;
-    engine::LabelBMFont* m_pGrenadeCountLabel = nullptr;
-    engine::LabelBMFont* m_pMessageLabel = nullptr;
-    engine::Sprite* m_pDimOverlay = nullptr;
-    engine::LabelBMFont* m_pPausedLabel = nullptr;
-    TextButton* m_pResumeButton = nullptr;
-    TextButton* m_pRestartButton = nullptr;
-    TextButton* m_pQuitButton = nullptr;
-    engine::Sprite* m_pTutorialAmmo = nullptr;
-    engine::Sprite* m_pTutorialScore = nullptr;
-    engine::Sprite* m_pTutorialLives = nullptr;
-    engine::Sprite* m_pTutorialShootTap = nullptr;
-    engine::Sprite* m_pTutorialReloadTap = nullptr;
-    engine::Sprite* m_pTutorialGrenade = nullptr;
-    engine::LabelBMFont* m_pStatValueLabels[kStatRows] = {};
-    engine::LabelBMFont* m_pStatNameLabels[kStatRows] = {};
-    float m_pausedLabelFadeDir = -1;
-
-    // The banner.
-    char m_messageText[32] = {};
-    float m_messageValue = 0;
-    int m_messageState = MESSAGE_STATE_GROW;
-    float m_messageScale = 0;
-    float m_messageAlpha = 0;
-    float m_messageRotation = 0;
-    float m_messageShakeTime = 0;
-    float m_messageShakeInterval = 0;
-
 private:
-    auto Pools() {
-        return std::tie(m_zombiePool, m_zombieExplodePool, m_zombieHeadPool, m_playerExplodePool,
-                        m_shotgunShellPool, m_shotgunFXPool, m_molehillPool, m_bulletPool, m_grenadePool,
-                        m_bloodStreakPool, m_bloodStreak2Pool, m_bloodDropPool, m_itemPool, m_explosionPool);
-    }
-    template <class F, class First, class... Rest>
-    static void VisitReversed(F& visit, First& first, Rest&... rest) {
-        if constexpr (sizeof...(rest) > 0) VisitReversed(visit, rest...);
-        visit(first);
-    }
-    // The layer's references to every pooled object and to the player.
-    void DestroyPools();
+    friend struct PlayLayerProbe; // the tests' way in
+
+    // ---- the parts
+    Player* m_pPlayer = nullptr; // retained; not pooled
+    PlayPools m_pools;
+    PlaySession m_session;
+    GameCounters m_counters;
+    ShotTally m_shot; // the latest shot
+    Banner m_banner;
+    PlayHud m_hud;
+    // Timers of the wave schedule.
+    float m_houseAdDelay = 0;
+    float m_lastCleanStageBonusTime = 0;
 
     // Set-up, in build order.
     void BuildHud();
@@ -319,7 +212,6 @@ private:
     void FillGameOverStats();
     void FollowBannerAd();
     void PulsePausedLabel(float dt);
-    void ResetGameCounters();
     void StartAtWaveOne();
 
     // Touches by situation.
@@ -327,21 +219,7 @@ private:
     void OnPausedTouch(engine::Vec2 p);
     // The desktop pointer aims and reloads only while a game runs unpaused.
     bool TakesPointer();
+
+    // The pools' references to every pooled object, and the layer's to the player.
+    void DestroyPools();
 };
-
-template <class T> void PlayLayer::FreeGameObject(T* object, List<T*>& freeList, List<T*>& activeList) {
-    object->Cleanup();
-    for (auto it = activeList.GetHead(); it; it = it->next) {
-        if (it->value != object) continue;
-        activeList.Remove(it);
-        freeList.AddBack(object);
-        return;
-    }
-}
-
-template <class T> void PlayLayer::FreeAllGameObjects(List<T*>& activeList, List<T*>& freeList) {
-    for (auto it = activeList.GetHead(); it; it = it->next)
-        it->value->Cleanup();
-    while (auto* tail = activeList.GetTail())
-        freeList.AddBack(activeList.Remove(tail));
-}

@@ -25,11 +25,6 @@ float SizeScale() {
     return GameManager::Instance()->GetSizeScaleFactor();
 }
 
-// About `pivot`, counter-clockwise for positive degrees.
-Vec2 RotateAbout(Vec2 p, Vec2 pivot, float degrees) {
-    return RotateDegrees(p - pivot, degrees) + pivot;
-}
-
 } // namespace
 
 float PlayLayer::CalcDirectionAngle(Vec2 q) {
@@ -39,7 +34,7 @@ float PlayLayer::CalcDirectionAngle(Vec2 q) {
     if (q.x < o.x) q.x = o.x; // the gun never aims behind the player
     const Vec2 v = Normalize(q - o);
     if (v.x == 0 && v.y == 0) return 0;
-    return std::atan2(v.y, v.x) * 57.29578f;
+    return RadiansToDegrees(std::atan2(v.y, v.x));
 }
 
 void PlayLayer::OnPlayerFire() {
@@ -48,8 +43,8 @@ void PlayLayer::OnPlayerFire() {
     muzzle = RotateAbout(muzzle, player->bodyPivot, player->bodyAngle);
     muzzle = muzzle + player->bodyOffset + player->GetPosition();
 
-    m_shotKills = 0;
-    m_shotPelletsLeft = 0;
+    m_shot.kills = 0;
+    m_shot.pelletsLeft = 0;
     for (int i = 0; i < kPelletsPerShot; ++i) {
         const int a = RangeRandom(0, kMaxSpreadDegrees);
         // 1..50: the spread goes down 49 times in 50.
@@ -57,7 +52,7 @@ void PlayLayer::OnPlayerFire() {
         Bullet* pellet = CreateBullet(muzzle.x, muzzle.y);
         pellet->SetDirection(player->GetShotgunAngle() + float(c > 49 ? a : -a));
         pellet->origin = muzzle;
-        ++m_shotPelletsLeft;
+        ++m_shot.pelletsLeft;
     }
     CreateShotgunFX(muzzle.x, muzzle.y, player->bodyAngle + player->handsAngle);
 }
@@ -68,20 +63,20 @@ bool PlayLayer::IsPlayerTouch(Vec2 point) {
 }
 
 bool PlayLayer::IsPauseTouch(Vec2 point) {
-    return m_pPauseButton &&
-           GameManager::Instance()->IsPointInSprite(point, m_pPauseButton, SCALE_FACTOR_GAME);
+    return m_hud.pauseButton &&
+           GameManager::Instance()->IsPointInSprite(point, m_hud.pauseButton, SCALE_FACTOR_GAME);
 }
 
 // Two and a half icons wide, reaching over the count label to the icon's right; bounds inclusive.
 bool PlayLayer::IsGrenadeTouch(Vec2 point) {
-    if (!m_pGrenadeIcon) return false;
+    if (!m_hud.grenadeIcon) return false;
     const float s = SizeScale();
-    const engine::Size size = m_pGrenadeIcon->getContentSize();
-    const Vec2 anchor = m_pGrenadeIcon->getAnchorPoint();
-    const Vec2 p = m_pGrenadeIcon->getPosition();
-    const float a = size.width * m_pGrenadeIcon->getScaleX() * s * 1.25f;
+    const engine::Size size = m_hud.grenadeIcon->getContentSize();
+    const Vec2 anchor = m_hud.grenadeIcon->getAnchorPoint();
+    const Vec2 p = m_hud.grenadeIcon->getPosition();
+    const float a = size.width * m_hud.grenadeIcon->getScaleX() * s * 1.25f;
     const float left = p.x * s - a * anchor.x;
-    const float b = size.height * m_pGrenadeIcon->getScaleY() * s * 1.25f;
+    const float b = size.height * m_hud.grenadeIcon->getScaleY() * s * 1.25f;
     const float bottom = p.y * s - b * anchor.y;
     return point.x >= left && point.x <= left + 2 * a && point.y >= bottom && point.y <= bottom + b;
 }
@@ -89,7 +84,7 @@ bool PlayLayer::IsGrenadeTouch(Vec2 point) {
 bool PlayLayer::DetonateGrenade(Vec2 touch) {
     const float s = SizeScale();
     const float radius = kDetonateRadiusWu * Wu() * s;
-    for (auto it = m_grenadePool.activeList.GetHead(); it; it = it->next) {
+    for (auto it = m_pools.Get<Grenade>().activeList.GetHead(); it; it = it->next) {
         Grenade* grenade = it->value;
         if (grenade->bounceCount >= 1) continue; // it has touched the ground
         if (!IsPointInCircle(touch, grenade->GetPosition() * s, radius)) continue;
@@ -104,7 +99,7 @@ int PlayLayer::DamageZombiesInRadius(float x, float y, float radius, float minDa
                                      int scorePerKill, Zombie* exclude) {
     int kills = 0;
     const Vec2 centre(x, y);
-    for (auto it = m_zombiePool.activeList.GetHead(); it; it = it->next) {
+    for (auto it = m_pools.Get<Zombie>().activeList.GetHead(); it; it = it->next) {
         Zombie* zombie = it->value;
         if (zombie == exclude || zombie->IsDead()) continue;
         const Vec2 p = zombie->GetPosition();
@@ -123,8 +118,8 @@ int PlayLayer::DamageZombiesInRadius(float x, float y, float radius, float minDa
 }
 
 void PlayLayer::OnBulletExitScreen(Bullet*) {
-    --m_shotPelletsLeft;
-    // At 0 the shot is decided: the multi-kill bonus for m_shotKills comes with scoring.
+    --m_shot.pelletsLeft;
+    // At 0 the shot is decided: the multi-kill bonus for m_shot.kills comes with scoring.
 }
 
 void PlayLayer::OnPlayerDead() {}

@@ -39,18 +39,19 @@ template <class T> void PauseList(List<T*>& list, bool pause) {
 void PlayLayer::update(float dt) {
     if (!isVisible() || houseAdShowing) return;
     dt = std::min(dt, GameObject::kMaxFrameTime);
-    m_time += dt;
-    if (m_playState != PLAY_STATE_PLAYING && m_playState != PLAY_STATE_GAME_OVER) return;
+    m_session.time += dt;
+    if (m_session.playState != PLAY_STATE_PLAYING && m_session.playState != PLAY_STATE_GAME_OVER) return;
     if (IsGamePaused()) {
-        if (m_showingTutorial || m_showingGrenadeTutorial)
-            m_tutorialDelay -= dt;
-        else if (m_menu == MENU_PAUSE)
+        if (m_session.showingTutorial || m_session.showingGrenadeTutorial)
+            m_session.tutorialDelay -= dt;
+        else if (m_session.menu == MENU_PAUSE)
             PulsePausedLabel(dt);
     } else {
         CheckCollisions();
         Think(dt);
         UpdateMessage(dt);
-        if (m_playState == PLAY_STATE_PLAYING && m_pPlayer->IsDead() && m_pPlayer->deadTime > kGameOverDelay)
+        if (m_session.playState == PLAY_STATE_PLAYING && m_pPlayer->IsDead() &&
+            m_pPlayer->deadTime > kGameOverDelay)
             BeginPlayState(PLAY_STATE_GAME_OVER);
     }
     RefreshHud();
@@ -58,20 +59,20 @@ void PlayLayer::update(float dt) {
 
 // Pulses between 60 % and full opacity.
 void PlayLayer::PulsePausedLabel(float dt) {
-    float v = Clamp(m_pPausedLabel->getOpacity() / 255.0f, 0, 1) + dt * m_pausedLabelFadeDir * 2;
+    float v = Clamp(m_hud.pausedLabel->getOpacity() / 255.0f, 0, 1) + dt * m_hud.pausedLabelFadeDir * 2;
     if (v <= 0.6f) {
-        m_pausedLabelFadeDir = 1;
+        m_hud.pausedLabelFadeDir = 1;
         v = 0.6f;
     } else if (v >= 1) {
-        m_pausedLabelFadeDir = -1;
+        m_hud.pausedLabelFadeDir = -1;
         v = 1;
     }
-    m_pPausedLabel->setOpacity(uint8_t(Clamp(v * 255, 0, 255)));
+    m_hud.pausedLabel->setOpacity(uint8_t(Clamp(v * 255, 0, 255)));
 }
 
 bool PlayLayer::IsGamePaused() {
-    return !isVisible() || houseAdShowing || m_menu != MENU_NONE || m_showingTutorial ||
-           m_showingGrenadeTutorial;
+    return !isVisible() || houseAdShowing || m_session.menu != MENU_NONE || m_session.showingTutorial ||
+           m_session.showingGrenadeTutorial;
 }
 
 void PlayLayer::PauseGame(bool pause) {
@@ -81,17 +82,17 @@ void PlayLayer::PauseGame(bool pause) {
     else
         audio.resumeAllEffects();
     m_pPlayer->OnGamePaused(pause);
-    ForEachPool([pause](auto& pool) { PauseList(pool.activeList, pause); });
+    m_pools.ForEach([pause](auto& pool) { PauseList(pool.activeList, pause); });
 }
 
 bool PlayLayer::IsSomeGameInProgress() {
-    return m_gameInProgress && !m_pPlayer->IsDead();
+    return m_session.gameInProgress && !m_pPlayer->IsDead();
 }
 
-void PlayLayer::BeginPlayState(int state) {
-    m_playState = state;
+void PlayLayer::BeginPlayState(EPlayState state) {
+    m_session.playState = state;
     if (state == PLAY_STATE_GAME_OVER) {
-        m_pDimOverlay->setVisible(true);
+        m_hud.dimOverlay->setVisible(true);
         FillGameOverStats();
         ShowGameOverStats(true);
     }
@@ -102,46 +103,38 @@ void PlayLayer::PrepareGameplay() {
     if (manager->getTutorialDone() && manager->getTutorialGrenadeDone() &&
         AppConfig::Instance()->getEnableAds())
         AdManager::Instance()->ShowAds();
-    m_showingTutorial = m_showingGrenadeTutorial = false;
-    m_gameInProgress = true;
-    m_newHighscoreMsgDone = false;
+    m_session.showingTutorial = m_session.showingGrenadeTutorial = false;
+    m_session.gameInProgress = true;
+    m_counters.newHighscoreMsgDone = false;
     m_lastCleanStageBonusTime = 0;
 
     // The stage picture is loaded only when the stage changes.
-    const int wanted = std::clamp(m_currentStage, 0, 2) + 1;
-    if (m_pBackground->getTag() != wanted) {
+    const int wanted = std::clamp(m_session.currentStage, 0, 2) + 1;
+    if (m_hud.background->getTag() != wanted) {
         if (engine::Texture2D* texture =
                 engine::TextureCache::instance().addImage(kStageTextures[wanted - 1]))
-            m_pBackground->initWithTexture(texture);
-        m_pBackground->setTag(wanted);
+            m_hud.background->initWithTexture(texture);
+        m_hud.background->setTag(wanted);
     }
-    m_pBackground->setAnchorPoint(engine::Vec2(0, 0.5f));
+    m_hud.background->setAnchorPoint(engine::Vec2(0, 0.5f));
 
     FreeAllObjects();
     m_pPlayer->Setup(this, -1);
-}
-
-void PlayLayer::ResetGameCounters() {
-    m_wave = 1;
-    m_score = 0;
-    m_kills = m_headshotKills = m_bodyshotKills = m_legshotKills = 0;
-    m_throwingKills = m_fallingKills = m_bombieKills = m_criticalKills = 0;
-    m_headJuggleKills = m_headBowlingKills = m_fallingKillsInRow = 0;
 }
 
 // A new or a restarted game: a cleared field, zeroed counters and wave 1, whose banner is shown once
 // more so that its animation starts over.
 void PlayLayer::StartAtWaveOne() {
     PrepareGameplay();
-    ResetGameCounters();
+    ResetGameCounters(m_counters);
     PrepareWave(1, false);
     char text[32];
-    std::snprintf(text, sizeof text, "WAVE %i", m_wave);
-    ShowMessage(text, 1);
+    std::snprintf(text, sizeof text, "WAVE %i", m_counters.wave);
+    ShowMessage(text, 1, BANNER_WAVE);
 }
 
 void PlayLayer::PrepareNewGame() {
-    m_newGame = true;
+    m_session.newGame = true;
     StartAtWaveOne();
     BeginPlayState(PLAY_STATE_PLAYING);
     GameManager* manager = GameManager::Instance();
@@ -153,7 +146,7 @@ void PlayLayer::PrepareNewGame() {
 
 // The stage, its background and the play state stay; no tutorial.
 void PlayLayer::PrepareRestartGame() {
-    m_newGame = false;
+    m_session.newGame = false;
     StartAtWaveOne();
 }
 

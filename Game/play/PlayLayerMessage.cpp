@@ -6,7 +6,6 @@
 #include "engine/scene/LabelBMFont.h"
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -29,65 +28,66 @@ float ShakeOffset() {
 
 } // namespace
 
-void PlayLayer::ShowMessage(const char* text, float value) {
-    std::snprintf(m_messageText, sizeof m_messageText, "%s", text);
-    m_messageValue = value;
-    m_messageState = MESSAGE_STATE_GROW;
-    m_messageShakeTime = 2;
-    m_messageShakeInterval = 0.1f;
-    m_messageAlpha = 1;
-    m_messageRotation = 0;
-    m_messageScale = 0;
-    m_pMessageLabel->setVisible(true);
-    m_pMessageLabel->setString(m_messageText);
-    m_pMessageLabel->setScale(0);
-    m_pMessageLabel->setPosition(DesignWidth() / 2, DesignHeight() / 2);
-    m_pMessageLabel->setRotation(0);
-    m_pMessageLabel->setOpacity(255);
+void PlayLayer::ShowMessage(const char* text, float value, EBannerKind kind) {
+    std::snprintf(m_banner.text, sizeof m_banner.text, "%s", text);
+    m_banner.value = value;
+    m_banner.kind = kind;
+    m_banner.state = MESSAGE_STATE_GROW;
+    m_banner.shakeTime = 2;
+    m_banner.shakeInterval = 0.1f;
+    m_banner.alpha = 1;
+    m_banner.rotation = 0;
+    m_banner.scale = 0;
+    m_hud.messageLabel->setVisible(true);
+    m_hud.messageLabel->setString(m_banner.text);
+    m_hud.messageLabel->setScale(0);
+    m_hud.messageLabel->setPosition(DesignWidth() / 2, DesignHeight() / 2);
+    m_hud.messageLabel->setRotation(0);
+    m_hud.messageLabel->setOpacity(255);
 }
 
 void PlayLayer::UpdateMessage(float dt) {
     const engine::Vec2 centre(DesignWidth() / 2, DesignHeight() / 2);
-    switch (m_messageState) {
+    switch (m_banner.state) {
     case MESSAGE_STATE_GROW:
-        m_messageScale += 5 * dt;
-        if (m_messageScale > 1.5f) {
-            m_messageScale = 1.5f;
-            m_messageState = MESSAGE_STATE_SHAKE;
-            m_messageShakeInterval = 0.1f;
-            m_messageShakeTime = 1.5f;
+        m_banner.scale += 5 * dt;
+        if (m_banner.scale > 1.5f) {
+            m_banner.scale = 1.5f;
+            m_banner.state = MESSAGE_STATE_SHAKE;
+            m_banner.shakeInterval = 0.1f;
+            m_banner.shakeTime = 1.5f;
         }
         break;
     case MESSAGE_STATE_SHAKE: {
-        m_messageShakeInterval -= dt;
-        m_messageShakeTime -= dt;
+        m_banner.shakeInterval -= dt;
+        m_banner.shakeTime -= dt;
         engine::Vec2 p = centre;
         // Off centre for single frames; the tilt stays in between.
-        if (m_messageShakeInterval <= 0) {
-            m_messageRotation = RangeRandom(0.0f, 2.0f);
-            if (RangeRandom(1, 100) > 50) m_messageRotation = -m_messageRotation;
+        if (m_banner.shakeInterval <= 0) {
+            m_banner.rotation = RangeRandom(0.0f, 2.0f);
+            if (RangeRandom(1, 100) > 50) m_banner.rotation = -m_banner.rotation;
             p.x += ShakeOffset();
             p.y += ShakeOffset();
-            m_messageShakeInterval = 0.15f;
+            m_banner.shakeInterval = 0.15f;
         }
-        if (m_messageShakeTime < 0) {
-            m_messageState = MESSAGE_STATE_FADE;
-            m_messageRotation = 0;
+        if (m_banner.shakeTime < 0) {
+            m_banner.state = MESSAGE_STATE_FADE;
+            m_banner.rotation = 0;
             p = centre;
         }
-        m_pMessageLabel->setPosition(p);
+        m_hud.messageLabel->setPosition(p);
         break;
     }
     case MESSAGE_STATE_FADE:
-        m_messageAlpha -= 2 * dt;
-        m_messageScale += 7 * dt;
-        if (m_messageAlpha <= 0) {
-            m_messageState = MESSAGE_STATE_IDLE;
-            m_pMessageLabel->setVisible(false);
-            if (std::strstr(m_messageText, "WAVE")) {
+        m_banner.alpha -= 2 * dt;
+        m_banner.scale += 7 * dt;
+        if (m_banner.alpha <= 0) {
+            m_banner.state = MESSAGE_STATE_IDLE;
+            m_hud.messageLabel->setVisible(false);
+            if (m_banner.kind == BANNER_WAVE) {
                 for (const Milestone& m : kWaveMilestones) {
-                    if (m.wave != m_wave) continue;
-                    m_score += m.points; // not through IncreaseScore: no high-score banner for it
+                    if (m.wave != m_counters.wave) continue;
+                    m_counters.score += m.points; // not through IncreaseScore: no high-score banner for it
                     ShowMessage(m.text, 0.7f);
                 }
             }
@@ -96,8 +96,8 @@ void PlayLayer::UpdateMessage(float dt) {
     default:
         break;
     }
-    if (m_messageState == MESSAGE_STATE_IDLE) return;
-    m_pMessageLabel->setScale(m_messageScale);
-    m_pMessageLabel->setOpacity(uint8_t(Clamp(m_messageAlpha * 255, 0, 255)));
-    m_pMessageLabel->setRotation(m_messageRotation);
+    if (m_banner.state == MESSAGE_STATE_IDLE) return;
+    m_hud.messageLabel->setScale(m_banner.scale);
+    m_hud.messageLabel->setOpacity(uint8_t(Clamp(m_banner.alpha * 255, 0, 255)));
+    m_hud.messageLabel->setRotation(m_banner.rotation);
 }

@@ -15,26 +15,9 @@
 #include "Game/objects/ZombieHead.h"
 #include "Game/play/PlayLayer.h"
 
-#include <type_traits>
-
 namespace {
 
 constexpr int kObjectPriority = -2;
-
-// The tail of the free list (the last one freed comes back first), or a new object retained by the pool.
-template <class T> T* TakeFromFreeList(ObjectPool<T>& pool) {
-    if (auto* tail = pool.freeList.GetTail()) return pool.freeList.Remove(tail);
-    T* object = T::create();
-    if (object) object->retain();
-    return object;
-}
-
-// Removes nodes from the tail, releasing the pool's reference to each object.
-template <class T> void DestroyList(List<T*>& list) {
-    while (auto* tail = list.GetTail()) {
-        if (T* object = list.Remove(tail)) object->release();
-    }
-}
 
 engine::Vec2 PlayerPosition(GameObject* player) {
     return player ? player->GetPosition() : engine::Vec2{};
@@ -44,26 +27,15 @@ engine::Vec2 PlayerPosition(GameObject* player) {
 
 void PlayLayer::FreeAllObjects() {
     if (m_pPlayer && m_pPlayer->parentNode) m_pPlayer->Cleanup();
-    ForEachPool([this](auto& pool) { FreeAllGameObjects(pool.activeList, pool.freeList); });
+    m_pools.ReleaseAll();
 }
 
-// By dynamic type, in pool order: a BloodStreak2 is tested before the BloodDrop it derives from.
 void PlayLayer::MoveToTrash(GameObject* object) {
-    bool moved = !object;
-    ForEachPool([&](auto& pool) {
-        using T = typename std::remove_reference_t<decltype(pool)>::Object;
-        if (moved) return;
-        if (auto* o = dynamic_cast<T*>(object)) {
-            FreeGameObject(o, pool.freeList, pool.activeList);
-            moved = true;
-        }
-    });
+    m_pools.Trash(object);
 }
 
-// Free lists first, then active lists, each in reverse pool order.
 void PlayLayer::DestroyPools() {
-    ForEachPoolReversed([](auto& pool) { DestroyList(pool.freeList); });
-    ForEachPoolReversed([](auto& pool) { DestroyList(pool.activeList); });
+    m_pools.Destroy();
     if (m_pPlayer) m_pPlayer->release();
     m_pPlayer = nullptr;
 }
@@ -71,16 +43,16 @@ void PlayLayer::DestroyPools() {
 // ---- zombies (their creation comes with the waves)
 
 Zombie* PlayLayer::GetZombieFromFreeList() {
-    return TakeFromFreeList(m_zombiePool);
+    return m_pools.Take<Zombie>();
 }
 void PlayLayer::ReleaseZombie(Zombie* o) {
-    FreeGameObject(o, m_zombiePool.freeList, m_zombiePool.activeList);
+    m_pools.Release(o);
 }
 
 // ---- zombie explosions
 
 ZombieExplode* PlayLayer::GetZombieExplodeFromFreeList() {
-    return TakeFromFreeList(m_zombieExplodePool);
+    return m_pools.Take<ZombieExplode>();
 }
 
 ZombieExplode* PlayLayer::CreateZombieExplode(float x, float y, float directionX, EZombieType type,
@@ -88,7 +60,7 @@ ZombieExplode* PlayLayer::CreateZombieExplode(float x, float y, float directionX
     ZombieExplode* o = GetZombieExplodeFromFreeList();
     o->Setup(this, kObjectPriority, layer);
     o->Spawn(this, kObjectPriority, layer, x, y, directionX, type);
-    m_zombieExplodePool.activeList.AddBack(o);
+    m_pools.Activate(o);
     return o;
 }
 
@@ -97,7 +69,7 @@ ZombieExplode* PlayLayer::CreateZombieExplode2(float x, float y, float direction
     ZombieExplode* o = GetZombieExplodeFromFreeList();
     o->Setup(this, kObjectPriority, layer);
     o->Spawn2(this, kObjectPriority, layer, x, y, directionX, type);
-    m_zombieExplodePool.activeList.AddBack(o);
+    m_pools.Activate(o);
     return o;
 }
 
@@ -106,18 +78,18 @@ ZombieExplode* PlayLayer::CreateZombieExplode3(float x, float y, float direction
     ZombieExplode* o = GetZombieExplodeFromFreeList();
     o->Setup(this, kObjectPriority, layer);
     o->Spawn3(this, kObjectPriority, layer, x, y, directionX, type);
-    m_zombieExplodePool.activeList.AddBack(o);
+    m_pools.Activate(o);
     return o;
 }
 
 void PlayLayer::ReleaseZombieExplode(ZombieExplode* o) {
-    FreeGameObject(o, m_zombieExplodePool.freeList, m_zombieExplodePool.activeList);
+    m_pools.Release(o);
 }
 
 // ---- zombie heads
 
 ZombieHead* PlayLayer::GetZombieHeadFromFreeList() {
-    return TakeFromFreeList(m_zombieHeadPool);
+    return m_pools.Take<ZombieHead>();
 }
 
 ZombieHead* PlayLayer::CreateZombieHead(float x, float y, float rotation, engine::Vec2 direction, int type,
@@ -127,37 +99,36 @@ ZombieHead* PlayLayer::CreateZombieHead(float x, float y, float rotation, engine
     o->SetPosition({x, y});
     o->SetDirection(direction);
     o->SetRotation(rotation);
-    m_zombieHeadPool.activeList.AddBack(o);
+    m_pools.Activate(o);
     return o;
 }
 
 void PlayLayer::ReleaseZombieHead(ZombieHead* o) {
-    FreeGameObject(o, m_zombieHeadPool.freeList, m_zombieHeadPool.activeList);
+    m_pools.Release(o);
 }
 
 // ---- the player's explosion
 
 PlayerExplode* PlayLayer::GetPlayerExplodeFromFreeList() {
-    return TakeFromFreeList(m_playerExplodePool);
+    return m_pools.Take<PlayerExplode>();
 }
 
 PlayerExplode* PlayLayer::CreatePlayerExplode(float x, float y, float directionX) {
-    constexpr int kPlayerLayer = 5;
     PlayerExplode* o = GetPlayerExplodeFromFreeList();
     o->Setup(this, kObjectPriority, kPlayerLayer);
     o->Spawn(this, kObjectPriority, kPlayerLayer, x, y, directionX);
-    m_playerExplodePool.activeList.AddBack(o);
+    m_pools.Activate(o);
     return o;
 }
 
 void PlayLayer::ReleasePlayerExplode(PlayerExplode* o) {
-    FreeGameObject(o, m_playerExplodePool.freeList, m_playerExplodePool.activeList);
+    m_pools.Release(o);
 }
 
 // ---- shells and muzzle flashes
 
 ShotgunShell* PlayLayer::GetShotgunShellFromFreeList() {
-    return TakeFromFreeList(m_shotgunShellPool);
+    return m_pools.Take<ShotgunShell>();
 }
 
 ShotgunShell* PlayLayer::CreateShotgunShell() {
@@ -166,16 +137,16 @@ ShotgunShell* PlayLayer::CreateShotgunShell() {
     const engine::Vec2 player = PlayerPosition(m_pPlayer);
     const float wu = Wu();
     o->SetPosition({player.x - 20 * wu, player.y - 20 * wu});
-    m_shotgunShellPool.activeList.AddBack(o);
+    m_pools.Activate(o);
     return o;
 }
 
 void PlayLayer::ReleaseShotgunShell(ShotgunShell* o) {
-    FreeGameObject(o, m_shotgunShellPool.freeList, m_shotgunShellPool.activeList);
+    m_pools.Release(o);
 }
 
 ShotgunFX* PlayLayer::GetShotgunFXFromFreeList() {
-    return TakeFromFreeList(m_shotgunFXPool);
+    return m_pools.Take<ShotgunFX>();
 }
 
 ShotgunFX* PlayLayer::CreateShotgunFX(float x, float y, float angle) {
@@ -183,52 +154,52 @@ ShotgunFX* PlayLayer::CreateShotgunFX(float x, float y, float angle) {
     o->Setup(this, kObjectPriority);
     o->SetPosition({x, y});
     o->SetRotation(-angle);
-    m_shotgunFXPool.activeList.AddBack(o);
+    m_pools.Activate(o);
     return o;
 }
 
 void PlayLayer::ReleaseShotgunFX(ShotgunFX* o) {
-    FreeGameObject(o, m_shotgunFXPool.freeList, m_shotgunFXPool.activeList);
+    m_pools.Release(o);
 }
 
 // ---- molehills
 
 Molehill* PlayLayer::GetMolehillFromFreeList() {
-    return TakeFromFreeList(m_molehillPool);
+    return m_pools.Take<Molehill>();
 }
 
 Molehill* PlayLayer::CreateMolehill(float x, float y, int layer) {
     Molehill* o = GetMolehillFromFreeList();
     o->Setup(this, kObjectPriority, layer);
     o->SetPosition({x, y});
-    m_molehillPool.activeList.AddBack(o);
+    m_pools.Activate(o);
     return o;
 }
 
 void PlayLayer::ReleaseMolehill(Molehill* o) {
-    FreeGameObject(o, m_molehillPool.freeList, m_molehillPool.activeList);
+    m_pools.Release(o);
 }
 
 // ---- pellets and grenades
 
 Bullet* PlayLayer::GetBulletFromFreeList() {
-    return TakeFromFreeList(m_bulletPool);
+    return m_pools.Take<Bullet>();
 }
 
 Bullet* PlayLayer::CreateBullet(float x, float y) {
     Bullet* o = GetBulletFromFreeList();
     o->Setup(this, kObjectPriority);
     o->SetPosition({x, y});
-    m_bulletPool.activeList.AddBack(o);
+    m_pools.Activate(o);
     return o;
 }
 
 void PlayLayer::ReleaseBullet(Bullet* o) {
-    FreeGameObject(o, m_bulletPool.freeList, m_bulletPool.activeList);
+    m_pools.Release(o);
 }
 
 Grenade* PlayLayer::GetGrenadeFromFreeList() {
-    return TakeFromFreeList(m_grenadePool);
+    return m_pools.Take<Grenade>();
 }
 
 Grenade* PlayLayer::CreateGrenade(int layer) {
@@ -238,18 +209,18 @@ Grenade* PlayLayer::CreateGrenade(int layer) {
     const float wu = Wu();
     o->SetPosition({player.x + 40 * wu, player.y + 5 * wu});
     o->groundY = (5 * float(layer) + 45) * wu;
-    m_grenadePool.activeList.AddBack(o);
+    m_pools.Activate(o);
     return o;
 }
 
 void PlayLayer::ReleaseGrenade(Grenade* o) {
-    FreeGameObject(o, m_grenadePool.freeList, m_grenadePool.activeList);
+    m_pools.Release(o);
 }
 
 // ---- blood
 
 BloodStreak* PlayLayer::GetBloodStreakFromFreeList() {
-    return TakeFromFreeList(m_bloodStreakPool);
+    return m_pools.Take<BloodStreak>();
 }
 
 BloodStreak* PlayLayer::CreateBloodStreak(float x, float y, float angle, float size) {
@@ -257,16 +228,16 @@ BloodStreak* PlayLayer::CreateBloodStreak(float x, float y, float angle, float s
     o->Setup(this, kObjectPriority, x, y, angle);
     o->RandomizeSize(size * 0.5f, size);
     o->RandomizeSpeed(0.5f, 1.0f);
-    m_bloodStreakPool.activeList.AddBack(o);
+    m_pools.Activate(o);
     return o;
 }
 
 void PlayLayer::ReleaseBloodStreak(BloodStreak* o) {
-    FreeGameObject(o, m_bloodStreakPool.freeList, m_bloodStreakPool.activeList);
+    m_pools.Release(o);
 }
 
 BloodStreak2* PlayLayer::GetBloodStreak2FromFreeList() {
-    return TakeFromFreeList(m_bloodStreak2Pool);
+    return m_pools.Take<BloodStreak2>();
 }
 
 BloodStreak2* PlayLayer::CreateBloodStreak2(float x, float y, float angle, float groundY) {
@@ -275,16 +246,16 @@ BloodStreak2* PlayLayer::CreateBloodStreak2(float x, float y, float angle, float
     o->groundY = groundY;
     o->RandomizeSize(0.5f, 1.0f);
     o->RandomizeSpeed(0.5f, 1.0f);
-    m_bloodStreak2Pool.activeList.AddBack(o);
+    m_pools.Activate(o);
     return o;
 }
 
 void PlayLayer::ReleaseBloodStreak2(BloodStreak2* o) {
-    FreeGameObject(o, m_bloodStreak2Pool.freeList, m_bloodStreak2Pool.activeList);
+    m_pools.Release(o);
 }
 
 BloodDrop* PlayLayer::GetBloodDropFromFreeList() {
-    return TakeFromFreeList(m_bloodDropPool);
+    return m_pools.Take<BloodDrop>();
 }
 
 BloodDrop* PlayLayer::CreateBloodDrop(float x, float y, float angle, float groundY) {
@@ -293,44 +264,44 @@ BloodDrop* PlayLayer::CreateBloodDrop(float x, float y, float angle, float groun
     o->groundY = groundY;
     o->RandomizeSize(0.4f, 1.1f);
     o->RandomizeSpeed(0.5f, 1.0f);
-    m_bloodDropPool.activeList.AddBack(o);
+    m_pools.Activate(o);
     return o;
 }
 
 void PlayLayer::ReleaseBloodDrop(BloodDrop* o) {
-    FreeGameObject(o, m_bloodDropPool.freeList, m_bloodDropPool.activeList);
+    m_pools.Release(o);
 }
 
 // ---- items and explosions
 
 Item* PlayLayer::GetItemFromFreeList() {
-    return TakeFromFreeList(m_itemPool);
+    return m_pools.Take<Item>();
 }
 
 Item* PlayLayer::CreateItem(int kind) {
     Item* o = GetItemFromFreeList();
     o->Setup(this, kObjectPriority, kind);
-    o->SetupSpeed(m_wave);
-    m_itemPool.activeList.AddBack(o);
+    o->SetupSpeed(m_counters.wave);
+    m_pools.Activate(o);
     return o;
 }
 
 void PlayLayer::ReleaseItem(Item* o) {
-    FreeGameObject(o, m_itemPool.freeList, m_itemPool.activeList);
+    m_pools.Release(o);
 }
 
 Explosion* PlayLayer::GetExplosionFromFreeList() {
-    return TakeFromFreeList(m_explosionPool);
+    return m_pools.Take<Explosion>();
 }
 
 Explosion* PlayLayer::CreateExplosion(float x, float y, int kind, int layer) {
     Explosion* o = GetExplosionFromFreeList();
     o->Setup(this, kObjectPriority, kind, layer);
     o->SetPosition({x, y});
-    m_explosionPool.activeList.AddBack(o);
+    m_pools.Activate(o);
     return o;
 }
 
 void PlayLayer::ReleaseExplosion(Explosion* o) {
-    FreeGameObject(o, m_explosionPool.freeList, m_explosionPool.activeList);
+    m_pools.Release(o);
 }

@@ -6,10 +6,10 @@
 #include "Game/play/PlayLayer.h"
 
 void PlayLayer::GameOver() {
-    m_gameInProgress = false;
+    m_session.gameInProgress = false;
     GameManager* manager = GameManager::Instance();
-    if (m_score > manager->getBestScore()) manager->setBestScore(m_score);
-    m_wave = 0;
+    if (m_counters.score > manager->getBestScore()) manager->setBestScore(m_counters.score);
+    m_counters.wave = 0;
     manager->setSavegameWave(0);
     manager->SaveUserDefault(true);
 }

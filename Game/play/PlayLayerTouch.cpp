@@ -10,17 +10,17 @@
 // Never claims the touch: moved and ended are not wanted.
 bool PlayLayer::touchBegan(engine::Touch* touch) {
     if (!isVisible() || houseAdShowing) return false;
-    if (m_ignoreNextTouch) {
-        m_ignoreNextTouch = false;
+    if (m_session.ignoreNextTouch) {
+        m_session.ignoreNextTouch = false;
         return false;
     }
     const engine::Vec2 p = touch->getLocation();
-    if (m_playState == PLAY_STATE_PLAYING) {
+    if (m_session.playState == PLAY_STATE_PLAYING) {
         if (!IsGamePaused())
             OnRunningTouch(p);
         else
             OnPausedTouch(p);
-    } else if (m_playState == PLAY_STATE_GAME_OVER) {
+    } else if (m_session.playState == PLAY_STATE_GAME_OVER) {
         GameOver();
         GameManager::Instance()->RunSceneWithId(SCENE_MENU);
     }
@@ -49,23 +49,23 @@ void PlayLayer::OnRunningTouch(engine::Vec2 p) {
 }
 
 void PlayLayer::OnPausedTouch(engine::Vec2 p) {
-    if (m_showingTutorial || m_showingGrenadeTutorial) {
-        if (m_tutorialDelay <= 0) DismissTutorial();
+    if (m_session.showingTutorial || m_session.showingGrenadeTutorial) {
+        if (m_session.tutorialDelay <= 0) DismissTutorial();
         return;
     }
-    if (m_menu != MENU_PAUSE) return;
+    if (m_session.menu != MENU_PAUSE) return;
     GameManager* manager = GameManager::Instance();
-    if (m_pResumeButton->IsPointInside(p)) {
+    if (m_hud.resumeButton->IsPointInside(p)) {
         PauseGame(false);
         HideMenu();
         manager->ResumeMusic();
         manager->PlaySound("ui_btn_tap");
-    } else if (m_pRestartButton->IsPointInside(p)) {
+    } else if (m_hud.restartButton->IsPointInside(p)) {
         PrepareRestartGame();
         HideMenu();
         manager->ResumeMusic();
         manager->PlaySound("ui_btn_tap");
-    } else if (m_pQuitButton->IsPointInside(p)) {
+    } else if (m_hud.quitButton->IsPointInside(p)) {
         manager->PlaySound("ui_btn_tap");
         Quicksave();
         HideMenu();
@@ -74,7 +74,7 @@ void PlayLayer::OnPausedTouch(engine::Vec2 p) {
 }
 
 bool PlayLayer::TakesPointer() {
-    return isVisible() && !houseAdShowing && m_playState == PLAY_STATE_PLAYING && !IsGamePaused();
+    return isVisible() && !houseAdShowing && m_session.playState == PLAY_STATE_PLAYING && !IsGamePaused();
 }
 
 void PlayLayer::OnMouseMoved(int x, int y) {

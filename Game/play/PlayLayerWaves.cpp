@@ -4,20 +4,19 @@
 #include "Game/play/PlayLayer.h"
 
 #include <cstdio>
-#include <cstring>
 
 void PlayLayer::PrepareWave(int wave, bool) {
-    m_wave = wave;
+    m_counters.wave = wave;
     m_lastCleanStageBonusTime = 0;
-    m_shotKills = 0;
+    m_shot.kills = 0;
     GameManager* manager = GameManager::Instance();
     if (wave - 1 > manager->getBestWavesSurvived()) manager->setBestWavesSurvived(wave - 1);
     // The high-score banner about to be replaced may come again.
-    if (m_messageState == MESSAGE_STATE_GROW && std::strcmp(m_messageText, "NEW HIGHSCORE") == 0)
-        m_newHighscoreMsgDone = false;
+    if (m_banner.state == MESSAGE_STATE_GROW && m_banner.kind == BANNER_NEW_HIGHSCORE)
+        m_counters.newHighscoreMsgDone = false;
     char text[32];
     std::snprintf(text, sizeof text, "WAVE %i", wave);
-    ShowMessage(text, 1);
+    ShowMessage(text, 1, BANNER_WAVE);
 }
 
 void PlayLayer::Think(float) {}

@@ -1,8 +1,7 @@
 #include "host/desktop/StageStart.h"
 
-#include "Common/GameScene.h"
 #include "Game/app/GameManager.h"
-#include "Game/play/PlayLayer.h"
+#include "Game/app/StartNewGame.h"
 #include "engine/core/Director.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scheduler.h"
@@ -20,13 +19,7 @@ public:
     void update(float) override {
         GameManager* manager = GameManager::Singleton;
         if (!manager || manager->GetRunningSceneId() != SCENE_MENU) return;
-        if (PlayLayer* layer = manager->GetPlayLayer()) {
-            layer->SetCurrentStage(stage - 1);
-            layer->PrepareNewGame();
-            manager->GetGameScene()->ActivateGameLayer(GAME_LAYER_PLAY);
-            manager->RunSceneWithId(SCENE_GAME);
-            manager->PlayGameMusic();
-        }
+        StartNewGame(stage);
         engine::Director::instance().getScheduler().unscheduleUpdate(this); // may release the last reference
     }
 

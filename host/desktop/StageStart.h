@@ -1,6 +1,6 @@
 #pragma once
-// The developer option --start-stage: a new game on a stage as soon as the menus first run, started the way
-// the stage select starts one.
+// The developer option --start-stage: a new game on a stage as soon as the menus first run, started by the
+// game's StartNewGame, as the stage select starts one.
 namespace host {
 
 // `stage` 1..3. Waits in the scheduler until the loading scene has handed over to the menus.

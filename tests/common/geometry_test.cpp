@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <set>
 
@@ -115,4 +116,33 @@ TEST(Geometry, ClampAndColourChannels) {
     EXPECT_FLOAT_EQ(ColorByteToFloat(0), 0.0f);
     EXPECT_FLOAT_EQ(ColorByteToFloat(255), 1.0f);
     EXPECT_FLOAT_EQ(ColorByteToFloat(51), 0.2f);
+}
+
+// Counter-clockwise with y up; a zero vector has no direction and stays as it is.
+TEST(Geometry, VectorsTurnCounterClockwiseAndNormalizeSafely) {
+    struct Case {
+        Vec2 v;
+        float degrees;
+        Vec2 turned;
+    };
+    const Case cases[] = {
+        {{1, 0}, 90, {0, 1}}, {{0, 1}, 90, {-1, 0}}, {{2, 0}, -90, {0, -2}}, {{1, 1}, 180, {-1, -1}}};
+    for (const Case& k : cases) {
+        const Vec2 r = RotateDegrees(k.v, k.degrees);
+        EXPECT_NEAR(r.x, k.turned.x, 1e-5f) << k.degrees;
+        EXPECT_NEAR(r.y, k.turned.y, 1e-5f) << k.degrees;
+    }
+    const Vec2 about = RotateAbout({3, 2}, {2, 2}, 90);
+    EXPECT_NEAR(about.x, 2, 1e-5f);
+    EXPECT_NEAR(about.y, 3, 1e-5f);
+    EXPECT_EQ(Normalize({0, 0}), Vec2(0, 0));
+    EXPECT_FLOAT_EQ(Normalize({3, -4}).length(), 1);
+    EXPECT_FLOAT_EQ(Normalize({3, -4}).x, 0.6f);
+}
+
+TEST(Geometry, AnglesConvertBothWays) {
+    EXPECT_NEAR(DegreesToRadians(180), 3.14159265f, 1e-6f);
+    EXPECT_NEAR(RadiansToDegrees(std::atan2(1.0f, 1.0f)), 45, 1e-4f);
+    for (float d : {-90.0f, 0.0f, 33.0f, 359.0f})
+        EXPECT_NEAR(RadiansToDegrees(DegreesToRadians(d)), d, 1e-3f) << d;
 }

@@ -1,6 +1,7 @@
 #include "PlayFixture.h"
 
 #include "Common/GameScene.h"
+#include "PlayLayerProbe.h"
 
 namespace gametest {
 
@@ -14,11 +15,11 @@ void PlayFixture::SetUp() {
     manager()->GetGameScene()->ActivateGameLayer(GAME_LAYER_PLAY);
     manager()->RunSceneWithId(SCENE_GAME);
     Step();
-    if (!layer->m_pPlayer) {
-        layer->m_pPlayer = Player::create();
-        layer->m_pPlayer->retain();
+    if (!layer->View().player) {
+        PlayLayerProbe::PlayerSlot(layer) = Player::create();
+        layer->View().player->retain();
     }
-    player = layer->m_pPlayer;
+    player = layer->View().player;
     layer->FreeAllObjects();
     player->Setup(layer, -1);
     audio().clearRecord();

@@ -1,6 +1,6 @@
 #include "StageFixture.h"
 
-#include "Common/GameScene.h"
+#include "Game/app/StartNewGame.h"
 
 namespace gametest {
 
@@ -9,7 +9,7 @@ void StageFixture::SetUp() {
     Launch();
     layer = manager()->GetPlayLayer();
     ASSERT_NE(layer, nullptr);
-    player = layer->m_pPlayer;
+    player = layer->View().player;
     ASSERT_NE(player, nullptr);
 }
 
@@ -21,11 +21,7 @@ void StageFixture::StartStage(int stage, bool tutorialDone, bool grenadeTutorial
     }
     manager()->setTutorialDone(tutorialDone);
     manager()->setTutorialGrenadeDone(grenadeTutorialDone);
-    layer->SetCurrentStage(stage - 1);
-    layer->PrepareNewGame();
-    manager()->GetGameScene()->ActivateGameLayer(GAME_LAYER_PLAY);
-    manager()->RunSceneWithId(SCENE_GAME);
-    manager()->PlayGameMusic();
+    ASSERT_TRUE(StartNewGame(stage));
     Step();
 }
 

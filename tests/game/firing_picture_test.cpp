@@ -64,11 +64,11 @@ protected:
     }
 
     void ShowShot(bool shown) {
-        for (auto it = layer->m_bulletPool.activeList.GetHead(); it; it = it->next) {
+        for (auto it = layer->View().pools.Get<Bullet>().activeList.GetHead(); it; it = it->next) {
             it->value->GetBaseSprite()->setVisible(shown);
             it->value->trailSprite->setVisible(shown);
         }
-        for (auto it = layer->m_shotgunFXPool.activeList.GetHead(); it; it = it->next)
+        for (auto it = layer->View().pools.Get<ShotgunFX>().activeList.GetHead(); it; it = it->next)
             it->value->GetBaseSprite()->setVisible(shown);
     }
 };
@@ -81,7 +81,7 @@ TEST_F(FiringPictureTest, FlashAndPelletsStartAtTheEndOfTheDrawnBarrel) {
         player->SetDirectionAngle(aim);
         Step();
         player->Fire();
-        Bullet* pellet = layer->m_bulletPool.activeList.GetHead()->value;
+        Bullet* pellet = layer->View().pools.Get<Bullet>().activeList.GetHead()->value;
         const Vec2 muzzle = pellet->origin * Scale();
         const float r = (player->bodyAngle + player->handsAngle) / 57.29578f;
         const Vec2 along(std::cos(r), std::sin(r));

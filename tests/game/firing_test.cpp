@@ -1,4 +1,5 @@
 #include "PlayFixture.h"
+#include "PlayLayerProbe.h"
 
 #include "Common/Geometry.h"
 #include "Game/effects/ShotgunFX.h"
@@ -19,7 +20,7 @@ class FiringTest : public PlayFixture {
 protected:
     std::vector<Bullet*> Pellets() {
         std::vector<Bullet*> out;
-        for (auto it = layer->m_bulletPool.activeList.GetHead(); it; it = it->next)
+        for (auto it = layer->View().pools.Get<Bullet>().activeList.GetHead(); it; it = it->next)
             out.push_back(it->value);
         return out;
     }
@@ -48,8 +49,8 @@ TEST_F(FiringTest, EveryShotMakesFivePelletsFromTheMuzzleAndOneFlash) {
         player->Fire();
         const std::vector<Bullet*> pellets = Pellets();
         ASSERT_EQ(pellets.size(), 5u) << aim;
-        EXPECT_EQ(layer->m_shotPelletsLeft, 5);
-        EXPECT_EQ(layer->m_shotKills, 0);
+        EXPECT_EQ(layer->View().shot.pelletsLeft, 5);
+        EXPECT_EQ(layer->View().shot.kills, 0);
         const Vec2 muzzle = ExpectedMuzzle();
         for (Bullet* pellet : pellets) {
             EXPECT_NEAR(pellet->origin.x, muzzle.x, 1e-3) << aim;
@@ -62,8 +63,8 @@ TEST_F(FiringTest, EveryShotMakesFivePelletsFromTheMuzzleAndOneFlash) {
             EXPECT_LT(speed, 2625 + 0.1f);
             EXPECT_FLOAT_EQ(pellet->trailSprite->getRotation(), -angle) << "the streak lies along the flight";
         }
-        ASSERT_EQ(Active(layer->m_shotgunFXPool), 1) << aim;
-        ShotgunFX* flash = layer->m_shotgunFXPool.activeList.GetHead()->value;
+        ASSERT_EQ(Active(layer->View().pools.Get<ShotgunFX>()), 1) << aim;
+        ShotgunFX* flash = layer->View().pools.Get<ShotgunFX>().activeList.GetHead()->value;
         EXPECT_EQ(flash->GetPosition(), pellets[0]->origin);
         EXPECT_FLOAT_EQ(flash->GetRotation(), -(player->bodyAngle + player->handsAngle));
     }
@@ -76,7 +77,8 @@ TEST_F(FiringTest, TheMuzzleIsTheEndOfTheDrawnBarrel) {
         player->SetDirectionAngle(aim);
         Step();
         player->Fire();
-        const Vec2 origin = layer->m_bulletPool.activeList.GetTail()->value->origin; // this shot's
+        const Vec2 origin =
+            layer->View().pools.Get<Bullet>().activeList.GetTail()->value->origin; // this shot's
         MySprite* hand = player->leftHandSprite;
         const engine::Size size = hand->getContentSize();
         const Vec2 inFrame = Vec2(82, -16) + Vec2(size.width / 2, size.height / 2);
@@ -111,10 +113,10 @@ TEST_F(FiringTest, PelletsLeavingRightOrTopReportOnce) {
         player->SetDirectionAngle(aim);
         Step();
         player->Fire();
-        ASSERT_NE(StepUntil([&] { return Active(layer->m_bulletPool) == 0; }, 120), -1) << aim;
-        EXPECT_EQ(layer->m_shotPelletsLeft, 0) << aim;
-        EXPECT_EQ(CountObjects(layer->m_bulletPool.freeList), 5);
-        EXPECT_EQ(layer->m_pPlayer->GetBaseSprite()->getParent(), layer);
+        ASSERT_NE(StepUntil([&] { return Active(layer->View().pools.Get<Bullet>()) == 0; }, 120), -1) << aim;
+        EXPECT_EQ(layer->View().shot.pelletsLeft, 0) << aim;
+        EXPECT_EQ(CountObjects(layer->View().pools.Get<Bullet>().freeList), 5);
+        EXPECT_EQ(layer->View().player->GetBaseSprite()->getParent(), layer);
     }
 }
 
@@ -125,13 +127,13 @@ TEST_F(FiringTest, APelletLeavesOnlyOnceItsStreakHasLeft) {
     const float margin = pellet->trailSprite->getContentSize().width * pellet->trailSprite->getScaleX();
     const float step = pellet->speedX / 60;
     pellet->SetPosition({manager()->GetDesignScreenWidth() + margin - step - 0.5f, 300});
-    layer->m_shotPelletsLeft = 1;
+    PlayLayerProbe::Shot(layer).pelletsLeft = 1;
     Step();
-    EXPECT_EQ(Active(layer->m_bulletPool), 1);
+    EXPECT_EQ(Active(layer->View().pools.Get<Bullet>()), 1);
     EXPECT_FLOAT_EQ(pellet->trailSprite->getPositionX(), pellet->GetPositionX());
     Step();
-    EXPECT_EQ(Active(layer->m_bulletPool), 0);
-    EXPECT_EQ(layer->m_shotPelletsLeft, 0);
+    EXPECT_EQ(Active(layer->View().pools.Get<Bullet>()), 0);
+    EXPECT_EQ(layer->View().shot.pelletsLeft, 0);
     EXPECT_EQ(pellet->trailSprite->getParent(), nullptr);
 }
 
@@ -171,13 +173,13 @@ TEST_F(FiringTest, PlayerTouchIsHisTouchArea) {
 
 // 2.5 icon widths from the icon's left edge, 1.25 icon heights tall, edges included.
 TEST_F(FiringTest, GrenadeButtonReachesOverItsCountLabel) {
-    engine::Sprite* own = layer->m_pGrenadeIcon;
+    engine::Sprite* own = layer->View().hud.grenadeIcon;
     engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName("hud_grenades.psd");
     ASSERT_NE(icon, nullptr);
     icon->retain();
     icon->setPosition(80, 600);
     icon->setScale(1.2f);
-    layer->m_pGrenadeIcon = icon;
+    PlayLayerProbe::Hud(layer).grenadeIcon = icon;
     const float s = Scale();
     const float a = icon->getContentSize().width * 1.2f * s * 1.25f;
     const float b = icon->getContentSize().height * 1.2f * s * 1.25f;
@@ -196,7 +198,7 @@ TEST_F(FiringTest, GrenadeButtonReachesOverItsCountLabel) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(layer->IsGrenadeTouch(c.point), c.hit) << c.point.x << "," << c.point.y;
-    layer->m_pGrenadeIcon = own;
+    PlayLayerProbe::Hud(layer).grenadeIcon = own;
     icon->release();
 }
 

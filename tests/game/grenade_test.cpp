@@ -16,7 +16,7 @@ constexpr float kDegrees = 57.29578f;
 class GrenadeTest : public PlayFixture {
 protected:
     Grenade* Throw(int depthLayer = 4) { return layer->CreateGrenade(depthLayer); }
-    int Explosions() { return Active(layer->m_explosionPool); }
+    int Explosions() { return Active(layer->View().pools.Get<Explosion>()); }
 };
 
 TEST_F(GrenadeTest, IsThrownForwardAndUpFromBesideThePlayer) {
@@ -70,9 +70,9 @@ TEST_F(GrenadeTest, AnUnshotGrenadeExplodesOnceWhenItsFuseHasBurnt) {
     Grenade* grenade = Throw();
     const int frames = StepUntil([&] { return Explosions() == 1; }, 200);
     EXPECT_NEAR(frames / 60.0f, 1.5f, 1.5f / 60);
-    EXPECT_EQ(Active(layer->m_grenadePool), 0);
+    EXPECT_EQ(Active(layer->View().pools.Get<Grenade>()), 0);
     EXPECT_EQ(PlayCount("grenade_explode"), 1);
-    Explosion* explosion = layer->m_explosionPool.activeList.GetHead()->value;
+    Explosion* explosion = layer->View().pools.Get<Explosion>().activeList.GetHead()->value;
     EXPECT_EQ(explosion->GetPosition(), grenade->GetPosition());
     StepSeconds(3);
     EXPECT_EQ(PlayCount("grenade_explode"), 1);
@@ -85,7 +85,7 @@ TEST_F(GrenadeTest, AShotGrenadeExplodesAtOnceAndNeverAgain) {
     EXPECT_EQ(Explosions(), 1);
     EXPECT_EQ(PlayCount("grenade_explode"), 1);
     Step();
-    EXPECT_EQ(Active(layer->m_grenadePool), 0);
+    EXPECT_EQ(Active(layer->View().pools.Get<Grenade>()), 0);
     StepSeconds(2);
     EXPECT_EQ(PlayCount("grenade_explode"), 1);
 }

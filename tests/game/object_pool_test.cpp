@@ -15,6 +15,7 @@
 #include "Game/objects/ZombieHead.h"
 #include "Game/play/PlayLayer.h"
 #include "GameTest.h"
+#include "PlayLayerProbe.h"
 
 #include <functional>
 
@@ -80,11 +81,11 @@ TEST_F(ObjectPoolTest, EveryKindIsSetUpOnThePlayLayer) {
         EXPECT_EQ(director.getScheduler().getPriority(o), -2) << k.kind;
         EXPECT_FALSE(o->inTrash) << k.kind;
     }
-    auto* grenade = layer->m_grenadePool.activeList.GetHead()->value;
+    auto* grenade = layer->View().pools.Get<Grenade>().activeList.GetHead()->value;
     EXPECT_FLOAT_EQ(grenade->groundY, 60 * wu);
-    EXPECT_FLOAT_EQ(layer->m_shotgunFXPool.activeList.GetHead()->value->GetRotation(), -10);
+    EXPECT_FLOAT_EQ(layer->View().pools.Get<ShotgunFX>().activeList.GetHead()->value->GetRotation(), -10);
     // A first-use item starts just beyond the right edge, measured with its own picture.
-    auto* item = layer->m_itemPool.activeList.GetHead()->value;
+    auto* item = layer->View().pools.Get<Item>().activeList.GetHead()->value;
     ASSERT_GT(item->GetSizeX(), 0);
     EXPECT_FLOAT_EQ(item->GetPositionX(), manager()->GetDesignScreenWidth() + item->GetSizeX());
     EXPECT_FLOAT_EQ(item->pathLength, manager()->GetDesignScreenWidth() + 2 * item->GetSizeX());
@@ -103,45 +104,46 @@ TEST_F(ObjectPoolTest, FreedObjectsComeBackLastInFirstOut) {
     Bullet* a = layer->CreateBullet(10, 10);
     Bullet* b = layer->CreateBullet(20, 20);
     layer->ReleaseBullet(a);
-    EXPECT_EQ(Active(layer->m_bulletPool), 1);
+    EXPECT_EQ(Active(layer->View().pools.Get<Bullet>()), 1);
     layer->ReleaseBullet(b);
-    EXPECT_EQ(Active(layer->m_bulletPool), 0);
-    EXPECT_EQ(Free(layer->m_bulletPool), 2);
+    EXPECT_EQ(Active(layer->View().pools.Get<Bullet>()), 0);
+    EXPECT_EQ(Free(layer->View().pools.Get<Bullet>()), 2);
     EXPECT_FALSE(Scheduled(b));
     EXPECT_EQ(b->GetBaseSprite()->getParent(), nullptr);
     EXPECT_EQ(b->trailSprite->getParent(), nullptr);
 
     EXPECT_EQ(layer->GetBulletFromFreeList(), b);
     EXPECT_EQ(layer->GetBulletFromFreeList(), a);
-    EXPECT_EQ(Free(layer->m_bulletPool), 0);
+    EXPECT_EQ(Free(layer->View().pools.Get<Bullet>()), 0);
     Bullet* fresh = layer->GetBulletFromFreeList(); // an empty free list makes a new one
     EXPECT_NE(fresh, a);
     EXPECT_NE(fresh, b);
     for (Bullet* o : {a, b, fresh})
-        layer->m_bulletPool.freeList.AddBack(o); // back to the pool that owns them
+        PlayLayerProbe::Pools(layer).Get<Bullet>().freeList.AddBack(o); // back to the pool that owns them
 }
 
 TEST_F(ObjectPoolTest, TrashGoesByKind) {
     BloodStreak2* streak = layer->CreateBloodStreak2(100, 100, 0, 50);
     BloodDrop* drop = layer->CreateBloodDrop(100, 100, 0, 50);
     layer->MoveToTrash(streak);
-    EXPECT_EQ(Free(layer->m_bloodStreak2Pool), 1);
-    EXPECT_EQ(Free(layer->m_bloodDropPool), 0);
-    EXPECT_EQ(Active(layer->m_bloodDropPool), 1);
+    EXPECT_EQ(Free(layer->View().pools.Get<BloodStreak2>()), 1);
+    EXPECT_EQ(Free(layer->View().pools.Get<BloodDrop>()), 0);
+    EXPECT_EQ(Active(layer->View().pools.Get<BloodDrop>()), 1);
     layer->MoveToTrash(drop);
-    EXPECT_EQ(Free(layer->m_bloodDropPool), 1);
+    EXPECT_EQ(Free(layer->View().pools.Get<BloodDrop>()), 1);
 
     // Pieces owned by an explosion and objects of other kinds are not pooled.
     ZombieExplode* burst = layer->CreateZombieExplode(300, 200, 1, ZOMBIE_TYPE_NORMAL, 4);
     layer->MoveToTrash(burst->parts[0]);
     layer->MoveToTrash(nullptr);
-    EXPECT_EQ(Active(layer->m_zombieExplodePool), 1);
+    EXPECT_EQ(Active(layer->View().pools.Get<ZombieExplode>()), 1);
     EXPECT_TRUE(Scheduled(burst->parts[0]));
 
     // An object that is not active changes neither list.
-    layer->FreeGameObject(drop, layer->m_bloodDropPool.freeList, layer->m_bloodDropPool.activeList);
-    EXPECT_EQ(Free(layer->m_bloodDropPool), 1);
-    EXPECT_EQ(Active(layer->m_bloodDropPool), 0);
+    ObjectPool<BloodDrop>& drops = PlayLayerProbe::Pools(layer).Get<BloodDrop>();
+    layer->FreeGameObject(drop, drops.freeList, drops.activeList);
+    EXPECT_EQ(Free(layer->View().pools.Get<BloodDrop>()), 1);
+    EXPECT_EQ(Active(layer->View().pools.Get<BloodDrop>()), 0);
 }
 
 TEST_F(ObjectPoolTest, ObjectsRetireThemselvesDuringPlay) {
@@ -154,30 +156,33 @@ TEST_F(ObjectPoolTest, ObjectsRetireThemselvesDuringPlay) {
     EXPECT_TRUE(hit->inTrash);
     EXPECT_TRUE(gone->inTrash);
     EXPECT_FALSE(kept->inTrash);
-    EXPECT_EQ(Free(layer->m_bulletPool), 1);
-    EXPECT_EQ(Free(layer->m_molehillPool), 1);
-    EXPECT_EQ(Active(layer->m_itemPool), 1);
+    EXPECT_EQ(Free(layer->View().pools.Get<Bullet>()), 1);
+    EXPECT_EQ(Free(layer->View().pools.Get<Molehill>()), 1);
+    EXPECT_EQ(Active(layer->View().pools.Get<Item>()), 1);
 }
 
 TEST_F(ObjectPoolTest, FreeAllObjectsEmptiesEveryPool) {
     layer->FreeAllObjects(); // nothing to do yet
     Zombie* zombie = layer->GetZombieFromFreeList();
     zombie->Setup(layer, -2, 5);
-    layer->m_zombiePool.activeList.AddBack(zombie);
+    PlayLayerProbe::Pools(layer).Get<Zombie>().activeList.AddBack(zombie);
     layer->CreateZombieHead(500, 300, 0, {1, 0}, ZOMBIE_TYPE_NORMAL, 2);
     layer->CreateExplosion(1, 2, 0, 0);
     layer->CreateBloodStreak2(1, 2, 0, 0);
     layer->CreateZombieExplode3(300, 200, -1, ZOMBIE_TYPE_FAST, 6);
     layer->FreeAllObjects();
-    EXPECT_EQ(Active(layer->m_zombiePool) + Active(layer->m_zombieHeadPool) + Active(layer->m_explosionPool) +
-                  Active(layer->m_bloodStreak2Pool) + Active(layer->m_zombieExplodePool),
+    EXPECT_EQ(Active(layer->View().pools.Get<Zombie>()) + Active(layer->View().pools.Get<ZombieHead>()) +
+                  Active(layer->View().pools.Get<Explosion>()) +
+                  Active(layer->View().pools.Get<BloodStreak2>()) +
+                  Active(layer->View().pools.Get<ZombieExplode>()),
               0);
-    EXPECT_EQ(Free(layer->m_zombiePool) + Free(layer->m_zombieHeadPool) + Free(layer->m_explosionPool) +
-                  Free(layer->m_bloodStreak2Pool) + Free(layer->m_zombieExplodePool),
+    EXPECT_EQ(Free(layer->View().pools.Get<Zombie>()) + Free(layer->View().pools.Get<ZombieHead>()) +
+                  Free(layer->View().pools.Get<Explosion>()) + Free(layer->View().pools.Get<BloodStreak2>()) +
+                  Free(layer->View().pools.Get<ZombieExplode>()),
               5);
     EXPECT_FALSE(Scheduled(zombie));
     EXPECT_EQ(zombie->legsSprite->getParent(), nullptr);
-    auto* burst = layer->m_zombieExplodePool.freeList.GetHead()->value;
+    auto* burst = layer->View().pools.Get<ZombieExplode>().freeList.GetHead()->value;
     EXPECT_FALSE(Scheduled(burst->parts[8]));
     EXPECT_EQ(burst->parts[8]->GetBaseSprite(), nullptr); // zombie pieces pick their picture at launch
 }
@@ -185,7 +190,7 @@ TEST_F(ObjectPoolTest, FreeAllObjectsEmptiesEveryPool) {
 TEST_F(ObjectPoolTest, ZombieSetupClampsItsLayerAndSpeed) {
     Zombie* zombie = layer->GetZombieFromFreeList();
     zombie->Setup(layer, -2, 12);
-    layer->m_zombiePool.activeList.AddBack(zombie);
+    PlayLayerProbe::Pools(layer).Get<Zombie>().activeList.AddBack(zombie);
     EXPECT_EQ(zombie->layer, 10);
     EXPECT_FLOAT_EQ(zombie->GetPositionY(), 165 * wu);
     EXPECT_EQ(zombie->GetBaseSprite()->getZOrder(), PlayLayer::GetZOrderForLayer(10) + 2);
@@ -209,7 +214,7 @@ TEST_F(ObjectPoolTest, CollisionBoxIsDrawnOnThePlayLayerWhileInUse) {
     Bullet* bullet = layer->GetBulletFromFreeList();
     bullet->showCollisionBox = true;
     bullet->Setup(layer, -2);
-    layer->m_bulletPool.activeList.AddBack(bullet);
+    PlayLayerProbe::Pools(layer).Get<Bullet>().activeList.AddBack(bullet);
     ASSERT_NE(bullet->collisionBox, nullptr);
     EXPECT_EQ(bullet->collisionBox->getParent(), layer);
     EXPECT_EQ(bullet->collisionBox->getZOrder(), 85);

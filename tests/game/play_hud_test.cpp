@@ -1,4 +1,5 @@
 // The HUD on a started stage: where its widgets sit, and what the per-frame refresh shows.
+#include "PlayLayerProbe.h"
 #include "StageFixture.h"
 
 #include "Common/GameScene.h"
@@ -14,7 +15,7 @@ class PlayHudTest : public StageFixture {};
 
 TEST_F(PlayHudTest, WidgetsSitOnTheirLayersInBuildOrder) {
     StartStage(1);
-    engine::Node* ui = layer->m_pUILayer;
+    engine::Node* ui = layer->View().hud.uiLayer;
     ASSERT_EQ(ui, manager()->GetGameScene()->getChildByTag(GAME_LAYER_UI));
     struct Row {
         engine::Node* node;
@@ -22,13 +23,13 @@ TEST_F(PlayHudTest, WidgetsSitOnTheirLayersInBuildOrder) {
         int z;
     };
     const Row rows[] = {
-        {layer->m_pBackground, layer, 0},          {layer->m_pPauseButton, layer, 87},
-        {layer->m_pBulletSlotIcons[9], layer, 87}, {layer->m_pLifeIcons[4], layer, 87},
-        {layer->m_pScoreIcon, layer, 87},          {layer->m_pScoreLabel, layer, 88},
-        {layer->m_pBestLabel, layer, 88},          {layer->m_pGrenadeCountLabel, layer, 87},
-        {layer->m_pMessageLabel, layer, 87},       {layer->m_pDimOverlay, ui, 89},
-        {layer->m_pPausedLabel, ui, 90},           {layer->m_pQuitButton->GetLabel(), ui, 90},
-        {layer->m_pTutorialGrenade, ui, 90},       {layer->m_pStatNameLabels[9], ui, 90},
+        {layer->View().hud.background, layer, 0},          {layer->View().hud.pauseButton, layer, 87},
+        {layer->View().hud.bulletSlotIcons[9], layer, 87}, {layer->View().hud.lifeIcons[4], layer, 87},
+        {layer->View().hud.scoreIcon, layer, 87},          {layer->View().hud.scoreLabel, layer, 88},
+        {layer->View().hud.bestLabel, layer, 88},          {layer->View().hud.grenadeCountLabel, layer, 87},
+        {layer->View().hud.messageLabel, layer, 87},       {layer->View().hud.dimOverlay, ui, 89},
+        {layer->View().hud.pausedLabel, ui, 90},           {layer->View().hud.quitButton->GetLabel(), ui, 90},
+        {layer->View().hud.tutorialGrenade, ui, 90},       {layer->View().hud.statNameLabels[9], ui, 90},
     };
     for (const Row& r : rows) {
         EXPECT_EQ(r.node->getParent(), r.parent);
@@ -39,27 +40,28 @@ TEST_F(PlayHudTest, WidgetsSitOnTheirLayersInBuildOrder) {
     auto index = [&](engine::Node* n) {
         return std::find(children.begin(), children.end(), n) - children.begin();
     };
-    EXPECT_LT(index(layer->m_pQuitButton->GetLabel()), index(layer->m_pPausedLabel));
-    EXPECT_LT(index(layer->m_pPausedLabel), index(layer->m_pTutorialAmmo));
-    EXPECT_LT(index(layer->m_pStatValueLabels[9]), index(layer->m_pStatNameLabels[0]));
+    EXPECT_LT(index(layer->View().hud.quitButton->GetLabel()), index(layer->View().hud.pausedLabel));
+    EXPECT_LT(index(layer->View().hud.pausedLabel), index(layer->View().hud.tutorialAmmo));
+    EXPECT_LT(index(layer->View().hud.statValueLabels[9]), index(layer->View().hud.statNameLabels[0]));
 
     const float W = manager()->GetDesignScreenWidth(), H = 768;
-    EXPECT_EQ(layer->m_pBackground->getPosition(), engine::Vec2(0, 384));
-    EXPECT_EQ(layer->m_pPausedLabel->getPosition(), engine::Vec2(W / 2, 519));
-    EXPECT_EQ(layer->m_pResumeButton->position, engine::Vec2(W / 2, 339));
-    EXPECT_EQ(layer->m_pQuitButton->position, engine::Vec2(W / 2, 159));
-    EXPECT_EQ(layer->m_pQuitButton->size, engine::Size(W, 81));
-    EXPECT_EQ(layer->m_pScoreIcon->getPositionX(), manager()->GetUserInterfaceStartX() + 540);
-    EXPECT_EQ(layer->m_pScoreLabel->getColor(), (engine::Color3B{255, 230, 8}));
-    EXPECT_EQ(layer->m_pBestLabel->getColor(), (engine::Color3B{13, 255, 255}));
-    EXPECT_EQ(layer->m_pDimOverlay->getContentSize(), engine::Size(W, H));
-    EXPECT_EQ(layer->m_pDimOverlay->getOpacity(), 127);
-    EXPECT_EQ(layer->m_pBulletSlotIcons[0]->getOpacity(), 178);
-    EXPECT_EQ(layer->m_pStatValueLabels[2]->getPosition(), engine::Vec2(0.6f * W, 0.8f * H - 110));
-    EXPECT_EQ(layer->m_pStatNameLabels[1]->getString(), "waves survived  :");
+    EXPECT_EQ(layer->View().hud.background->getPosition(), engine::Vec2(0, 384));
+    EXPECT_EQ(layer->View().hud.pausedLabel->getPosition(), engine::Vec2(W / 2, 519));
+    EXPECT_EQ(layer->View().hud.resumeButton->position, engine::Vec2(W / 2, 339));
+    EXPECT_EQ(layer->View().hud.quitButton->position, engine::Vec2(W / 2, 159));
+    EXPECT_EQ(layer->View().hud.quitButton->size, engine::Size(W, 81));
+    EXPECT_EQ(layer->View().hud.scoreIcon->getPositionX(), manager()->GetUserInterfaceStartX() + 540);
+    EXPECT_EQ(layer->View().hud.scoreLabel->getColor(), (engine::Color3B{255, 230, 8}));
+    EXPECT_EQ(layer->View().hud.bestLabel->getColor(), (engine::Color3B{13, 255, 255}));
+    EXPECT_EQ(layer->View().hud.dimOverlay->getContentSize(), engine::Size(W, H));
+    EXPECT_EQ(layer->View().hud.dimOverlay->getOpacity(), 127);
+    EXPECT_EQ(layer->View().hud.bulletSlotIcons[0]->getOpacity(), 178);
+    EXPECT_EQ(layer->View().hud.statValueLabels[2]->getPosition(), engine::Vec2(0.6f * W, 0.8f * H - 110));
+    EXPECT_EQ(layer->View().hud.statNameLabels[1]->getString(), "waves survived  :");
     // The life icons run leftwards from the right edge.
-    EXPECT_GT(layer->m_pLifeIcons[0]->getPositionX(), layer->m_pLifeIcons[1]->getPositionX());
-    EXPECT_GT(layer->m_pBulletIcons[1]->getPositionX(), layer->m_pBulletIcons[0]->getPositionX());
+    EXPECT_GT(layer->View().hud.lifeIcons[0]->getPositionX(), layer->View().hud.lifeIcons[1]->getPositionX());
+    EXPECT_GT(layer->View().hud.bulletIcons[1]->getPositionX(),
+              layer->View().hud.bulletIcons[0]->getPositionX());
 }
 
 TEST_F(PlayHudTest, ShellAndLifeIconsShowWhatThePlayerHas) {
@@ -79,10 +81,11 @@ TEST_F(PlayHudTest, ShellAndLifeIconsShowWhatThePlayerHas) {
         (c.life ? player->lives : player->shells) = c.have;
         (c.life ? player->maxLives : player->shellCapacity) = c.room;
         Step();
-        const int n = c.life ? PlayLayer::kMaxLifeIcons : PlayLayer::kMaxShellIcons;
+        const int n = c.life ? PlayHud::kMaxLifeIcons : PlayHud::kMaxShellIcons;
         for (int i = 0; i < n; ++i) {
-            engine::Sprite* icon = c.life ? layer->m_pLifeIcons[i] : layer->m_pBulletIcons[i];
-            engine::Sprite* slot = c.life ? layer->m_pLifeSlotIcons[i] : layer->m_pBulletSlotIcons[i];
+            engine::Sprite* icon = c.life ? layer->View().hud.lifeIcons[i] : layer->View().hud.bulletIcons[i];
+            engine::Sprite* slot =
+                c.life ? layer->View().hud.lifeSlotIcons[i] : layer->View().hud.bulletSlotIcons[i];
             EXPECT_EQ(icon->isVisible(), c.icons[i] == 'I') << c.name << " " << i;
             EXPECT_EQ(slot->isVisible(), c.icons[i] == 's') << c.name << " " << i;
         }
@@ -93,68 +96,69 @@ TEST_F(PlayHudTest, ShellAndLifeIconsShowWhatThePlayerHas) {
 TEST_F(PlayHudTest, ScoreBestAndGrenadeCountFollowTheGame) {
     StartStage(1);
     manager()->setBestScore(200);
-    layer->m_score = 150;
+    PlayLayerProbe::Counters(layer).score = 150;
     player->grenades = 3;
     Step();
-    EXPECT_EQ(layer->m_pScoreLabel->getString(), "150");
-    EXPECT_EQ(layer->m_pBestLabel->getString(), "BEST:200");
-    EXPECT_EQ(layer->m_pGrenadeCountLabel->getString(), "x3");
-    layer->m_score = 201;
+    EXPECT_EQ(layer->View().hud.scoreLabel->getString(), "150");
+    EXPECT_EQ(layer->View().hud.bestLabel->getString(), "BEST:200");
+    EXPECT_EQ(layer->View().hud.grenadeCountLabel->getString(), "x3");
+    PlayLayerProbe::Counters(layer).score = 201;
     Step();
-    EXPECT_EQ(layer->m_pBestLabel->getString(), "BEST:201") << "the current score once it passes the best";
+    EXPECT_EQ(layer->View().hud.bestLabel->getString(), "BEST:201")
+        << "the current score once it passes the best";
     EXPECT_EQ(manager()->getBestScore(), 200);
 }
 
 TEST_F(PlayHudTest, GameOverPanelShowsTheGamesCounts) {
     StartStage(2);
-    layer->m_score = 1234;
-    layer->m_wave = 4;
-    layer->m_kills = 30;
-    layer->m_criticalKills = 2;
+    PlayLayerProbe::Counters(layer).score = 1234;
+    PlayLayerProbe::Counters(layer).wave = 4;
+    PlayLayerProbe::Counters(layer).kills = 30;
+    PlayLayerProbe::Counters(layer).criticalKills = 2;
     layer->BeginPlayState(PLAY_STATE_GAME_OVER);
-    EXPECT_EQ(layer->m_pStatValueLabels[0]->getString(), "  1234");
-    EXPECT_EQ(layer->m_pStatValueLabels[1]->getString(), "  3");
-    EXPECT_EQ(layer->m_pStatValueLabels[2]->getString(), "  30");
-    EXPECT_EQ(layer->m_pStatValueLabels[9]->getString(), "  2");
-    EXPECT_EQ(layer->m_pStatValueLabels[4]->getString(), "  0");
-    for (int k = 0; k < PlayLayer::kStatRows; ++k) {
-        EXPECT_TRUE(layer->m_pStatValueLabels[k]->isVisible());
-        EXPECT_TRUE(layer->m_pStatNameLabels[k]->isVisible());
+    EXPECT_EQ(layer->View().hud.statValueLabels[0]->getString(), "  1234");
+    EXPECT_EQ(layer->View().hud.statValueLabels[1]->getString(), "  3");
+    EXPECT_EQ(layer->View().hud.statValueLabels[2]->getString(), "  30");
+    EXPECT_EQ(layer->View().hud.statValueLabels[9]->getString(), "  2");
+    EXPECT_EQ(layer->View().hud.statValueLabels[4]->getString(), "  0");
+    for (int k = 0; k < kStatRows; ++k) {
+        EXPECT_TRUE(layer->View().hud.statValueLabels[k]->isVisible());
+        EXPECT_TRUE(layer->View().hud.statNameLabels[k]->isVisible());
     }
     layer->OnActivated();
-    EXPECT_FALSE(layer->m_pStatNameLabels[0]->isVisible());
+    EXPECT_FALSE(layer->View().hud.statNameLabels[0]->isVisible());
 }
 
 // Without ads nothing moves for a banner.
 TEST_F(PlayHudTest, WithoutAdsTheTopRowsStay) {
     StartStage(1);
     EXPECT_EQ(layer->GetHUDDeltaY(), 0);
-    const float y = layer->m_pScoreIcon->getPositionY();
+    const float y = layer->View().hud.scoreIcon->getPositionY();
     Step(5);
-    EXPECT_EQ(layer->m_pScoreIcon->getPositionY(), y);
+    EXPECT_EQ(layer->View().hud.scoreIcon->getPositionY(), y);
 }
 
 TEST_F(PlayHudTest, BannerGrowsShakesFadesAndHides) {
     StartStage(1);
     const engine::Vec2 centre(manager()->GetDesignScreenWidth() / 2, 384);
-    ASSERT_EQ(layer->m_messageState, MESSAGE_STATE_GROW);
+    ASSERT_EQ(layer->View().banner.state, MESSAGE_STATE_GROW);
     int frames = 1; // StartStage ran the first
-    while (layer->m_messageState == MESSAGE_STATE_GROW && ++frames < 100)
+    while (layer->View().banner.state == MESSAGE_STATE_GROW && ++frames < 100)
         Step();
     EXPECT_EQ(frames, 19) << "0.3 s to grow to 1.5";
-    EXPECT_FLOAT_EQ(layer->m_pMessageLabel->getScale(), 1.5f);
+    EXPECT_FLOAT_EQ(layer->View().hud.messageLabel->getScale(), 1.5f);
     bool offCentre = false;
-    while (layer->m_messageState == MESSAGE_STATE_SHAKE && ++frames < 300) {
+    while (layer->View().banner.state == MESSAGE_STATE_SHAKE && ++frames < 300) {
         Step();
-        offCentre |= layer->m_pMessageLabel->getPosition() != centre;
+        offCentre |= layer->View().hud.messageLabel->getPosition() != centre;
     }
     EXPECT_TRUE(offCentre);
-    EXPECT_EQ(layer->m_pMessageLabel->getPosition(), centre);
-    EXPECT_EQ(layer->m_pMessageLabel->getRotation(), 0);
-    while (layer->m_messageState == MESSAGE_STATE_FADE && ++frames < 400)
+    EXPECT_EQ(layer->View().hud.messageLabel->getPosition(), centre);
+    EXPECT_EQ(layer->View().hud.messageLabel->getRotation(), 0);
+    while (layer->View().banner.state == MESSAGE_STATE_FADE && ++frames < 400)
         Step();
-    EXPECT_EQ(layer->m_messageState, MESSAGE_STATE_IDLE);
-    EXPECT_FALSE(layer->m_pMessageLabel->isVisible());
+    EXPECT_EQ(layer->View().banner.state, MESSAGE_STATE_IDLE);
+    EXPECT_FALSE(layer->View().hud.messageLabel->isVisible());
     EXPECT_NEAR(frames / 60.0f, 2.3f, 0.05f);
 }
 

@@ -1,4 +1,5 @@
 // The play layer's frame loop and play states on a started stage.
+#include "PlayLayerProbe.h"
 #include "StageFixture.h"
 
 #include "Common/GameScene.h"
@@ -12,7 +13,7 @@ namespace {
 
 class PlayLoopTest : public StageFixture {
 public:
-    void Pause() { Tap(Centre(layer->m_pPauseButton)); }
+    void Pause() { Tap(Centre(layer->View().hud.pauseButton)); }
     void ShowHouseAd() { layer->ShowHouseAd(); }
     void TapButton(TextButton* button) { Tap(button->position); }
     void KillPlayer() {
@@ -24,66 +25,66 @@ public:
 
 TEST_F(PlayLoopTest, NewGameStartsWaveOnePlayingWithItsBanner) {
     StartStage(1);
-    EXPECT_EQ(layer->m_playState, PLAY_STATE_PLAYING);
-    EXPECT_EQ(layer->m_menu, MENU_NONE);
-    EXPECT_EQ(layer->m_wave, 1);
-    EXPECT_TRUE(layer->m_newGame);
+    EXPECT_EQ(layer->View().session.playState, PLAY_STATE_PLAYING);
+    EXPECT_EQ(layer->View().session.menu, MENU_NONE);
+    EXPECT_EQ(layer->View().counters.wave, 1);
+    EXPECT_TRUE(layer->View().session.newGame);
     EXPECT_TRUE(layer->IsSomeGameInProgress());
     EXPECT_FALSE(layer->IsGamePaused());
-    EXPECT_STREQ(layer->m_messageText, "WAVE 1");
-    EXPECT_EQ(layer->m_pMessageLabel->getString(), "WAVE 1");
-    EXPECT_TRUE(layer->m_pMessageLabel->isVisible());
-    EXPECT_EQ(layer->m_pBackground->getTag(), 1);
-    EXPECT_EQ(layer->m_pBackground->getAnchorPoint(), engine::Vec2(0, 0.5f));
+    EXPECT_STREQ(layer->View().banner.text, "WAVE 1");
+    EXPECT_EQ(layer->View().hud.messageLabel->getString(), "WAVE 1");
+    EXPECT_TRUE(layer->View().hud.messageLabel->isVisible());
+    EXPECT_EQ(layer->View().hud.background->getTag(), 1);
+    EXPECT_EQ(layer->View().hud.background->getAnchorPoint(), engine::Vec2(0, 0.5f));
     EXPECT_EQ(player->parentNode, layer);
     EXPECT_EQ(director.getScheduler().getPriority(player), -1);
     EXPECT_EQ(director.getScheduler().getPriority(layer), 0);
-    EXPECT_FALSE(layer->m_pStatValueLabels[0]->isVisible());
-    EXPECT_TRUE(layer->m_pUILayer->isVisible());
+    EXPECT_FALSE(layer->View().hud.statValueLabels[0]->isVisible());
+    EXPECT_TRUE(layer->View().hud.uiLayer->isVisible());
     EXPECT_TRUE(engine::AssetLog::missing().empty());
 }
 
 TEST_F(PlayLoopTest, FrameTimeIsClampedAndTheHouseAdStopsTheClock) {
     StartStage(1);
-    const float time = layer->m_time, scale = layer->m_messageScale;
+    const float time = layer->View().session.time, scale = layer->View().banner.scale;
     director.step(0.2f);
-    EXPECT_FLOAT_EQ(layer->m_time, time + 0.05f);
-    EXPECT_FLOAT_EQ(layer->m_messageScale, scale + 5 * 0.05f) << "the banner grows by the clamped time";
+    EXPECT_FLOAT_EQ(layer->View().session.time, time + 0.05f);
+    EXPECT_FLOAT_EQ(layer->View().banner.scale, scale + 5 * 0.05f) << "the banner grows by the clamped time";
 
     layer->ShowHouseAd();
     EXPECT_TRUE(layer->IsGamePaused());
     Step(30);
-    EXPECT_FLOAT_EQ(layer->m_time, time + 0.05f);
-    EXPECT_FLOAT_EQ(layer->m_messageScale, scale + 5 * 0.05f);
+    EXPECT_FLOAT_EQ(layer->View().session.time, time + 0.05f);
+    EXPECT_FLOAT_EQ(layer->View().banner.scale, scale + 5 * 0.05f);
     manager()->OnCloseHouseAd();
     EXPECT_FALSE(layer->IsGamePaused());
     Step();
-    EXPECT_GT(layer->m_time, time + 0.05f);
+    EXPECT_GT(layer->View().session.time, time + 0.05f);
 }
 
 TEST_F(PlayLoopTest, PauseMenuKeepsTheHudFreshAndPulsesPaused) {
     StartStage(1);
     Pause();
-    ASSERT_EQ(layer->m_menu, MENU_PAUSE);
+    ASSERT_EQ(layer->View().session.menu, MENU_PAUSE);
     EXPECT_TRUE(layer->IsGamePaused());
-    EXPECT_TRUE(layer->m_pDimOverlay->isVisible());
-    EXPECT_TRUE(layer->m_pPausedLabel->isVisible());
-    EXPECT_TRUE(layer->m_pQuitButton->GetLabel()->isVisible());
-    EXPECT_EQ(layer->m_pPausedLabel->getOpacity(), 255);
+    EXPECT_TRUE(layer->View().hud.dimOverlay->isVisible());
+    EXPECT_TRUE(layer->View().hud.pausedLabel->isVisible());
+    EXPECT_TRUE(layer->View().hud.quitButton->GetLabel()->isVisible());
+    EXPECT_EQ(layer->View().hud.pausedLabel->getOpacity(), 255);
     EXPECT_FALSE(audio().isBackgroundMusicPlaying());
     EXPECT_EQ(PlayCount("ui_btn_tap"), 1);
 
-    const float bannerScale = layer->m_messageScale;
-    layer->m_score = 1234;
+    const float bannerScale = layer->View().banner.scale;
+    PlayLayerProbe::Counters(layer).score = 1234;
     player->shells = 1;
     Step();
-    EXPECT_EQ(layer->m_pScoreLabel->getString(), "1234");
-    EXPECT_FALSE(layer->m_pBulletIcons[1]->isVisible());
+    EXPECT_EQ(layer->View().hud.scoreLabel->getString(), "1234");
+    EXPECT_FALSE(layer->View().hud.bulletIcons[1]->isVisible());
 
     int low = 255, high = 0, turns = 0, previous = 255, direction = -1;
     for (int frame = 0; frame < 120; ++frame) {
         Step();
-        const int opacity = layer->m_pPausedLabel->getOpacity();
+        const int opacity = layer->View().hud.pausedLabel->getOpacity();
         low = std::min(low, opacity);
         high = std::max(high, opacity);
         const int d = opacity > previous ? 1 : opacity < previous ? -1 : direction;
@@ -94,13 +95,13 @@ TEST_F(PlayLoopTest, PauseMenuKeepsTheHudFreshAndPulsesPaused) {
     EXPECT_EQ(low, 153);
     EXPECT_EQ(high, 255);
     EXPECT_GE(turns, 4) << "it keeps pulsing";
-    EXPECT_FLOAT_EQ(layer->m_messageScale, bannerScale) << "the banner waits while paused";
+    EXPECT_FLOAT_EQ(layer->View().banner.scale, bannerScale) << "the banner waits while paused";
 
-    TapButton(layer->m_pResumeButton);
-    EXPECT_EQ(layer->m_menu, MENU_NONE);
-    EXPECT_FALSE(layer->m_pDimOverlay->isVisible());
-    EXPECT_FALSE(layer->m_pPausedLabel->isVisible());
-    EXPECT_FALSE(layer->m_pResumeButton->GetLabel()->isVisible());
+    TapButton(layer->View().hud.resumeButton);
+    EXPECT_EQ(layer->View().session.menu, MENU_NONE);
+    EXPECT_FALSE(layer->View().hud.dimOverlay->isVisible());
+    EXPECT_FALSE(layer->View().hud.pausedLabel->isVisible());
+    EXPECT_FALSE(layer->View().hud.resumeButton->GetLabel()->isVisible());
     EXPECT_TRUE(audio().isBackgroundMusicPlaying());
     EXPECT_FALSE(layer->IsGamePaused());
 }
@@ -109,23 +110,23 @@ TEST_F(PlayLoopTest, GameOverComesOnTheFirstFrameWithMoreThanThreeDeadSeconds) {
     StartStage(1);
     KillPlayer();
     int frames = 0;
-    while (layer->m_playState == PLAY_STATE_PLAYING && frames < 400) {
+    while (layer->View().session.playState == PLAY_STATE_PLAYING && frames < 400) {
         ASSERT_LE(player->deadTime, 3.0f);
         Step();
         ++frames;
     }
-    ASSERT_EQ(layer->m_playState, PLAY_STATE_GAME_OVER);
+    ASSERT_EQ(layer->View().session.playState, PLAY_STATE_GAME_OVER);
     EXPECT_GT(player->deadTime, 3.0f);
-    EXPECT_TRUE(layer->m_pDimOverlay->isVisible());
-    EXPECT_TRUE(layer->m_pStatNameLabels[9]->isVisible());
-    EXPECT_EQ(layer->m_pStatValueLabels[1]->getString(), "  0") << "waves survived in wave 1";
+    EXPECT_TRUE(layer->View().hud.dimOverlay->isVisible());
+    EXPECT_TRUE(layer->View().hud.statNameLabels[9]->isVisible());
+    EXPECT_EQ(layer->View().hud.statValueLabels[1]->getString(), "  0") << "waves survived in wave 1";
 
     // The panel was filled once: later points do not show.
-    layer->m_score = 500;
+    PlayLayerProbe::Counters(layer).score = 500;
     Step(10);
-    EXPECT_EQ(layer->m_playState, PLAY_STATE_GAME_OVER);
-    EXPECT_EQ(layer->m_pStatValueLabels[0]->getString(), "  0");
-    EXPECT_EQ(layer->m_pScoreLabel->getString(), "500") << "the HUD still refreshes";
+    EXPECT_EQ(layer->View().session.playState, PLAY_STATE_GAME_OVER);
+    EXPECT_EQ(layer->View().hud.statValueLabels[0]->getString(), "  0");
+    EXPECT_EQ(layer->View().hud.scoreLabel->getString(), "500") << "the HUD still refreshes";
 }
 
 TEST_F(PlayLoopTest, PausedGameNeverReachesGameOver) {
@@ -134,50 +135,50 @@ TEST_F(PlayLoopTest, PausedGameNeverReachesGameOver) {
     KillPlayer();
     player->deadTime = 10;
     Step(30);
-    EXPECT_EQ(layer->m_playState, PLAY_STATE_PLAYING);
-    TapButton(layer->m_pResumeButton);
+    EXPECT_EQ(layer->View().session.playState, PLAY_STATE_PLAYING);
+    TapButton(layer->View().hud.resumeButton);
     Step();
-    EXPECT_EQ(layer->m_playState, PLAY_STATE_GAME_OVER);
+    EXPECT_EQ(layer->View().session.playState, PLAY_STATE_GAME_OVER);
 }
 
 TEST_F(PlayLoopTest, AnyTouchAfterGameOverEndsTheGameForTheMenus) {
     StartStage(1);
-    layer->m_score = 70;
+    PlayLayerProbe::Counters(layer).score = 70;
     KillPlayer();
     player->deadTime = 3.5f;
     Step();
-    ASSERT_EQ(layer->m_playState, PLAY_STATE_GAME_OVER);
+    ASSERT_EQ(layer->View().session.playState, PLAY_STATE_GAME_OVER);
     Tap({10, 10});
-    EXPECT_FALSE(layer->m_gameInProgress);
+    EXPECT_FALSE(layer->View().session.gameInProgress);
     EXPECT_EQ(manager()->getBestScore(), 70);
     Step();
     EXPECT_EQ(manager()->GetRunningSceneId(), SCENE_MENU);
     EXPECT_FALSE(layer->isVisible());
-    EXPECT_FALSE(layer->m_pUILayer->isVisible());
-    EXPECT_FALSE(layer->m_pDimOverlay->isVisible());
+    EXPECT_FALSE(layer->View().hud.uiLayer->isVisible());
+    EXPECT_FALSE(layer->View().hud.dimOverlay->isVisible());
 }
 
 TEST_F(PlayLoopTest, RestartKeepsTheStagePictureWithoutLoadingItAgain) {
     StartStage(3);
-    engine::Texture2D* picture = layer->m_pBackground->getTexture();
+    engine::Texture2D* picture = layer->View().hud.background->getTexture();
     ASSERT_NE(picture, nullptr);
-    layer->m_score = 300;
-    layer->m_kills = 12;
+    PlayLayerProbe::Counters(layer).score = 300;
+    PlayLayerProbe::Counters(layer).kills = 12;
     Pause();
     engine::TextureCache::instance().removeAllTextures(); // a reload would show up here
     manager()->setTutorialDone(false);
-    TapButton(layer->m_pRestartButton);
+    TapButton(layer->View().hud.restartButton);
     EXPECT_EQ(engine::TextureCache::instance().textureForKey("playscreen3.pvr"), nullptr);
-    EXPECT_EQ(layer->m_pBackground->getTexture(), picture);
-    EXPECT_EQ(layer->m_pBackground->getTag(), 3);
-    EXPECT_EQ(layer->m_playState, PLAY_STATE_PLAYING);
-    EXPECT_EQ(layer->m_menu, MENU_NONE);
-    EXPECT_FALSE(layer->m_showingTutorial) << "a restart shows no tutorial";
-    EXPECT_FALSE(layer->m_newGame);
-    EXPECT_EQ(layer->m_score, 0);
-    EXPECT_EQ(layer->m_kills, 0);
-    EXPECT_EQ(layer->m_wave, 1);
-    EXPECT_EQ(layer->m_messageState, MESSAGE_STATE_GROW);
+    EXPECT_EQ(layer->View().hud.background->getTexture(), picture);
+    EXPECT_EQ(layer->View().hud.background->getTag(), 3);
+    EXPECT_EQ(layer->View().session.playState, PLAY_STATE_PLAYING);
+    EXPECT_EQ(layer->View().session.menu, MENU_NONE);
+    EXPECT_FALSE(layer->View().session.showingTutorial) << "a restart shows no tutorial";
+    EXPECT_FALSE(layer->View().session.newGame);
+    EXPECT_EQ(layer->View().counters.score, 0);
+    EXPECT_EQ(layer->View().counters.kills, 0);
+    EXPECT_EQ(layer->View().counters.wave, 1);
+    EXPECT_EQ(layer->View().banner.state, MESSAGE_STATE_GROW);
     EXPECT_TRUE(audio().isBackgroundMusicPlaying());
     EXPECT_FALSE(layer->IsGamePaused());
 }
@@ -188,12 +189,12 @@ TEST_F(PlayLoopTest, StartingAStageAgainLoadsItsPictureOnce) {
     engine::TextureCache::instance().removeAllTextures();
     StartStage(2);
     EXPECT_EQ(engine::TextureCache::instance().textureForKey("playscreen2.pvr"), nullptr);
-    EXPECT_EQ(layer->m_pBackground->getTag(), 2);
+    EXPECT_EQ(layer->View().hud.background->getTag(), 2);
     StartStage(1);
     EXPECT_NE(engine::TextureCache::instance().textureForKey("playscreen1.pvr"), nullptr);
-    EXPECT_EQ(layer->m_pBackground->getTexture(),
+    EXPECT_EQ(layer->View().hud.background->getTexture(),
               engine::TextureCache::instance().textureForKey("playscreen1.pvr"));
-    EXPECT_EQ(layer->m_pBackground->getTag(), 1);
+    EXPECT_EQ(layer->View().hud.background->getTag(), 1);
 }
 
 // Only a running game goes to the pause menu; an open menu, a tutorial or the house ad stays as it is.
@@ -215,8 +216,8 @@ TEST_F(PlayLoopTest, BackgroundPausesOnlyARunningGame) {
         c.prepare(*this);
         const int ups = PlayCount("ui_btn_tap");
         manager()->OnApplicationEnterBackground();
-        EXPECT_EQ(layer->m_menu, c.menu) << c.name;
-        EXPECT_EQ(layer->m_showingTutorial, c.tutorial) << c.name;
+        EXPECT_EQ(layer->View().session.menu, c.menu) << c.name;
+        EXPECT_EQ(layer->View().session.showingTutorial, c.tutorial) << c.name;
         EXPECT_EQ(PlayCount("ui_btn_tap"), ups) << c.name;
         layer->HideMenu();
         manager()->OnCloseHouseAd();
@@ -229,9 +230,9 @@ TEST_F(PlayLoopTest, QuitKeepsTheSuppliesAndLeavesTheGameAlive) {
     player->grenades = 4;
     player->shells = 1;
     Pause();
-    TapButton(layer->m_pQuitButton);
-    EXPECT_EQ(layer->m_menu, MENU_NONE);
-    EXPECT_FALSE(layer->m_pPausedLabel->isVisible());
+    TapButton(layer->View().hud.quitButton);
+    EXPECT_EQ(layer->View().session.menu, MENU_NONE);
+    EXPECT_FALSE(layer->View().hud.pausedLabel->isVisible());
     EXPECT_EQ(ReadStore("SavegameLives"), "2");
     EXPECT_EQ(ReadStore("SavegameGrenades"), "4");
     EXPECT_EQ(ReadStore("SavegameBullets"), "1");

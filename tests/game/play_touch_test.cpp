@@ -22,8 +22,8 @@ protected:
 TEST_F(PlayTouchTest, TapOnThePlayfieldAimsAndFires) {
     StartStage(1);
     Tap(Playfield());
-    EXPECT_EQ(Active(layer->m_bulletPool), 5);
-    EXPECT_EQ(Active(layer->m_shotgunFXPool), 1);
+    EXPECT_EQ(Active(layer->View().pools.Get<Bullet>()), 5);
+    EXPECT_EQ(Active(layer->View().pools.Get<ShotgunFX>()), 1);
     EXPECT_EQ(player->shells, 2);
     EXPECT_EQ(PlayCount("shotgun_shot"), 1);
     EXPECT_GT(player->bodyAngle, 0) << "the spot is above the aim origin";
@@ -33,15 +33,15 @@ TEST_F(PlayTouchTest, TouchThatClosesTheHouseAdDoesNotFire) {
     StartStage(1);
     layer->ShowHouseAd();
     Tap(Playfield());
-    EXPECT_EQ(Active(layer->m_bulletPool), 0) << "no touches while the ad shows";
+    EXPECT_EQ(Active(layer->View().pools.Get<Bullet>()), 0) << "no touches while the ad shows";
     manager()->OnCloseHouseAd();
-    EXPECT_TRUE(layer->m_ignoreNextTouch);
+    EXPECT_TRUE(layer->View().session.ignoreNextTouch);
     Tap(Playfield());
-    EXPECT_FALSE(layer->m_ignoreNextTouch);
-    EXPECT_EQ(Active(layer->m_bulletPool), 0);
+    EXPECT_FALSE(layer->View().session.ignoreNextTouch);
+    EXPECT_EQ(Active(layer->View().pools.Get<Bullet>()), 0);
     EXPECT_EQ(PlayCount("shotgun_shot"), 0);
     Tap(Playfield());
-    EXPECT_EQ(Active(layer->m_bulletPool), 5);
+    EXPECT_EQ(Active(layer->View().pools.Get<Bullet>()), 5);
 }
 
 TEST_F(PlayTouchTest, TapLeftOfThePlayerNeverAimsBehindHim) {
@@ -52,7 +52,7 @@ TEST_F(PlayTouchTest, TapLeftOfThePlayerNeverAimsBehindHim) {
     ASSERT_FALSE(layer->IsPlayerTouch(engine::Vec2(left, o.y) * Scale()));
     Tap({left, o.y});
     EXPECT_FLOAT_EQ(player->bodyAngle + player->handsAngle, 0) << "level with the origin: straight ahead";
-    EXPECT_EQ(Active(layer->m_bulletPool), 5);
+    EXPECT_EQ(Active(layer->View().pools.Get<Bullet>()), 5);
     // Behind and above counts as straight above the origin, which the player limits to 50 degrees.
     Tap({left, o.y + 80});
     EXPECT_FLOAT_EQ(player->bodyAngle + player->handsAngle, 50);
@@ -62,17 +62,17 @@ TEST_F(PlayTouchTest, PauseTapDuringAShotOpensTheMenuAndDoesNotFire) {
     StartStage(1);
     Tap(Playfield());
     ASSERT_EQ(player->state, Player::PLAYER_STATE_FIRING);
-    Tap(Centre(layer->m_pPauseButton));
-    EXPECT_EQ(layer->m_menu, MENU_PAUSE);
-    EXPECT_EQ(Active(layer->m_bulletPool), 5);
+    Tap(Centre(layer->View().hud.pauseButton));
+    EXPECT_EQ(layer->View().session.menu, MENU_PAUSE);
+    EXPECT_EQ(Active(layer->View().pools.Get<Bullet>()), 5);
     EXPECT_EQ(player->shells, 2);
     EXPECT_EQ(PlayCount("shotgun_shot"), 1);
     EXPECT_EQ(PlayCount("ui_btn_tap"), 1);
     EXPECT_FALSE(audio().isBackgroundMusicPlaying());
     // Touches on the paused playfield do nothing.
     Tap(Playfield());
-    EXPECT_EQ(Active(layer->m_bulletPool), 5);
-    EXPECT_EQ(layer->m_menu, MENU_PAUSE);
+    EXPECT_EQ(Active(layer->View().pools.Get<Bullet>()), 5);
+    EXPECT_EQ(layer->View().session.menu, MENU_PAUSE);
 }
 
 // On the figure as drawn (soles 130 wu below his position, cap top 75 wu above, toes 33 wu ahead) a tap
@@ -110,7 +110,7 @@ TEST_F(PlayTouchTest, TapOnThePlayerReloads) {
     player->shells = 1;
     Tap(Centre(player->GetBaseSprite()));
     EXPECT_EQ(player->state, Player::PLAYER_STATE_RELOADING);
-    EXPECT_EQ(Active(layer->m_bulletPool), 0);
+    EXPECT_EQ(Active(layer->View().pools.Get<Bullet>()), 0);
 }
 
 // The button reaches over the count label; without grenades it only says so.
@@ -125,17 +125,17 @@ TEST_F(PlayTouchTest, GrenadeButtonThrowsOrPlaysDisabled) {
         StartStage(1);
         audio().clearRecord();
         player->grenades = c.grenades;
-        const engine::Vec2 icon = Centre(layer->m_pGrenadeIcon);
+        const engine::Vec2 icon = Centre(layer->View().hud.grenadeIcon);
         const engine::Vec2 label =
-            layer->m_pGrenadeCountLabel->getPosition() +
-            engine::Vec2(layer->m_pGrenadeCountLabel->getContentSize().width * 0.5f, 0);
+            layer->View().hud.grenadeCountLabel->getPosition() +
+            engine::Vec2(layer->View().hud.grenadeCountLabel->getContentSize().width * 0.5f, 0);
         Tap(c.overLabel ? label : icon);
         EXPECT_EQ(PlayCount("disabled"), c.grenades == 0 ? 1 : 0) << c.name;
         EXPECT_EQ(player->grenades, 0) << c.name;
         EXPECT_EQ(player->state,
                   c.grenades ? Player::PLAYER_STATE_THROWING_GRENADE : Player::PLAYER_STATE_IDLE)
             << c.name;
-        EXPECT_EQ(Active(layer->m_bulletPool), 0) << c.name;
+        EXPECT_EQ(Active(layer->View().pools.Get<Bullet>()), 0) << c.name;
         EXPECT_EQ(PlayCount("shotgun_shot"), 0) << c.name;
     }
 }
@@ -150,14 +150,14 @@ TEST_F(PlayTouchTest, TutorialCannotBeDismissedInItsFirstThreeSeconds) {
     for (const Case c : {Case{"full tutorial", false, 6}, Case{"grenade tutorial", true, 1}}) {
         StartStage(1, c.tutorialDone, false);
         audio().clearRecord();
-        engine::Sprite* pictures[] = {layer->m_pTutorialAmmo,      layer->m_pTutorialScore,
-                                      layer->m_pTutorialLives,     layer->m_pTutorialShootTap,
-                                      layer->m_pTutorialReloadTap, layer->m_pTutorialGrenade};
+        engine::Sprite* pictures[] = {layer->View().hud.tutorialAmmo,      layer->View().hud.tutorialScore,
+                                      layer->View().hud.tutorialLives,     layer->View().hud.tutorialShootTap,
+                                      layer->View().hud.tutorialReloadTap, layer->View().hud.tutorialGrenade};
         int shown = 0;
         for (engine::Sprite* picture : pictures)
             shown += picture->isVisible();
         EXPECT_EQ(shown, c.pictures) << c.name;
-        EXPECT_TRUE(layer->m_pDimOverlay->isVisible()) << c.name;
+        EXPECT_TRUE(layer->View().hud.dimOverlay->isVisible()) << c.name;
         EXPECT_EQ(player->state, Player::PLAYER_STATE_WAITING) << c.name;
 
         StepSeconds(2.9f);
@@ -168,14 +168,16 @@ TEST_F(PlayTouchTest, TutorialCannotBeDismissedInItsFirstThreeSeconds) {
         Step(); // the countdown may stand a hair above 0 after exactly 3 s of frames
         Tap(Playfield());
         EXPECT_FALSE(layer->IsGamePaused()) << c.name;
-        EXPECT_FALSE(layer->m_showingTutorial || layer->m_showingGrenadeTutorial) << c.name;
+        EXPECT_FALSE(layer->View().session.showingTutorial || layer->View().session.showingGrenadeTutorial)
+            << c.name;
         EXPECT_TRUE(manager()->getTutorialDone()) << c.name;
         EXPECT_TRUE(manager()->getTutorialGrenadeDone()) << c.name;
-        EXPECT_FALSE(layer->m_pDimOverlay->isVisible()) << c.name;
+        EXPECT_FALSE(layer->View().hud.dimOverlay->isVisible()) << c.name;
         for (engine::Sprite* picture : pictures)
             EXPECT_FALSE(picture->isVisible()) << c.name;
         EXPECT_EQ(PlayCount("ui_btn_tap"), 1) << c.name;
-        EXPECT_EQ(Active(layer->m_bulletPool), 0) << c.name << ": the dismissing tap does not fire";
+        EXPECT_EQ(Active(layer->View().pools.Get<Bullet>()), 0)
+            << c.name << ": the dismissing tap does not fire";
         EXPECT_EQ(player->state, Player::PLAYER_STATE_IDLE) << c.name;
     }
 }
@@ -185,13 +187,13 @@ TEST_F(PlayTouchTest, MouseAimsAndTheRightButtonReloadsWhileTheGameRuns) {
     const engine::Vec2 o = AimOrigin() * Scale();
     app->OnMouseMoved(int(o.x + 200), int(o.y + 200));
     EXPECT_NEAR(player->bodyAngle + player->handsAngle, 45, 0.5f);
-    EXPECT_EQ(Active(layer->m_bulletPool), 0) << "moving does not fire";
+    EXPECT_EQ(Active(layer->View().pools.Get<Bullet>()), 0) << "moving does not fire";
     player->shells = 2;
     app->OnMouseRightDown(int(o.x + 200), int(o.y));
     EXPECT_EQ(player->state, Player::PLAYER_STATE_RELOADING);
 
     StartStage(1);
-    Tap(Centre(layer->m_pPauseButton));
+    Tap(Centre(layer->View().hud.pauseButton));
     player->shells = 2;
     app->OnMouseMoved(int(o.x + 200), int(o.y - 200));
     app->OnMouseRightDown(int(o.x), int(o.y));

@@ -1,4 +1,5 @@
 #include "PlayFixture.h"
+#include "PlayLayerProbe.h"
 
 #include "Game/effects/Blood.h"
 #include "Game/effects/BodyExplode.h"
@@ -40,7 +41,7 @@ TEST_F(PlayerTest, StartsAGameIdleWithFullGunAndNoGrenades) {
 
 TEST_F(PlayerTest, WaitsUnderANewGamesTutorialUntilTheGameResumes) {
     manager()->setTutorialDone(false);
-    layer->m_newGame = true;
+    PlayLayerProbe::Session(layer).newGame = true;
     layer->FreeAllObjects();
     player->Setup(layer, -1);
     EXPECT_EQ(player->state, Player::PLAYER_STATE_WAITING);
@@ -50,7 +51,7 @@ TEST_F(PlayerTest, WaitsUnderANewGamesTutorialUntilTheGameResumes) {
     player->OnGamePaused(false);
     EXPECT_EQ(player->state, Player::PLAYER_STATE_IDLE);
     EXPECT_EQ(player->GetBaseSprite()->numberOfRunningActions(), 1u);
-    layer->m_newGame = false;
+    PlayLayerProbe::Session(layer).newGame = false;
 }
 
 TEST_F(PlayerTest, AimIsLimitedAndSplitBetweenBodyAndHands) {
@@ -80,7 +81,7 @@ TEST_F(PlayerTest, FiringSpendsAShellWithShotShellAndPump) {
     EXPECT_EQ(player->shells, 2);
     EXPECT_EQ(PlayCount("shotgun_shot"), 1);
     ASSERT_NE(StepUntilIdle(), -1);
-    EXPECT_EQ(Active(layer->m_shotgunShellPool), 1);
+    EXPECT_EQ(Active(layer->View().pools.Get<ShotgunShell>()), 1);
     EXPECT_EQ(PlayCount("shotgun_pump"), 1);
     EXPECT_TRUE(player->shellEjected);
     // The fire animation gave the body back its idle frame.
@@ -111,7 +112,7 @@ TEST_F(PlayerTest, EmptyGunReloadsInsteadOfFiring) {
     player->Fire();
     EXPECT_EQ(player->state, Player::PLAYER_STATE_RELOADING);
     EXPECT_EQ(PlayCount("shotgun_shot"), 0);
-    EXPECT_EQ(Active(layer->m_bulletPool), 0);
+    EXPECT_EQ(Active(layer->View().pools.Get<Bullet>()), 0);
     ASSERT_NE(StepUntilIdle(), -1);
     EXPECT_EQ(player->shells, 3);
     EXPECT_EQ(PlayCount("shotgun_reload"), 2);
@@ -170,7 +171,7 @@ TEST_F(PlayerTest, AGrenadeAskedForDuringAReloadIsThrownWhenItEnds) {
     EXPECT_EQ(player->handsAngle, 0);
     EXPECT_EQ(PlayCount("grenade_pin"), 1);
     ASSERT_NE(StepUntilIdle(), -1);
-    EXPECT_EQ(Active(layer->m_grenadePool), 1);
+    EXPECT_EQ(Active(layer->View().pools.Get<Grenade>()), 1);
     EXPECT_EQ(PlayCount("grenade_throw"), 1);
 }
 
@@ -211,7 +212,7 @@ TEST_F(PlayerTest, LosingALifeGrunts) {
     EXPECT_EQ(player->lives, 2);
     EXPECT_EQ(PlayCount("player_grunt1") + PlayCount("player_grunt2"), 1);
     EXPECT_EQ(player->state, Player::PLAYER_STATE_IDLE);
-    EXPECT_EQ(Active(layer->m_playerExplodePool), 0);
+    EXPECT_EQ(Active(layer->View().pools.Get<PlayerExplode>()), 0);
 }
 
 TEST_F(PlayerTest, LosingTheLastLifeBurstsHidesThePlayerAndCountsDeadTime) {
@@ -223,10 +224,10 @@ TEST_F(PlayerTest, LosingTheLastLifeBurstsHidesThePlayerAndCountsDeadTime) {
     EXPECT_EQ(player->lives, 0);
     EXPECT_EQ(PlayCount("explode_b1") + PlayCount("explode_b2"), 1);
     EXPECT_EQ(PlayCount("player_grunt1") + PlayCount("player_grunt2"), 0);
-    EXPECT_EQ(Active(layer->m_playerExplodePool), 1);
-    EXPECT_EQ(Active(layer->m_bloodStreakPool), 12);
-    EXPECT_EQ(Active(layer->m_bloodStreak2Pool), 11);
-    EXPECT_EQ(Active(layer->m_bloodDropPool), 8);
+    EXPECT_EQ(Active(layer->View().pools.Get<PlayerExplode>()), 1);
+    EXPECT_EQ(Active(layer->View().pools.Get<BloodStreak>()), 12);
+    EXPECT_EQ(Active(layer->View().pools.Get<BloodStreak2>()), 11);
+    EXPECT_EQ(Active(layer->View().pools.Get<BloodDrop>()), 8);
     const engine::Sprite* parts[] = {player->GetBaseSprite(), player->leftHandSprite, player->bodySprite,
                                      player->rightHandSprite};
     for (const engine::Sprite* part : parts)
@@ -252,7 +253,7 @@ TEST_F(PlayerTest, ANewGameBringsTheDeadPlayerBack) {
     EXPECT_EQ(player->lives, 3);
     EXPECT_EQ(player->deadTime, 0);
     EXPECT_TRUE(player->bodySprite->isVisible());
-    EXPECT_EQ(Active(layer->m_bloodDropPool), 0);
+    EXPECT_EQ(Active(layer->View().pools.Get<BloodDrop>()), 0);
 }
 
 } // namespace

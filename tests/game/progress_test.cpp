@@ -114,6 +114,35 @@ TEST_F(ProgressTest, HashIsFortyHexDigitsAndCoversEveryProtectedValue) {
     EXPECT_EQ(clamped, m->GetImportantDataHash(3, 0)) << "counts stay inside the flags";
 }
 
+// Stores written by earlier builds must still pass: the hashed values and their order are fixed.
+TEST_F(ProgressTest, HashTakesTheValuablePartInItsStoredOrder) {
+    std::vector<std::string> hashed;
+    for (const ProgressField& f : StoredProgressFields()) {
+        if (f.hashed) hashed.push_back(f.key);
+        EXPECT_TRUE(!f.hashed || f.intField) << f.key;
+    }
+    const std::vector<std::string> expected = {"BestScore",
+                                               "BestWavesSurvived",
+                                               "TotalKills",
+                                               "TotalHeadshotKills",
+                                               "TotalBodyshotKills",
+                                               "TotalLegshotKills",
+                                               "TotalThrowingKills",
+                                               "TotalFallingKills",
+                                               "TotalBombieKills",
+                                               "TotalRisingHeadKills",
+                                               "TotalHeadKills",
+                                               "TotalMultiKills",
+                                               "TotalChainKills",
+                                               "TotalCriticalKills",
+                                               "TotalHeadJuggleKills",
+                                               "TotalHeadBowlingKills",
+                                               "TotalBackKills",
+                                               "UnlockMusicFallingKills",
+                                               "UnlockMusicBombieKills"};
+    EXPECT_EQ(hashed, expected);
+}
+
 TEST_F(ProgressTest, ASavedGameLoadsBackWhole) {
     Launch();
     PlayAWhile();

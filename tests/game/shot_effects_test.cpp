@@ -19,8 +19,8 @@ TEST_F(ShotEffectsTest, TheFlashHoldsThenFadesAway) {
     EXPECT_EQ(flash->GetBaseSprite()->getOpacity(), 255);
     Step(2);
     EXPECT_LT(flash->GetBaseSprite()->getOpacity(), 255);
-    EXPECT_EQ(Active(layer->m_shotgunFXPool), 1);
-    EXPECT_NE(StepUntil([&] { return Active(layer->m_shotgunFXPool) == 0; }, 30), -1);
+    EXPECT_EQ(Active(layer->View().pools.Get<ShotgunFX>()), 1);
+    EXPECT_NE(StepUntil([&] { return Active(layer->View().pools.Get<ShotgunFX>()) == 0; }, 30), -1);
 }
 
 TEST_F(ShotEffectsTest, ALongFrameEndsTheHoldAtOnceAndStartsTheFade) {
@@ -39,7 +39,7 @@ TEST_F(ShotEffectsTest, AShellPopsBackBouncesAndVanishes) {
         float lowest = shell->GetPositionY();
         const int frames = StepUntil(
             [&] {
-                if (Active(layer->m_shotgunShellPool) == 0) return true;
+                if (Active(layer->View().pools.Get<ShotgunShell>()) == 0) return true;
                 lowest = std::min(lowest, shell->GetPositionY());
                 return false;
             },

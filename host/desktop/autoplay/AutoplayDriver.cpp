@@ -29,8 +29,10 @@ bool Lands(const Intent& intent, engine::Vec2 frame) {
         return layer->IsPlayerTouch(frame);
     case Tap::Grenade:
         return layer->IsGrenadeTouch(frame);
-    case Tap::Resume:
-        return layer->m_pResumeButton && layer->m_pResumeButton->IsPointInside(frame);
+    case Tap::Resume: {
+        TextButton* resume = layer->View().hud.resumeButton;
+        return resume && resume->IsPointInside(frame);
+    }
     case Tap::DismissTutorial:
     case Tap::LeaveGameOver:
         return true;

@@ -50,9 +50,9 @@ void ReadPlayer(Player& p, AutoplayView& view) {
     view.playerBox = NodeBox(p.GetBaseSprite());
 }
 
-void ReadZombies(PlayLayer& layer, AutoplayView& view) {
+void ReadZombies(const PlayPools& pools, AutoplayView& view) {
     view.zombieCount = 0;
-    for (auto it = layer.m_zombiePool.activeList.GetHead(); it; it = it->next) {
+    for (auto it = pools.Get<Zombie>().activeList.GetHead(); it; it = it->next) {
         if (view.zombieCount == AutoplayView::kMaxZombies) break;
         Zombie* z = it->value;
         view.zombies[size_t(view.zombieCount++)] = {reinterpret_cast<uintptr_t>(z), z->GetPosition(),
@@ -61,20 +61,22 @@ void ReadZombies(PlayLayer& layer, AutoplayView& view) {
 }
 
 void ReadLayer(PlayLayer& layer, AutoplayView& view) {
-    view.time = layer.m_time;
+    const PlayLayerView v = layer.View();
+    const PlaySession& session = v.session;
+    view.time = session.time;
     view.takesTouches = layer.isVisible() && !layer.IsHouseAdShowing();
-    view.playing = layer.m_playState == PLAY_STATE_PLAYING;
-    view.gameOver = layer.m_playState == PLAY_STATE_GAME_OVER;
-    view.tutorial = layer.m_showingTutorial || layer.m_showingGrenadeTutorial;
-    view.tutorialDelay = layer.m_tutorialDelay;
-    view.pauseMenu = layer.m_menu == MENU_PAUSE;
+    view.playing = session.playState == PLAY_STATE_PLAYING;
+    view.gameOver = session.playState == PLAY_STATE_GAME_OVER;
+    view.tutorial = session.showingTutorial || session.showingGrenadeTutorial;
+    view.tutorialDelay = session.tutorialDelay;
+    view.pauseMenu = session.menu == MENU_PAUSE;
     view.paused = layer.IsGamePaused();
-    view.pauseBox = NodeBox(layer.m_pPauseButton);
-    view.grenadeIcon = NodeBox(layer.m_pGrenadeIcon);
-    view.grenadeArea = GrenadeArea(layer.m_pGrenadeIcon);
-    view.resumeBox = ButtonBox(layer.m_pResumeButton);
-    if (layer.m_pPlayer) ReadPlayer(*layer.m_pPlayer, view);
-    ReadZombies(layer, view);
+    view.pauseBox = NodeBox(v.hud.pauseButton);
+    view.grenadeIcon = NodeBox(v.hud.grenadeIcon);
+    view.grenadeArea = GrenadeArea(v.hud.grenadeIcon);
+    view.resumeBox = ButtonBox(v.hud.resumeButton);
+    if (v.player) ReadPlayer(*v.player, view);
+    ReadZombies(v.pools, view);
 }
 
 Screen ScreenOf(int sceneId) {

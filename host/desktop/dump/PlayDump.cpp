@@ -24,23 +24,10 @@ template <class T> json Pool(const ObjectPool<T>& pool) {
     return {{"active", CountObjects(pool.activeList)}, {"free", CountObjects(pool.freeList)}};
 }
 
-json Pools(PlayLayer& l) {
-    return {
-        {"Zombie", Pool(l.m_zombiePool)},
-        {"ZombieExplode", Pool(l.m_zombieExplodePool)},
-        {"ZombieHead", Pool(l.m_zombieHeadPool)},
-        {"PlayerExplode", Pool(l.m_playerExplodePool)},
-        {"ShotgunShell", Pool(l.m_shotgunShellPool)},
-        {"ShotgunFX", Pool(l.m_shotgunFXPool)},
-        {"Molehill", Pool(l.m_molehillPool)},
-        {"Bullet", Pool(l.m_bulletPool)},
-        {"Grenade", Pool(l.m_grenadePool)},
-        {"BloodStreak", Pool(l.m_bloodStreakPool)},
-        {"BloodStreak2", Pool(l.m_bloodStreak2Pool)},
-        {"BloodDrop", Pool(l.m_bloodDropPool)},
-        {"Item", Pool(l.m_itemPool)},
-        {"Explosion", Pool(l.m_explosionPool)},
-    };
+json Pools(const PlayPools& pools) {
+    json all = json::object();
+    pools.ForEachNamed([&](const char* name, const auto& pool) { all[name] = Pool(pool); });
+    return all;
 }
 
 json PlayerState(const Player& p) {
@@ -56,9 +43,9 @@ json PlayerState(const Player& p) {
             {"deadTime", p.deadTime}};
 }
 
-json Zombies(PlayLayer& l) {
+json Zombies(const PlayPools& pools) {
     json zombies = json::array();
-    for (auto it = l.m_zombiePool.activeList.GetHead(); it; it = it->next) {
+    for (auto it = pools.Get<Zombie>().activeList.GetHead(); it; it = it->next) {
         Zombie* z = it->value;
         zombies.push_back({{"type", int(z->zombieType)},
                            {"state", int(z->state)},
@@ -74,41 +61,32 @@ const host::DumpSectionRegistrar playSection("play", [](json& root) {
     GameManager* manager = GameManager::Singleton;
     PlayLayer* l = manager ? manager->GetPlayLayer() : nullptr;
     if (!l) return;
+    const PlayLayerView v = l->View();
+    const PlaySession& session = v.session;
     json play = {
-        {"state", l->m_playState},
-        {"menu", l->m_menu},
-        {"stage", l->m_currentStage},
-        {"wave", l->m_wave},
-        {"score", l->m_score},
-        {"kills", l->m_kills},
-        {"headshotKills", l->m_headshotKills},
-        {"bodyshotKills", l->m_bodyshotKills},
-        {"legshotKills", l->m_legshotKills},
-        {"throwingKills", l->m_throwingKills},
-        {"fallingKills", l->m_fallingKills},
-        {"bombieKills", l->m_bombieKills},
-        {"criticalKills", l->m_criticalKills},
-        {"headJuggleKills", l->m_headJuggleKills},
-        {"headBowlingKills", l->m_headBowlingKills},
-        {"fallingKillsInRow", l->m_fallingKillsInRow},
-        {"shotKills", l->m_shotKills},
-        {"shotPelletsLeft", l->m_shotPelletsLeft},
-        {"newHighscoreMsgDone", l->m_newHighscoreMsgDone},
-        {"time", l->m_time},
-        {"newGame", l->m_newGame},
-        {"gameInProgress", l->m_gameInProgress},
-        {"ignoreNextTouch", l->m_ignoreNextTouch},
-        {"tutorialDelay", l->m_tutorialDelay},
-        {"houseAdDelay", l->m_houseAdDelay},
-        {"message", l->m_messageText},
-        {"messageState", l->m_messageState},
+        {"state", int(session.playState)},
+        {"menu", int(session.menu)},
+        {"stage", session.currentStage},
+        {"shotKills", v.shot.kills},
+        {"shotPelletsLeft", v.shot.pelletsLeft},
+        {"newHighscoreMsgDone", v.counters.newHighscoreMsgDone},
+        {"time", session.time},
+        {"newGame", session.newGame},
+        {"gameInProgress", session.gameInProgress},
+        {"ignoreNextTouch", session.ignoreNextTouch},
+        {"tutorialDelay", session.tutorialDelay},
+        {"houseAdDelay", v.houseAdDelay},
+        {"message", v.banner.text},
+        {"messageState", int(v.banner.state)},
         {"paused", l->IsGamePaused()},
-        {"tutorial", l->m_showingTutorial || l->m_showingGrenadeTutorial},
-        {"grenadeTutorial", l->m_showingGrenadeTutorial},
-        {"pools", Pools(*l)},
-        {"zombies", Zombies(*l)},
+        {"tutorial", session.showingTutorial || session.showingGrenadeTutorial},
+        {"grenadeTutorial", session.showingGrenadeTutorial},
+        {"pools", Pools(v.pools)},
+        {"zombies", Zombies(v.pools)},
     };
-    if (l->m_pPlayer) play["player"] = PlayerState(*l->m_pPlayer);
+    for (const CounterField& f : GameCounterFields())
+        play[f.key] = v.counters.*f.value;
+    if (v.player) play["player"] = PlayerState(*v.player);
     root["play"] = std::move(play);
 });
 
