@@ -1,6 +1,7 @@
 // Items flying their arc, fading when collected and lost past the left edge; molehills popping, standing
 // and fading; both frozen while the game is paused.
 #include "PlayFixture.h"
+#include "PlayLayerProbe.h"
 
 #include "Game/objects/Item.h"
 #include "Game/objects/Molehill.h"
@@ -19,7 +20,7 @@ protected:
     template <class T> static int Free(const ObjectPool<T>& pool) { return CountObjects(pool.freeList); }
     float W() const { return manager()->GetDesignScreenWidth(); }
     bool IsActive(Item* item) const {
-        for (auto* node = layer->m_itemPool.activeList.GetHead(); node; node = node->next)
+        for (auto* node = layer->View().pools.Get<Item>().activeList.GetHead(); node; node = node->next)
             if (node->value == item) return true;
         return false;
     }
@@ -73,7 +74,7 @@ TEST_F(ItemMolehillTest, AnItemSailsItsHalfSineArcTurningSlowly) {
         EXPECT_NEAR(xAtHighest, W() / 2, item->flightSpeed / 60) << kind;
         EXPECT_GE(lastX + width / 2, 0) << kind << ": in play while a part of it shows";
         EXPECT_LT(item->GetPositionX() + width / 2, 0) << kind << ": gone once wholly past the left edge";
-        EXPECT_EQ(Free(layer->m_itemPool), 1) << kind;
+        EXPECT_EQ(Free(layer->View().pools.Get<Item>()), 1) << kind;
         EXPECT_TRUE(item->isLost) << kind;
     }
 }
@@ -102,7 +103,7 @@ TEST_F(ItemMolehillTest, FlightSpeedByKindAndWave) {
         {ITEM_GRENADE, 30, 800},
     };
     for (const Case& c : cases) {
-        layer->m_wave = c.wave;
+        PlayLayerProbe::Counters(layer).wave = c.wave;
         Item* item = layer->CreateItem(c.kind);
         EXPECT_FLOAT_EQ(item->flightSpeed, c.speed * Wu()) << c.kind << " wave " << c.wave;
         const float x = item->GetPositionX();
@@ -137,12 +138,12 @@ TEST_F(ItemMolehillTest, ACollectedItemFadesAwayAndComesBackFresh) {
     }
     EXPECT_GE(frames / 60.0f, 0.45f);
     EXPECT_LE(frames / 60.0f, 0.5f);
-    EXPECT_EQ(Free(layer->m_itemPool), 1);
-    EXPECT_EQ(Active(layer->m_itemPool), 0);
+    EXPECT_EQ(Free(layer->View().pools.Get<Item>()), 1);
+    EXPECT_EQ(Active(layer->View().pools.Get<Item>()), 0);
     EXPECT_FALSE(item->isLost);
 
     // The faded object is the next one taken: whole, opaque, turning and at the start of its path.
-    layer->m_wave = 2;
+    PlayLayerProbe::Counters(layer).wave = 2;
     Item* again = layer->CreateItem(ITEM_LIFE);
     ASSERT_EQ(again, item);
     EXPECT_FALSE(again->isFadingOut);
@@ -184,7 +185,7 @@ TEST_F(ItemMolehillTest, OnlyAnItemThatFliesOffUnshotIsLost) {
         Item* item = layer->CreateItem(ITEM_LIFE);
         Step(5);
         c.end(item);
-        EXPECT_EQ(Active(layer->m_itemPool), 0) << c.ending;
+        EXPECT_EQ(Active(layer->View().pools.Get<Item>()), 0) << c.ending;
         EXPECT_EQ(item->isLost, c.lost) << c.ending;
         EXPECT_EQ(player->lives, lives) << "an item gives nothing by itself";
     }
@@ -207,7 +208,7 @@ TEST_F(ItemMolehillTest, AMolehillPopsUpStandsAndFadesInAboutEightSeconds) {
                 fullSize = hill->GetBaseSprite()->getScale() == Wu();
             }
             if (hill->lifeTime > 0 && hill->GetBaseSprite()->getOpacity() != 255) opaqueWhileStanding = false;
-            return Active(layer->m_molehillPool) == 0;
+            return Active(layer->View().pools.Get<Molehill>()) == 0;
         });
         EXPECT_TRUE(fullSize) << fps;
         EXPECT_GE(grownAt, int(0.2f * fps + 0.5f)) << fps;
@@ -217,7 +218,7 @@ TEST_F(ItemMolehillTest, AMolehillPopsUpStandsAndFadesInAboutEightSeconds) {
         EXPECT_LE(lived, 8.2f + 2 / fps) << fps;
         EXPECT_EQ(hill->GetPosition(), Vec2(400, 200));
     }
-    EXPECT_EQ(Free(layer->m_molehillPool), 1) << "one molehill, reused";
+    EXPECT_EQ(Free(layer->View().pools.Get<Molehill>()), 1) << "one molehill, reused";
 }
 
 TEST_F(ItemMolehillTest, PauseFreezesItemsAndMolehills) {
@@ -241,8 +242,8 @@ TEST_F(ItemMolehillTest, PauseFreezesItemsAndMolehills) {
     ASSERT_TRUE(layer->IsGamePaused());
     StepSeconds(10);
     EXPECT_EQ(snapshot(), before);
-    EXPECT_EQ(Active(layer->m_itemPool), 2);
-    EXPECT_EQ(Active(layer->m_molehillPool), 2);
+    EXPECT_EQ(Active(layer->View().pools.Get<Item>()), 2);
+    EXPECT_EQ(Active(layer->View().pools.Get<Molehill>()), 2);
 
     manager()->OnCloseHouseAd();
     Step();

@@ -96,10 +96,10 @@ TEST_F(PlayTouchTest, TapOnTheDrawnFigureReloadsAndBesideItFires) {
         Tap(NearPlayer(c.x, c.y));
         if (c.reloads) {
             EXPECT_EQ(player->state, Player::PLAYER_STATE_RELOADING) << c.name;
-            EXPECT_EQ(Active(layer->m_bulletPool), 0) << c.name;
+            EXPECT_EQ(Active(layer->View().pools.Get<Bullet>()), 0) << c.name;
         } else {
             EXPECT_EQ(player->state, Player::PLAYER_STATE_FIRING) << c.name;
-            EXPECT_EQ(Active(layer->m_bulletPool), 5) << c.name;
+            EXPECT_EQ(Active(layer->View().pools.Get<Bullet>()), 5) << c.name;
             EXPECT_FLOAT_EQ(player->bodyAngle + player->handsAngle, c.aim) << c.name;
         }
     }
