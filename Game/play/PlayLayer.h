@@ -138,6 +138,11 @@ public:
     engine::Sprite* m_pGrenadeIcon = nullptr;
     // ---- end of player, aiming, firing and grenades
 
+    // ---- reports from the zombies
+    void OnThrowingZombieDamagePlayer();
+    void OnZombieFallingOnGround(Zombie* zombie);
+    void OnZombieJumpingInOnGround(Zombie* zombie);
+
     // ---- object pools, always handled in this order
     static int GetZOrderForLayer(int layer) { return 73 - 7 * layer; }
 
