@@ -29,7 +29,8 @@ void Zombie::ShowStateEntry(EZombieState s) {
     };
     switch (s) {
     case ZOMBIE_STATE_WALKING:
-        baseSprite->runAction(walkUpperActions[k]); // UpdateLegsForState puts it in step with the legs
+        // UpdateLegsForState puts it in step with the legs.
+        if (walkUpperActions[k]) baseSprite->runAction(walkUpperActions[k]);
         break;
     case ZOMBIE_STATE_HIT:
         StartUpperAnimation(RangeRandom(1, 100) > 49 ? hit2Actions[k] : hit1Actions[k]);
