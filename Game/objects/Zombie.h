@@ -10,6 +10,9 @@ class Animation;
 class RepeatForever;
 class Sprite;
 } // namespace engine
+class MyAnimate;
+class Player;
+class PlayLayer;
 
 class Zombie : public GameObject {
 public:
@@ -93,6 +96,11 @@ public:
     bool IsWalkingBack() const { return state == ZOMBIE_STATE_WALKING && walkingBack; }
     bool IsLanding();
 
+    // A hit at `point`; callers ask IsDead() afterwards.
+    void TakeDamage(engine::Vec2 point, float damage, bool isBlast);
+    // A blast's hit, its height kept within the body.
+    void TakeDamage(float x, float y, float damage);
+
     using Actions = engine::Action* [kZombieTypeCount]; // one per kind, retained
     using Sprites = engine::Sprite* [kZombieTypeCount]; // one per kind, retained
 
@@ -141,4 +149,36 @@ public:
 
 private:
     void BuildAnimations(int kind);
+    static MyAnimate* InnerAnimate(engine::Action* action);
+    static PlayLayer* GetPlayLayer();
+    static Player* GetPlayer();
+
+    // SetZombieState's parts: what the upper body shows, the legs, the pivot of the pose.
+    void ShowStateEntry(EZombieState s);
+    void StartUpperAnimation(engine::Action* action);
+    void UpdateLegsForState();
+    void SetStateAnchor();
+
+    // Tick by state; false ends the zombie.
+    bool TickWalking(float dt);
+    void UpdateWalkEye();
+    void TickThrowing(float dt);
+    void TickThrowingVariant();
+    void TickPrepareFalling(float dt);
+    void TickFalling(float dt);
+    void TickPrepareJumpingIn(float dt);
+    void TickJumpingIn(float dt);
+    void StartLanding();
+    // True the first time the landing animation shows its frame 2.
+    bool IsFirstTouchdown();
+    void TickPrepareRising(float dt);
+    void TickPeeking(float dt);
+    void StartRising();
+    void TickRising(float dt);
+    bool TickDeath(float dt);
+    float GetMolehillLineY();
+    // Shows only what stands above the molehill line at height y.
+    void ClipRisingBody(float y);
+    void SetRisingTextureHeight(float height);
+    float GetAirborneHitY(bool airborne);
 };

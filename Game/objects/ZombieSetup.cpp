@@ -1,15 +1,21 @@
-// The zombie's sprites and animations (built once), its kinds and its set-up for each use.
+// The zombie's sprites and animations (built once), its kinds, its set-up for each use, and the small
+// measures and sounds the behaviour and the hits share.
 #include "Common/Geometry.h"
 #include "Common/MyAnimate.h"
+#include "Game/app/GameManager.h"
 #include "Game/objects/ObjectSupport.h"
+#include "Game/objects/Player.h"
 #include "Game/objects/Zombie.h"
 #include "Game/play/DepthLayers.h"
+#include "Game/play/PlayLayer.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/Animation.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Sprite.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -35,17 +41,29 @@ engine::Action* Forever(MyAnimate* animate) {
     return repeat;
 }
 
-MyAnimate* Inner(engine::Action* action) {
+void PlayNumberedSound(const char* format, int n) {
+    char name[32];
+    std::snprintf(name, sizeof name, format, n);
+    GameManager::Instance()->PlaySound(name);
+}
+
+} // namespace
+
+MyAnimate* Zombie::InnerAnimate(engine::Action* action) {
     if (auto* repeat = dynamic_cast<engine::RepeatForever*>(action))
         return dynamic_cast<MyAnimate*>(repeat->getInnerAction());
     return dynamic_cast<MyAnimate*>(action);
 }
 
-void SetDuration(engine::Action* action, float seconds) {
-    if (MyAnimate* animate = Inner(action)) animate->SetAnimationDuration(seconds);
+PlayLayer* Zombie::GetPlayLayer() {
+    GameManager* manager = GameManager::Instance();
+    return manager ? manager->GetPlayLayer() : nullptr;
 }
 
-} // namespace
+Player* Zombie::GetPlayer() {
+    PlayLayer* playLayer = GetPlayLayer();
+    return playLayer ? playLayer->View().player : nullptr;
+}
 
 Zombie* Zombie::create() {
     return engine::createAutoreleased<Zombie>();
@@ -181,10 +199,10 @@ void Zombie::SetSpeedLevel(int level) {
     const float walkCycle = (1800 - 90 * float(speedLevel)) / 1000;
     const float hitCycle = (400 - 20 * float(speedLevel)) / 1000;
     for (int k = 0; k < kZombieTypeCount; ++k) {
-        SetDuration(walkLowerActions[k], walkCycle);
-        SetDuration(walkUpperActions[k], walkCycle);
-        SetDuration(hit1Actions[k], hitCycle);
-        SetDuration(hit2Actions[k], hitCycle);
+        for (engine::Action* walk : {walkLowerActions[k], walkUpperActions[k]})
+            if (MyAnimate* animate = InnerAnimate(walk)) animate->SetAnimationDuration(walkCycle);
+        for (engine::Action* hit : {hit1Actions[k], hit2Actions[k]})
+            if (MyAnimate* animate = InnerAnimate(hit)) animate->SetAnimationDuration(hitCycle);
     }
 }
 
@@ -205,17 +223,20 @@ void Zombie::SetFacingBackward(bool backward) {
     legsSprite->setFlipX(!walkingBack);
 }
 
+// A sprite without a picture keeps its anchor on that axis.
 void Zombie::SetAnchorPoint(engine::Sprite* sprite, float dx, float dy) {
-    const engine::Size& size = sprite->getContentSize();
-    sprite->setAnchorPoint({dx / size.width + 0.5f, dy / size.height + 0.5f});
+    SetAnchorPointX(sprite, dx);
+    SetAnchorPointY(sprite, dy);
 }
 
 void Zombie::SetAnchorPointX(engine::Sprite* sprite, float dx) {
-    sprite->setAnchorPoint({dx / sprite->getContentSize().width + 0.5f, sprite->getAnchorPoint().y});
+    const float width = sprite->getContentSize().width;
+    if (width > 0) sprite->setAnchorPoint({dx / width + 0.5f, sprite->getAnchorPoint().y});
 }
 
 void Zombie::SetAnchorPointY(engine::Sprite* sprite, float dy) {
-    sprite->setAnchorPoint({sprite->getAnchorPoint().x, dy / sprite->getContentSize().height + 0.5f});
+    const float height = sprite->getContentSize().height;
+    if (height > 0) sprite->setAnchorPoint({sprite->getAnchorPoint().x, dy / height + 0.5f});
 }
 
 void Zombie::OnPositionUpdated() {
@@ -233,7 +254,33 @@ void Zombie::OnGamePaused(bool paused) {
         actions.resumeTarget(legsSprite);
 }
 
-// Walking, the entry styles and dying come with the zombie behaviour; until then the base behaviour only.
-bool Zombie::Tick(float dt) {
-    return GameObject::Tick(dt);
+float Zombie::GetThrowingZombieRadius() {
+    return collisionHeight * 0.4f;
+}
+
+// 1 at the player, 0 at the right edge.
+float Zombie::CalcDistanceScale() {
+    Player* player = GetPlayer();
+    const float playerX = player ? player->GetPositionX() : 0;
+    return 1 - std::abs(position.x - playerX) / (DesignWidth() - playerX);
+}
+
+float Zombie::CalcExplodeDistanceScale(engine::Vec2 point) {
+    return 1 - std::abs(position.x - point.x) / (200 * Wu());
+}
+
+void Zombie::PlayVoiceSound() {
+    PlayNumberedSound("zombie%02d", RangeRandom(1, 10));
+}
+
+void Zombie::PlayDieSound() {
+    PlayNumberedSound("zombie_die%02d", RangeRandom(1, 5));
+}
+
+void Zombie::PlayExplodeSmallSound() {
+    GameManager::Instance()->PlaySound(RangeRandom(1, 100) >= 50 ? "explode_s2" : "explode_s1");
+}
+
+void Zombie::PlayExplodeBigSound() {
+    GameManager::Instance()->PlaySound(RangeRandom(1, 100) >= 50 ? "explode_b2" : "explode_b1");
 }

@@ -122,6 +122,11 @@ public:
     void OnBulletExitScreen(Bullet* pellet);
     void OnPlayerDead();
 
+    // ---- reports from the zombies
+    void OnThrowingZombieDamagePlayer();
+    void OnZombieFallingOnGround(Zombie* zombie);
+    void OnZombieJumpingInOnGround(Zombie* zombie);
+
     // ---- object pools (PlayLayerPools.cpp), the kinds in PlayPools.h
     static int GetZOrderForLayer(int layer) { return ::GetZOrderForLayer(layer); }
 
