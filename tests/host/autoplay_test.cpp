@@ -4,6 +4,8 @@
 #include "host/desktop/autoplay/AutoplayPlan.h"
 #include "host/desktop/autoplay/WindowPoint.h"
 
+#include "AutoplayFixture.h"
+
 #include <gtest/gtest.h>
 
 namespace host::autoplay {
@@ -11,30 +13,11 @@ namespace {
 
 using engine::Vec2;
 
-// A 1280 x 720 screen in design units: 1365 x 768, the player at the left with a full gun, HUD buttons in
-// their corners, nothing on the field.
-AutoplayView GameView() {
-    AutoplayView v;
-    v.screen = Screen::Game;
-    v.time = 10;
-    v.takesTouches = v.playing = true;
-    v.designWidth = 768.0f * 16 / 9;
-    v.designHeight = 768;
-    v.wu = v.designWidth / 1024;
-    v.sizeScale = 720.0f / 768;
-    v.player = Vec2(130, 200);
-    v.canFire = v.canReload = v.canThrow = true;
-    v.shells = v.shellCapacity = 3;
-    v.playerBox = {80, 100, 100, 200};
-    v.pauseBox = {1290, 650, 50, 50};
-    v.grenadeIcon = {40, 640, 40, 40};
-    v.grenadeArea = {35, 635, 100, 50};
-    v.resumeBox = {0, 298, 1365, 105};
-    return v;
-}
+using fixture::GameView;
 
 void AddZombie(AutoplayView& v, uintptr_t id, float xWu, float y, bool dead = false) {
-    v.zombies[size_t(v.zombieCount++)] = {id, Vec2(v.player.x + xWu * v.wu, y), -22 * v.wu, 50 * v.wu, dead};
+    fixture::Add(v, fixture::MakeZombie(v, id, Vec2(v.player.x + xWu * v.wu, y),
+                                        dead ? EZombieMotion::DEAD : EZombieMotion::WALKING));
 }
 
 struct Planner {
@@ -140,8 +123,11 @@ TEST(AutoplayPlan, AimsAtTheNearestLivingZombiesBodyZone) {
         EXPECT_TRUE(i.ready);
         const ZombieView& z = v.zombies[4];
         EXPECT_EQ(i.point.x, z.position.x);
-        EXPECT_GE(i.point.y, z.position.y + z.bodyBottom);
-        EXPECT_LE(i.point.y, z.position.y + z.bodyTop);
+        // Standing still: the shot passes through the body zone at its x.
+        const fixture::Pellet pellet = fixture::MiddlePellet(v, i.point);
+        const float y = pellet.At((z.position.x - pellet.start.x) / pellet.velocity.x).y;
+        EXPECT_GE(y, z.position.y + z.bodyBottom);
+        EXPECT_LE(y, z.position.y + z.bodyTop);
     }
     v.canFire = false; // still pumping the last shot
     EXPECT_FALSE(p.plan.Decide(v).ready);
@@ -151,7 +137,7 @@ TEST(AutoplayPlan, NeverAimsThroughTheHud) {
     Planner p;
     AutoplayView v = GameView();
     // Its body right behind the pause button: the next one is taken instead.
-    v.zombies[size_t(v.zombieCount++)] = {1, Vec2(1315, 660), -22 * v.wu, 50 * v.wu, false};
+    fixture::Add(v, fixture::MakeZombie(v, 1, Vec2(1315, 660)));
     AddZombie(v, 2, 800, 150);
     Intent i = p.plan.Decide(v);
     EXPECT_EQ(i.tap, Tap::FireAtZombie);

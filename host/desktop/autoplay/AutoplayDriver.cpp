@@ -69,6 +69,7 @@ void AutoplayDriver::Frame(InputRouter& input) {
     }
     if (input.isInBackground()) return; // nobody taps a window in the background
     ReadView(view);
+    motion.Track(view);
     const Intent intent = plan.Decide(view);
     if (pace.Ready(intent, view.time)) Press(input, intent);
 }

@@ -4,6 +4,7 @@
 // Only touches: no keys, no right button, no pointer aiming. In the menus it waits: they have nothing to
 // tap yet, and --start-stage starts a game by itself.
 #include "host/desktop/Autoplay.h"
+#include "host/desktop/autoplay/AutoplayMotion.h"
 #include "host/desktop/autoplay/AutoplayPace.h"
 #include "host/desktop/autoplay/AutoplayPlan.h"
 
@@ -33,6 +34,7 @@ private:
     AutoplayPlan plan;
     AutoplayPace pace;
     AutoplayView view;
+    AutoplayMotion motion;
     AutoplayStats stats;
     bool held = false;
     engine::Vec2 heldAt;

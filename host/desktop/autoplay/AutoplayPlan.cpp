@@ -4,6 +4,16 @@ namespace host::autoplay {
 
 using engine::Vec2;
 
+namespace {
+
+// Where a grenade's blast reaches: the thrown and those still dropping in are above it.
+bool OnGround(const ZombieView& z) {
+    return z.motion != EZombieMotion::DEAD && z.motion != EZombieMotion::WAITING &&
+           z.motion != EZombieMotion::THROWN && z.motion != EZombieMotion::AIRBORNE;
+}
+
+} // namespace
+
 const char* TapName(Tap tap) {
     switch (tap) {
     case Tap::None:
@@ -53,8 +63,8 @@ Intent AutoplayPlan::InGame(const AutoplayView& view) {
 }
 
 Intent AutoplayPlan::Fight(const AutoplayView& view) {
-    Vec2 aim;
-    const ZombieView* target = NearestTarget(view, aim);
+    Shot shot;
+    const ZombieView* target = ChooseTarget(view, shot);
     if (view.grenades > 0 && !view.grenadeQueued && view.grenadeIcon.width > 0 &&
         CloseZombies(view) >= kGrenadeCrowd)
         return {Tap::Grenade, view.grenadeIcon.Centre(), 0, view.canThrow};
@@ -65,40 +75,53 @@ Intent AutoplayPlan::Fight(const AutoplayView& view) {
         (view.shells <= 0 || (nearlyEmpty && !targetClose)))
         return {Tap::Reload, view.playerBox.Centre(), 0, view.canReload};
 
-    if (target) return {Tap::FireAtZombie, aim, target->id, view.canFire && view.shells > 0};
+    if (target) return {Tap::FireAtZombie, shot.tap, target->id, view.canFire && view.shells > 0};
     for (int i = 0; i < view.zombieCount; ++i)
-        if (!view.zombies[size_t(i)].dead) {
+        if (!view.zombies[size_t(i)].IsDead()) {
             randomShotPlanned = false; // zombies about but out of reach: wait for them
             return {};
         }
     return RandomShot(view);
 }
 
-const ZombieView* AutoplayPlan::NearestTarget(const AutoplayView& view, Vec2& point) {
-    const ZombieView* best = nullptr;
-    float bestDistance = 0;
+const ZombieView* AutoplayPlan::ChooseTarget(const AutoplayView& view, Shot& shot) {
+    Candidate best, current;
     for (int i = 0; i < view.zombieCount; ++i) {
-        const ZombieView& z = view.zombies[size_t(i)];
-        if (z.dead || z.position.x <= view.player.x) continue;
-        const Vec2 middle(z.position.x, z.position.y + (z.bodyBottom + z.bodyTop) / 2);
-        if (!FiresThere(view, middle)) continue;
-        const Vec2 v = z.position - view.player;
-        const float d = v.dot(v);
-        if (!best || d < bestDistance) {
-            best = &z;
-            bestDistance = d;
-        }
+        Candidate c;
+        if (!Consider(view, view.zombies[size_t(i)], c)) continue;
+        if (c.zombie->id == aimedAt) current = c;
+        if (!best.zombie || MoreDangerous(c, best)) best = c;
     }
-    if (!best) return nullptr;
-    if (best->id != aimedAt) {
-        aimedAt = best->id;
-        aimHeight = random.Range(0.25f, 0.75f);
+    if (!best.zombie) return nullptr;
+    if (current.zombie && !Switches(best, current)) {
+        shot = current.shot;
+        return current.zombie;
     }
-    point = Vec2(best->position.x,
-                 best->position.y + best->bodyBottom + aimHeight * (best->bodyTop - best->bodyBottom));
-    if (!FiresThere(view, point))
-        point = Vec2(best->position.x, best->position.y + (best->bodyBottom + best->bodyTop) / 2);
-    return best;
+    aimedAt = best.zombie->id;
+    aimHeight = random.Range(0.25f, 0.75f);
+    // Where a new target was first judged, its middle, stays the fallback.
+    if (!AutoplayLead::Lead(view, *best.zombie, aimHeight, shot) || !Clear(view, shot)) shot = best.shot;
+    return best.zombie;
+}
+
+// A zombie is judged at the height it is aimed at, or at its middle until it is the target.
+bool AutoplayPlan::Consider(const AutoplayView& view, const ZombieView& z, Candidate& c) const {
+    const float height = z.id == aimedAt ? aimHeight : 0.5f;
+    if (!AutoplayLead::Lead(view, z, height, c.shot) || !Clear(view, c.shot)) return false;
+    c.zombie = &z;
+    c.reachTime = AutoplayLead::ReachTime(view, z);
+    c.urgent = z.motion == EZombieMotion::THROWN && c.reachTime < kUrgentSeconds;
+    return true;
+}
+
+bool AutoplayPlan::MoreDangerous(const Candidate& a, const Candidate& b) {
+    if (a.urgent != b.urgent) return a.urgent;
+    return a.reachTime < b.reachTime;
+}
+
+bool AutoplayPlan::Switches(const Candidate& best, const Candidate& current) {
+    if (best.urgent != current.urgent) return best.urgent;
+    return best.reachTime + kSwitchSeconds < current.reachTime;
 }
 
 int AutoplayPlan::CloseZombies(const AutoplayView& view) const {
@@ -106,7 +129,7 @@ int AutoplayPlan::CloseZombies(const AutoplayView& view) const {
     for (int i = 0; i < view.zombieCount; ++i) {
         const ZombieView& z = view.zombies[size_t(i)];
         const float ahead = z.position.x - view.player.x;
-        if (!z.dead && ahead > 0 && ahead <= kCloseWu * view.wu && z.position.x <= view.designWidth) ++n;
+        if (OnGround(z) && ahead > 0 && ahead <= kCloseWu * view.wu && z.position.x <= view.designWidth) ++n;
     }
     return n;
 }
@@ -127,6 +150,11 @@ void AutoplayPlan::ScheduleRandomShot(const AutoplayView& view, float from) {
         if (FiresThere(view, randomShotPoint)) return;
     }
     randomShotPoint = Neutral(view);
+}
+
+// Nobody aims at what a HUD button hides, nor taps one.
+bool AutoplayPlan::Clear(const AutoplayView& view, const Shot& shot) const {
+    return FiresThere(view, shot.tap) && FiresThere(view, shot.target);
 }
 
 bool AutoplayPlan::FiresThere(const AutoplayView& view, Vec2 p) const {

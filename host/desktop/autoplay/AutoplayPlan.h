@@ -1,6 +1,7 @@
 #pragma once
 // What a person would tap next, given what the screen shows. The plan only chooses; when the tap happens is
 // the pace's business (AutoplayPace.h).
+#include "host/desktop/autoplay/AutoplayLead.h"
 #include "host/desktop/autoplay/AutoplayRandom.h"
 #include "host/desktop/autoplay/AutoplayView.h"
 
@@ -23,6 +24,10 @@ public:
     // "Close" is this far right of the player; this many close zombies are worth a grenade.
     static constexpr float kCloseWu = 450;
     static constexpr int kGrenadeCrowd = 3;
+    // A thrown zombie due this soon comes before any walker.
+    static constexpr float kUrgentSeconds = 2;
+    // Another target is taken over the current one only when it arrives this much sooner.
+    static constexpr float kSwitchSeconds = 1;
 
     explicit AutoplayPlan(AutoplayRandom& random) : random(random) {}
 
@@ -33,18 +38,29 @@ public:
 private:
     Intent InGame(const AutoplayView& view);
     Intent Fight(const AutoplayView& view);
-    // The nearest living zombie whose body zone can be tapped, or null.
-    const ZombieView* NearestTarget(const AutoplayView& view, engine::Vec2& point);
+    struct Candidate {
+        const ZombieView* zombie = nullptr;
+        Shot shot;
+        float reachTime = 0;
+        bool urgent = false;
+    };
+    // The most dangerous zombie a shot can reach, led so that the shot meets it, or null.
+    const ZombieView* ChooseTarget(const AutoplayView& view, Shot& shot);
+    bool Consider(const AutoplayView& view, const ZombieView& z, Candidate& c) const;
+    static bool MoreDangerous(const Candidate& a, const Candidate& b);
+    // A person keeps to the zombie in the sights unless another is clearly worse.
+    static bool Switches(const Candidate& best, const Candidate& current);
     int CloseZombies(const AutoplayView& view) const;
     Intent RandomShot(const AutoplayView& view);
     void ScheduleRandomShot(const AutoplayView& view, float from);
+    bool Clear(const AutoplayView& view, const Shot& shot) const;
     // A fire tap must land on the field, not on the HUD or the player.
     bool FiresThere(const AutoplayView& view, engine::Vec2 point) const;
     // A place to tap that does nothing but dismiss or leave: the middle of the field.
     engine::Vec2 Neutral(const AutoplayView& view) const;
 
     AutoplayRandom& random;
-    // Where on its body zone the current target is aimed at (0 bottom, 1 top), drawn once per target.
+    // Where on its hit zone the current target is aimed at (0 bottom, 1 top), drawn once per target.
     uintptr_t aimedAt = 0;
     float aimHeight = 0.5f;
     // The next shot at nothing while no zombie is about.

@@ -48,15 +48,49 @@ void ReadPlayer(Player& p, AutoplayView& view) {
     view.shellCapacity = p.shellCapacity;
     view.grenades = p.grenades;
     view.playerBox = NodeBox(p.GetBaseSprite());
+    view.gun = {p.bodyPivot, p.bodyOffset, p.handsPivot, p.muzzleOffset};
+}
+
+EZombieMotion MotionOf(Zombie& z) {
+    if (z.IsDead()) return EZombieMotion::DEAD;
+    if (z.IsPrepareFalling() || z.IsPrepareJumpingIn()) return EZombieMotion::WAITING;
+    if (z.IsThrowing()) return EZombieMotion::THROWN;
+    if (z.IsFalling() || z.IsJumpingIn()) return z.landed ? EZombieMotion::LANDING : EZombieMotion::AIRBORNE;
+    if (z.IsPrepareRising() || z.IsRising()) return EZombieMotion::RISING;
+    if (z.IsWalkingBack()) return EZombieMotion::WALKING_BACK;
+    return EZombieMotion::WALKING;
+}
+
+// A falling or jumping-in zombie is hit high on its first two landing frames: what the game's falling
+// and jumping-in hit y give, from the frame the upper body shows.
+float HitRise(Zombie& z) {
+    if (!z.IsFalling() && !z.IsJumpingIn()) return 0;
+    const int frame = z.GetSpriteAnimCurrentFrame(z.GetBaseSprite(), 0);
+    if (frame == 0) return 180 * Wu();
+    if (frame == 1) return 85 * Wu();
+    return 0;
+}
+
+void ReadZombie(Zombie& z, ZombieView& out) {
+    out = ZombieView();
+    out.id = reinterpret_cast<uintptr_t>(&z);
+    out.motion = MotionOf(z);
+    out.position = z.GetPosition();
+    out.hitHeight = z.GetCollisionHeight();
+    out.hitRise = HitRise(z);
+    // The thrown zombie's hit circle: 0.4 of its collision height, as the game's radius.
+    if (out.motion == EZombieMotion::THROWN) out.hitRadius = out.hitHeight * 0.4f;
+    out.bodyBottom = z.bodyBottom;
+    out.bodyTop = z.bodyTop;
+    out.groundY = z.GetOnGroundPositionY();
+    out.touchdownY = out.groundY + z.GetSizeY();
 }
 
 void ReadZombies(const PlayPools& pools, AutoplayView& view) {
     view.zombieCount = 0;
     for (auto it = pools.Get<Zombie>().activeList.GetHead(); it; it = it->next) {
         if (view.zombieCount == AutoplayView::kMaxZombies) break;
-        Zombie* z = it->value;
-        view.zombies[size_t(view.zombieCount++)] = {reinterpret_cast<uintptr_t>(z), z->GetPosition(),
-                                                    z->bodyBottom, z->bodyTop, z->IsDead()};
+        ReadZombie(*it->value, view.zombies[size_t(view.zombieCount++)]);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the driver sees of the game in a frame, as a person would see it on the screen: which screen is up,
-// the overlays, the player's gun, the HUD buttons and the zombies. Design units (y up), read from the game's
-// public objects; filled without allocating.
+// the overlays, the player's gun, the HUD buttons and the zombies (how each moves and what of it can be
+// hit). Design units (y up), read from the game's public objects; filled without allocating. How fast the
+// zombies go is seen over frames and filled in by AutoplayMotion.
 #include "engine/core/Geometry.h"
 
 #include <array>
@@ -21,11 +22,38 @@ struct Box {
 
 enum class Screen { Other, Menu, Game };
 
+// How a zombie moves, as it shows on the screen: it decides where a shot at it must go.
+enum class EZombieMotion {
+    WAITING,      // swinging in at the top before a fall or a jump: nothing to hit yet
+    WALKING,      // towards the player, also while it reels from a hit
+    WALKING_BACK, // away from the player, for a while
+    AIRBORNE,     // falling or jumping in, not yet down
+    LANDING,      // down from a fall or a jump, drawn high while it lands
+    THROWN,       // flying at the player on an arc
+    RISING,       // coming out of a molehill
+    DEAD,
+};
+
 struct ZombieView {
     uintptr_t id = 0; // stays the same while the zombie is in play
+    EZombieMotion motion = EZombieMotion::WALKING;
     engine::Vec2 position;
+    // Per second and per second squared, from where it was in the last frames (AutoplayMotion.h).
+    engine::Vec2 velocity, acceleration;
+    // What the pellets are tested against: a column hitHeight tall whose middle is hitRise above
+    // position.y (raised on the first landing frames), or for a thrown zombie a circle of hitRadius
+    // around its position. Nothing to hit while the column has no height.
+    float hitHeight = 0, hitRise = 0, hitRadius = 0;
     float bodyBottom = 0, bodyTop = 0; // the body zone, relative to position.y
-    bool dead = false;
+    float groundY = 0;                 // where it stands once it is down
+    float touchdownY = 0;              // in the air: the height at which it comes down onto groundY
+
+    bool IsDead() const { return motion == EZombieMotion::DEAD; }
+};
+
+// The gun's geometry relative to the player's position: it turns about its pivots as it aims.
+struct GunView {
+    engine::Vec2 bodyPivot, bodyOffset, handsPivot, muzzleOffset;
 };
 
 struct AutoplayView {
@@ -44,6 +72,7 @@ struct AutoplayView {
     float sizeScale = 1; // frame pixels per design unit
 
     engine::Vec2 player;
+    GunView gun;
     bool playerDead = false, canFire = false, canReload = false, canThrow = false, grenadeQueued = false;
     int shells = 0, shellCapacity = 0, grenades = 0;
 
