@@ -61,13 +61,10 @@ EZombieMotion MotionOf(Zombie& z) {
     return EZombieMotion::WALKING;
 }
 
-// A falling or jumping-in zombie is hit high on its first two landing frames: what the game's falling
-// and jumping-in hit y give, from the frame the upper body shows.
+// A falling or jumping-in zombie is hit high on its first two landing frames.
 float HitRise(Zombie& z) {
-    if (!z.IsFalling() && !z.IsJumpingIn()) return 0;
-    const int frame = z.GetSpriteAnimCurrentFrame(z.GetBaseSprite(), 0);
-    if (frame == 0) return 180 * Wu();
-    if (frame == 1) return 85 * Wu();
+    if (z.IsFalling()) return z.GetFallingZombiePositionY() - z.GetPositionY();
+    if (z.IsJumpingIn()) return z.GetJumpingInZombiePositionY() - z.GetPositionY();
     return 0;
 }
 
@@ -78,8 +75,7 @@ void ReadZombie(Zombie& z, ZombieView& out) {
     out.position = z.GetPosition();
     out.hitHeight = z.GetCollisionHeight();
     out.hitRise = HitRise(z);
-    // The thrown zombie's hit circle: 0.4 of its collision height, as the game's radius.
-    if (out.motion == EZombieMotion::THROWN) out.hitRadius = out.hitHeight * 0.4f;
+    if (out.motion == EZombieMotion::THROWN) out.hitRadius = z.GetThrowingZombieRadius();
     out.bodyBottom = z.bodyBottom;
     out.bodyTop = z.bodyTop;
     out.groundY = z.GetOnGroundPositionY();
