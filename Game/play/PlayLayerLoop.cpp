@@ -16,6 +16,7 @@
 #include "Game/objects/Zombie.h"
 #include "Game/objects/ZombieHead.h"
 #include "Game/play/PlayLayer.h"
+#include "Game/trace/GameTrace.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/LabelBMFont.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -123,18 +125,20 @@ void PlayLayer::PrepareGameplay() {
 
 void PlayLayer::ResetGameCounters() {
     m_wave = 1;
+    if (m_score != 0) GameTrace::OnScore(-m_score, 0, true);
     m_score = 0;
     m_kills = m_headshotKills = m_bodyshotKills = m_legshotKills = 0;
     m_throwingKills = m_fallingKills = m_bombieKills = m_criticalKills = 0;
     m_headJuggleKills = m_headBowlingKills = m_fallingKillsInRow = 0;
 }
 
-// A new or a restarted game: a cleared field, zeroed counters and wave 1, whose banner is shown once
-// more so that its animation starts over.
+// A new or a restarted game: a cleared field, zeroed counters and wave 1 (or the developer's first wave,
+// once), whose banner is shown once more so that its animation starts over.
 void PlayLayer::StartAtWaveOne() {
     PrepareGameplay();
     ResetGameCounters();
-    PrepareWave(1, false);
+    const int firstWave = std::exchange(m_firstWave, 1);
+    PrepareWave(firstWave, false);
     char text[32];
     std::snprintf(text, sizeof text, "WAVE %i", m_wave);
     ShowMessage(text, 1);

@@ -3,6 +3,7 @@
 #include "Game/app/GameManager.h"
 #include "Game/objects/ObjectSupport.h"
 #include "Game/play/PlayLayer.h"
+#include "Game/trace/GameTrace.h"
 #include "engine/scene/LabelBMFont.h"
 
 #include <cstdio>
@@ -31,6 +32,7 @@ float ShakeOffset() {
 
 void PlayLayer::ShowMessage(const char* text, float value) {
     std::snprintf(m_messageText, sizeof m_messageText, "%s", text);
+    GameTrace::OnBanner(m_messageText);
     m_messageValue = value;
     m_messageState = MESSAGE_STATE_GROW;
     m_messageShakeTime = 2;
@@ -87,7 +89,9 @@ void PlayLayer::UpdateMessage(float dt) {
             if (std::strstr(m_messageText, "WAVE")) {
                 for (const Milestone& m : kWaveMilestones) {
                     if (m.wave != m_wave) continue;
+                    GameTrace::OnBonus("milestone", m.points);
                     m_score += m.points; // not through IncreaseScore: no high-score banner for it
+                    GameTrace::OnScore(m.points, m_score);
                     ShowMessage(m.text, 0.7f);
                 }
             }

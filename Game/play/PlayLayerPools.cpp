@@ -14,6 +14,7 @@
 #include "Game/objects/Zombie.h"
 #include "Game/objects/ZombieHead.h"
 #include "Game/play/PlayLayer.h"
+#include "Game/trace/GameTrace.h"
 
 #include <type_traits>
 
@@ -49,6 +50,9 @@ void PlayLayer::FreeAllObjects() {
 
 // By dynamic type, in pool order: a BloodStreak2 is tested before the BloodDrop it derives from.
 void PlayLayer::MoveToTrash(GameObject* object) {
+    // An item that retires without having been collected has flown off the field.
+    if (Trace::IsOn())
+        if (auto* item = dynamic_cast<Item*>(object); item && !item->isFadingOut) OnItemLost(item);
     bool moved = !object;
     ForEachPool([&](auto& pool) {
         using T = typename std::remove_reference_t<decltype(pool)>::Object;
@@ -68,7 +72,7 @@ void PlayLayer::DestroyPools() {
     m_pPlayer = nullptr;
 }
 
-// ---- zombies (their creation comes with the waves)
+// ---- zombies (created by the spawns, PlayLayerSpawning.cpp)
 
 Zombie* PlayLayer::GetZombieFromFreeList() {
     return TakeFromFreeList(m_zombiePool);

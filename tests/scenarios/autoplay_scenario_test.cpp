@@ -49,9 +49,10 @@ TEST(AutoplayScenario, ResumesAfterTheBackgroundInALetterboxedWindow) {
     ExpectPlayingOn(run.state);
     const nlohmann::json& taps = run.state["autoplay"]["taps"];
     EXPECT_EQ(taps["resume"], 1) << "the game came back in its pause menu";
-    EXPECT_GT(taps["fireAtRandom"], 3);
+    const int fireTaps = taps["fireAtRandom"].get<int>() + taps["fireAtZombie"].get<int>();
+    EXPECT_GT(fireTaps, 3);
     EXPECT_GT(taps["reload"], 0);
-    EXPECT_EQ(run.state["effects"]["played"]["shotgun_shot"], taps["fireAtRandom"]) << "every fire tap fired";
+    EXPECT_EQ(run.state["effects"]["played"]["shotgun_shot"], fireTaps) << "every fire tap fired";
 }
 
 } // namespace
