@@ -15,13 +15,14 @@ namespace {
 
 class StageStarter : public engine::Ref, public engine::Updatable {
 public:
-    explicit StageStarter(int stage) : stage(stage) {}
+    StageStarter(int stage, int wave) : stage(stage), wave(wave) {}
 
     void update(float) override {
         GameManager* manager = GameManager::Singleton;
         if (!manager || manager->GetRunningSceneId() != SCENE_MENU) return;
         if (PlayLayer* layer = manager->GetPlayLayer()) {
             layer->SetCurrentStage(stage - 1);
+            layer->SetFirstWaveOfNextGame(wave);
             layer->PrepareNewGame();
             manager->GetGameScene()->ActivateGameLayer(GAME_LAYER_PLAY);
             manager->RunSceneWithId(SCENE_GAME);
@@ -32,12 +33,13 @@ public:
 
 private:
     int stage;
+    int wave;
 };
 
 } // namespace
 
-void scheduleStageStart(int stage) {
-    auto* starter = new StageStarter(stage);
+void scheduleStageStart(int stage, int wave) {
+    auto* starter = new StageStarter(stage, wave);
     // After everything else in its frame: the menus have run their own update by then.
     engine::Director::instance().getScheduler().scheduleUpdate(starter, starter, INT_MAX, false);
     starter->release(); // the scheduler holds it

@@ -1,5 +1,5 @@
-// The play layer's part of the state dump: play state, the game's counters, the player, every pool and
-// the zombies on the field.
+// The play layer's part of the state dump: play state, the game's counters, the player, every pool, the
+// zombies and items on the field and the wave's schedule as it stands.
 #include "Game/app/GameManager.h"
 #include "Game/effects/Blood.h"
 #include "Game/effects/BodyExplode.h"
@@ -70,6 +70,24 @@ json Zombies(PlayLayer& l) {
     return zombies;
 }
 
+json Items(PlayLayer& l) {
+    json items = json::array();
+    for (auto it = l.m_itemPool.activeList.GetHead(); it; it = it->next) {
+        Item* item = it->value;
+        items.push_back({{"kind", int(item->kind)},
+                         {"x", item->GetPositionX()},
+                         {"y", item->GetPositionY()},
+                         {"fading", item->isFadingOut}});
+    }
+    return items;
+}
+
+json Schedule(PlayLayer& l) {
+    json schedule = json::object();
+    VisitWaveSchedule(l.m_schedule, [&](const char* name, auto value) { schedule[name] = value; });
+    return schedule;
+}
+
 const host::DumpSectionRegistrar playSection("play", [](json& root) {
     GameManager* manager = GameManager::Singleton;
     PlayLayer* l = manager ? manager->GetPlayLayer() : nullptr;
@@ -107,6 +125,11 @@ const host::DumpSectionRegistrar playSection("play", [](json& root) {
         {"grenadeTutorial", l->m_showingGrenadeTutorial},
         {"pools", Pools(*l)},
         {"zombies", Zombies(*l)},
+        {"items", Items(*l)},
+        {"schedule", Schedule(*l)},
+        {"liveZombies", l->GetLiveZombiesCount()},
+        {"cleanStageBonusGiven", l->m_cleanStageBonusGiven},
+        {"lastCleanStageBonusTime", l->m_lastCleanStageBonusTime},
     };
     if (l->m_pPlayer) play["player"] = PlayerState(*l->m_pPlayer);
     root["play"] = std::move(play);
