@@ -7,6 +7,7 @@
 #include "Common/MenuItem.h"
 #include "Common/MenuScene.h"
 #include "Common/TextMessage.h"
+#include "Common/Trace.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Application.h"
@@ -64,6 +65,7 @@ void GameManagerBase::RunSceneWithId(int id) {
         break;
     }
     if (!target) return;
+    Trace::OnSceneChange(id);
 
     engine::AudioEngine::instance().stopBackgroundMusic(true);
     if (id == SCENE_MENU) {

@@ -3,6 +3,7 @@
 #include "Game/app/GameManager.h"
 #include "Game/objects/ObjectSupport.h"
 #include "Game/play/PlayLayer.h"
+#include "Game/trace/GameTrace.h"
 #include "engine/scene/Sprite.h"
 
 Grenade* Grenade::create() {
@@ -38,6 +39,7 @@ void Grenade::Setup(engine::Node* parent, int priority, int depthLayer) {
     const engine::Vec2 direction = Normalize({0.75f + 0.25f * RandomUnit(), 1.0f});
     velocity = direction * DrawThrowSpeed();
     parent->addChild(baseSprite, PlayLayer::GetZOrderForLayer(layer));
+    GameTrace::OnGrenade("thrown");
 }
 
 bool Grenade::Tick(float dt) {
@@ -61,6 +63,7 @@ bool Grenade::Tick(float dt) {
 void Grenade::OnGroundContact(engine::Vec2& p) {
     p.y = groundY;
     ++bounceCount;
+    GameTrace::OnGrenade("bounced");
     GameManager::Instance()->PlaySound("grenade_bounce");
     if (bounceCount > 1) {
         isMoving = false;
@@ -74,6 +77,7 @@ void Grenade::OnGroundContact(engine::Vec2& p) {
 
 void Grenade::Explode(int scorePerKill) {
     constexpr float kRadiusWu = 200, kMinDamage = 50, kExtraDamage = 300;
+    GameTrace::OnGrenade("exploded");
     if (PlayLayer* playLayer = GameManager::Instance()->GetPlayLayer()) {
         playLayer->DamageZombiesInRadius(position.x, position.y, kRadiusWu * Wu(), kMinDamage, kExtraDamage,
                                          scorePerKill, nullptr);
@@ -85,5 +89,6 @@ void Grenade::Explode(int scorePerKill) {
 void Grenade::Detonate() {
     constexpr int kShotScorePerKill = 25;
     removeRequested = true;
+    GameTrace::OnGrenade("detonated");
     Explode(kShotScorePerKill);
 }

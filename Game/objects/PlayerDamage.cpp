@@ -5,6 +5,7 @@
 #include "Game/objects/ObjectSupport.h"
 #include "Game/objects/Player.h"
 #include "Game/play/PlayLayer.h"
+#include "Game/trace/GameTrace.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ constexpr float kDropAngles[] = {-100, -90, -80, -70, -60, -50, -40, -30};
 void Player::TakeDamage() {
     GameManager* manager = GameManager::Instance();
     const int before = lives--;
+    GameTrace::OnPlayer(before == 1 ? "died" : "hit", lives);
     if (before != 1) {
         manager->PlaySound(RangeRandom(1, 100) > 49 ? "player_grunt2" : "player_grunt1");
         return;
@@ -68,4 +70,5 @@ void Player::AcquireItem(int kind) {
     default:
         break;
     }
+    GameTrace::OnPlayer("item", lives, kind);
 }

@@ -18,6 +18,7 @@
 #include "Game/play/PlayHud.h"
 #include "Game/play/PlayPools.h"
 #include "Game/play/PlaySession.h"
+#include "Game/play/WaveSchedule.h"
 #include "engine/core/Color.h"
 
 namespace engine {
@@ -35,8 +36,11 @@ struct PlayLayerView {
     const PlayPools& pools;
     const PlayHud& hud;
     const Banner& banner;
+    const WaveSchedule& schedule;
     Player* player;
     float houseAdDelay;
+    float lastCleanStageBonusTime;
+    bool cleanStageBonusGiven;
 };
 
 class PlayLayer : public GameLayer {
@@ -48,7 +52,9 @@ public:
     void cleanup() override {}
 
     PlayLayerView View() const {
-        return {m_session, m_counters, m_shot, m_pools, m_hud, m_banner, m_pPlayer, m_houseAdDelay};
+        return {m_session,  m_counters, m_shot,         m_pools,
+                m_hud,      m_banner,   m_schedule,     m_pPlayer,
+                m_houseAdDelay, m_lastCleanStageBonusTime, m_cleanStageBonusGiven};
     }
 
     // ---- frame loop and play states
@@ -71,14 +77,39 @@ public:
     using GameLayer::ShowHouseAd;
     void ShowHouseAd();
 
-    // ---- waves (the spawning schedule comes later) and hits
+    // ---- waves and spawning (PlayLayerWaves.cpp, PlayLayerSpawning.cpp), the score, hits
     void PrepareWave(int wave, bool quickHouseAd);
+    // The schedule's channels, the items, the clean-stage bonus, the wave's end and the house-ad timer.
     void Think(float dt);
+    // Type and speed from the walking channel, then one zombie of the entry kind.
+    void SpawnZombieWalking(EWalkingZombieType kind);
+    void SpawnZombieFalling() { SpawnZombieWalking(WALKING_ZOMBIE_FALLING); }
+    void SpawnZombieBombie() { SpawnZombieWalking(WALKING_ZOMBIE_BOMBIE); }
+    void SpawnZombieRising() { SpawnZombieWalking(WALKING_ZOMBIE_RISING); }
+    void SpawnZombieThrowing();
+    // Zombies in play that are not dead: dying ones still on the field do not count.
+    int GetLiveZombiesCount();
+    Zombie* CreateZombieWalking(EZombieType type, int layer);
+    Zombie* CreateZombieFalling(EZombieType type, int layer, float x);
+    Zombie* CreateZombieBombie(EZombieType type, int layer);
+    Zombie* CreateZombieRising(EZombieType type, int layer, float x, bool facingPlayer);
+    // Always on depth layer 0: it flies at the player.
+    Zombie* CreateZombieThrowing(EZombieType type, bool variant);
+    // For the trace: a pellet collected the item (the hit test calls this), or it retired unhit.
+    void OnItemCollected(Item* item);
+    void OnItemLost(Item* item);
+    // Developer start: the next new game begins at this wave instead of wave 1.
+    void SetFirstWaveOfNextGame(int wave) { m_firstWave = wave; }
+    // Points, and the "NEW HIGHSCORE" banner the first time the best score is passed in a game.
+    void IncreaseScore(int points);
     void CheckCollisions();
+    // ---- end of waves and spawning
 
     // ---- the end of a game, and the supplies kept when one is left
     void GameOver();
     void Quicksave();
+    // At the start of every wave.
+    void Autosave();
 
     // ---- touches and the desktop pointer
     bool touchBegan(engine::Touch* touch) override;
@@ -201,9 +232,12 @@ private:
     ShotTally m_shot; // the latest shot
     Banner m_banner;
     PlayHud m_hud;
-    // Timers of the wave schedule.
+    // The wave's schedule and the timers beside it.
+    WaveSchedule m_schedule;
+    bool m_cleanStageBonusGiven = false;
     float m_houseAdDelay = 0;
     float m_lastCleanStageBonusTime = 0;
+    int m_firstWave = 1; // the developer start's wave for the next new game
 
     // Set-up, in build order.
     void BuildHud();
@@ -218,6 +252,34 @@ private:
     void FollowBannerAd();
     void PulsePausedLabel(float dt);
     void StartAtWaveOne();
+
+    // Waves: Think's steps and the parts of a spawn.
+    using SpawnFunction = void (PlayLayer::*)();
+    void ThinkWalking(float dt);
+    void OnWalkingTick();
+    // The walking channel's zombie: a share of them falls from the sky.
+    void SpawnWalkingShare();
+    void ThinkBurstChannel(BurstChannel& channel, SpawnFunction spawn, const char* name,
+                           const char* burstName, float dt);
+    void ThinkBursts(BurstSchedule& burst, int& remaining, SpawnFunction spawn, const char* name, float dt);
+    void ThinkRising(float dt);
+    void ThinkItems(float dt);
+    void SpawnItem(int kind);
+    bool IsCleanStageBonusDue();
+    void CheckCleanStageBonus();
+    void CheckWaveEnd();
+    void ThinkHouseAd(float dt);
+    void PrepareHouseAd(bool quickHouseAd);
+    bool HasRoomForZombie() { return GetLiveZombiesCount() < m_schedule.maxLiveZombies; }
+    EZombieType ChooseWalkingType(int& speed);
+    EZombieType TryFastType(int& speed);
+    EZombieType TryToughType(int& speed);
+    Zombie* CreateByEntry(EWalkingZombieType kind, EZombieType type, int layer, int& speed);
+    Zombie* CreateRisingInFrontOfPlayer(EZombieType type, int layer, int& speed);
+    bool TrySprint(Zombie* zombie);
+    Zombie* TakeZombie(int layer);
+    Zombie* AddZombie(Zombie* zombie);
+    bool m_spawningBurst = false; // for the trace
 
     // Touches by situation.
     void OnRunningTouch(engine::Vec2 p);

@@ -16,6 +16,7 @@
 #include "Game/objects/Zombie.h"
 #include "Game/objects/ZombieHead.h"
 #include "Game/play/PlayLayer.h"
+#include "Game/trace/GameTrace.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/LabelBMFont.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -122,12 +124,14 @@ void PlayLayer::PrepareGameplay() {
     m_pPlayer->Setup(this, -1);
 }
 
-// A new or a restarted game: a cleared field, zeroed counters and wave 1, whose banner is shown once
-// more so that its animation starts over.
+// A new or a restarted game: a cleared field, zeroed counters and wave 1 (or the developer's first wave,
+// once), whose banner is shown once more so that its animation starts over.
 void PlayLayer::StartAtWaveOne() {
     PrepareGameplay();
+    if (m_counters.score != 0) GameTrace::OnScore(-m_counters.score, 0, true);
     ResetGameCounters(m_counters);
-    PrepareWave(1, false);
+    const int firstWave = std::exchange(m_firstWave, 1);
+    PrepareWave(firstWave, false);
     char text[32];
     std::snprintf(text, sizeof text, "WAVE %i", m_counters.wave);
     ShowMessage(text, 1, BANNER_WAVE);

@@ -3,6 +3,7 @@
 #include "Game/app/GameManager.h"
 #include "Game/objects/ObjectSupport.h"
 #include "Game/play/PlayLayer.h"
+#include "Game/trace/GameTrace.h"
 #include "engine/scene/LabelBMFont.h"
 
 #include <cstdio>
@@ -30,6 +31,7 @@ float ShakeOffset() {
 
 void PlayLayer::ShowMessage(const char* text, float value, EBannerKind kind) {
     std::snprintf(m_banner.text, sizeof m_banner.text, "%s", text);
+    GameTrace::OnBanner(m_banner.text);
     m_banner.value = value;
     m_banner.kind = kind;
     m_banner.state = MESSAGE_STATE_GROW;
@@ -87,7 +89,9 @@ void PlayLayer::UpdateMessage(float dt) {
             if (m_banner.kind == BANNER_WAVE) {
                 for (const Milestone& m : kWaveMilestones) {
                     if (m.wave != m_counters.wave) continue;
+                    GameTrace::OnBonus("milestone", m.points);
                     m_counters.score += m.points; // not through IncreaseScore: no high-score banner for it
+                    GameTrace::OnScore(m.points, m_counters.score);
                     ShowMessage(m.text, 0.7f);
                 }
             }

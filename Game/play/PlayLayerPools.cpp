@@ -14,6 +14,7 @@
 #include "Game/objects/Zombie.h"
 #include "Game/objects/ZombieHead.h"
 #include "Game/play/PlayLayer.h"
+#include "Game/trace/GameTrace.h"
 
 namespace {
 
@@ -31,6 +32,9 @@ void PlayLayer::FreeAllObjects() {
 }
 
 void PlayLayer::MoveToTrash(GameObject* object) {
+    // An item that retires without having been collected has flown off the field.
+    if (Trace::IsOn())
+        if (auto* item = dynamic_cast<Item*>(object); item && item->isLost) OnItemLost(item);
     m_pools.Trash(object);
 }
 
@@ -40,7 +44,7 @@ void PlayLayer::DestroyPools() {
     m_pPlayer = nullptr;
 }
 
-// ---- zombies (their creation comes with the waves)
+// ---- zombies (created by the spawns, PlayLayerSpawning.cpp)
 
 Zombie* PlayLayer::GetZombieFromFreeList() {
     return m_pools.Take<Zombie>();

@@ -14,6 +14,9 @@ void PlayLayer::GameOver() {
     manager->SaveUserDefault(true);
 }
 
+// The wave's save comes with the saves.
+void PlayLayer::Autosave() {}
+
 void PlayLayer::Quicksave() {
     GameManager* manager = GameManager::Instance();
     manager->setSavegameLives(m_pPlayer->lives);

@@ -4,6 +4,7 @@
 #include "host/desktop/FrameInput.h"
 #include "host/desktop/Runners.h"
 #include "host/desktop/Screenshots.h"
+#include "host/desktop/TraceFile.h"
 
 #include <cstdio>
 
@@ -31,6 +32,7 @@ RunResult runHeadless(const Options& options, Script& script) {
 
     RunResult result;
     for (unsigned long f = 0; f < *options.frames; ++f) {
+        setTraceFrame(f);
         input.deliver(f);
         director.step(kStep);
         result.frames = f + 1;

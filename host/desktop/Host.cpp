@@ -15,6 +15,7 @@
 #include "host/desktop/Runners.h"
 #include "host/desktop/StageStart.h"
 #include "host/desktop/StateDump.h"
+#include "host/desktop/TraceFile.h"
 #include "host/desktop/Window.h"
 #include "host/desktop/autoplay/AutoplayDriver.h"
 #include "host/desktop/services/LocalGameServices.h"
@@ -83,7 +84,8 @@ int run(const Options& options, Script& script) {
     setUpEngine(options);
     std::unique_ptr<engine::Application> app = createApplication(options.gallery);
     app->applicationDidFinishLaunching();
-    if (options.startStage && !options.gallery) scheduleStageStart(*options.startStage);
+    if (options.startStage && !options.gallery)
+        scheduleStageStart(*options.startStage, options.startWave.value_or(1));
     if (options.autoplay && !options.gallery)
         setAutoplayDriver(autoplay::MakeAutoplayDriver(engine::Application::getLaunchSeed()));
     RunResult result = options.headless ? runHeadless(options, script) : runWindow(options, script, *window);
@@ -113,6 +115,11 @@ int runGravefield(const std::vector<std::string>& args) {
     Script script;
     if (!options.scriptFile.empty() && !script.load(options.scriptFile, error)) {
         std::fprintf(stderr, "gravefield: script %s\n", error.c_str());
+        return 2;
+    }
+    TraceFile trace; // listens until the run has shut down
+    if (!options.traceFile.empty() && !trace.open(options.traceFile, error)) {
+        std::fprintf(stderr, "gravefield: %s\n", error.c_str());
         return 2;
     }
     return run(options, script);

@@ -7,6 +7,8 @@ namespace host {
 
 namespace {
 
+constexpr int kMaxStartWave = 10000;
+
 template <class T>
 bool parseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
@@ -48,6 +50,12 @@ bool applyValue(const std::string& name, const std::string& value, Options& o, s
         int stage = 0;
         if (!parseNumber(value, stage) || stage < 1 || stage > 3) return bad("expected 1, 2 or 3");
         o.startStage = stage;
+    } else if (name == "--start-wave") {
+        int wave = 0;
+        // The schedule's sums stay far from overflowing.
+        if (!parseNumber(value, wave) || wave < 1 || wave > kMaxStartWave)
+            return bad("expected a wave number from 1 to 10000");
+        o.startWave = wave;
     } else if (name == "--screenshot") {
         ScreenshotRequest shot;
         if (!parseScreenshot(value, shot)) return bad("expected FRAME:FILE.png");
@@ -62,13 +70,15 @@ bool applyValue(const std::string& name, const std::string& value, Options& o, s
         o.scriptFile = value;
     } else if (name == "--dump-state") {
         o.dumpFile = value;
+    } else if (name == "--trace") {
+        o.traceFile = value;
     }
     return true;
 }
 
 bool takesValue(const std::string& name) {
-    for (const char* n : {"--size", "--frames", "--seed", "--data-dir", "--assets", "--script", "--screenshot",
-                          "--dump-state", "--start-stage"})
+    for (const char* n : {"--size", "--frames", "--seed", "--data-dir", "--assets", "--script",
+                          "--screenshot", "--dump-state", "--start-stage", "--start-wave", "--trace"})
         if (name == n) return true;
     return false;
 }
@@ -85,6 +95,10 @@ bool applyFlag(const std::string& name, Options& o) {
 bool checkCombination(const Options& o, std::string& error) {
     if (o.headless && !o.frames) {
         error = "--headless needs --frames N";
+        return false;
+    }
+    if (o.startWave && !o.startStage) {
+        error = "--start-wave needs --start-stage N";
         return false;
     }
     for (const ScreenshotRequest& shot : o.screenshots) {
@@ -147,6 +161,8 @@ const char* usageText() {
            "  --dump-state FILE     write the state as JSON at exit\n"
            "  --autoplay            play through touches only, as a person would\n"
            "  --start-stage N       start a new game on stage N (1-3) right after loading\n"
+           "  --start-wave W        with --start-stage: that game begins at wave W (1-10000)\n"
+           "  --trace FILE          write the game's events to FILE, one JSON object a line\n"
            "  --gallery             show every frame of every sprite sheet instead of the game\n"
            "  --help                this text\n"
            "Keys: F11 or Alt+Enter toggles fullscreen.\n";

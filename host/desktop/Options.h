@@ -25,6 +25,8 @@ struct Options {
     std::string dumpFile;
     std::vector<ScreenshotRequest> screenshots;
     std::optional<int> startStage; // 1..3: a new game on that stage right after loading
+    std::optional<int> startWave;  // with startStage: that game begins at this wave (1..10000)
+    std::string traceFile;         // the game's events, one JSON object a line
 };
 
 // False with `error` set for anything the usage does not allow.

@@ -3,6 +3,7 @@
 #include "host/desktop/FrameInput.h"
 #include "host/desktop/Runners.h"
 #include "host/desktop/Screenshots.h"
+#include "host/desktop/TraceFile.h"
 #include "host/desktop/Window.h"
 
 #include <SDL.h>
@@ -111,6 +112,7 @@ RunResult runWindow(const Options& options, Script& script, Window& window) {
 
     RunResult result;
     for (unsigned long f = 0; !options.frames || f < *options.frames; ++f) {
+        setTraceFrame(f);
         SDL_Event event;
         // In the background nothing moves: wait for events instead of spinning.
         if (router.isInBackground() && SDL_WaitEventTimeout(&event, 100)) loop.handle(event);

@@ -10,4 +10,9 @@ struct PlayLayerProbe {
     static ShotTally& Shot(PlayLayer* l) { return l->m_shot; }
     static PlayHud& Hud(PlayLayer* l) { return l->m_hud; }
     static Player*& PlayerSlot(PlayLayer* l) { return l->m_pPlayer; }
+    static Banner& BannerOf(PlayLayer* l) { return l->m_banner; }
+    static WaveSchedule& Schedule(PlayLayer* l) { return l->m_schedule; }
+    static bool& CleanStageBonusGiven(PlayLayer* l) { return l->m_cleanStageBonusGiven; }
+    static float& LastCleanStageBonusTime(PlayLayer* l) { return l->m_lastCleanStageBonusTime; }
+    static float& HouseAdDelay(PlayLayer* l) { return l->m_houseAdDelay; }
 };

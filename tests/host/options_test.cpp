@@ -24,10 +24,11 @@ std::vector<std::string> split(const std::string& line) {
 TEST(Options, FullHeadlessCommandLine) {
     Options o;
     std::string error;
-    ASSERT_TRUE(parseOptions(split("--headless --size 800x600 --frames 120 --seed -7 --data-dir /tmp/d "
-                                   "--assets /tmp/a --script s.txt --screenshot 2:a.png --screenshot=119:b.png "
-                                   "--dump-state out.json --autoplay"),
-                             o, error))
+    ASSERT_TRUE(
+        parseOptions(split("--headless --size 800x600 --frames 120 --seed -7 --data-dir /tmp/d "
+                           "--assets /tmp/a --script s.txt --screenshot 2:a.png --screenshot=119:b.png "
+                           "--dump-state out.json --autoplay"),
+                     o, error))
         << error;
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.autoplay);
@@ -60,21 +61,28 @@ TEST(Options, Defaults) {
 
 TEST(Options, RefusesWhatTheUsageDoesNotAllow) {
     const char* cases[] = {
-        "--fullscreen",                        // unknown flag
-        "--headless",                          // headless without a frame count
-        "--frames",                            // value missing
-        "--frames 0",                          // nothing to run
-        "--frames ten",                        //
-        "--size 1280",                         // not WxH
-        "--size 0x720",                        //
-        "--size 1280x-720",                    //
-        "--seed 12abc",                        //
-        "--screenshot a.png",                  // no frame
-        "--screenshot 3:",                     // no file
-        "--frames 10 --screenshot 10:a.png",   // past the last frame
-        "--data-dir=",                         // empty path
-        "--headless=1 --frames 3",             // a flag with a value
-        "stray",                               // not an option
+        "--fullscreen",                       // unknown flag
+        "--headless",                         // headless without a frame count
+        "--frames",                           // value missing
+        "--frames 0",                         // nothing to run
+        "--frames ten",                       //
+        "--size 1280",                        // not WxH
+        "--size 0x720",                       //
+        "--size 1280x-720",                   //
+        "--seed 12abc",                       //
+        "--screenshot a.png",                 // no frame
+        "--screenshot 3:",                    // no file
+        "--frames 10 --screenshot 10:a.png",  // past the last frame
+        "--data-dir=",                        // empty path
+        "--headless=1 --frames 3",            // a flag with a value
+        "stray",                              // not an option
+        "--start-wave 3",                     // a wave without a stage to start
+        "--start-stage 1 --start-wave 0",     // waves count from 1
+        "--start-stage 1 --start-wave -2",    //
+        "--start-stage 1 --start-wave two",   //
+        "--start-stage 1 --start-wave 10001", // beyond any wave a game reaches
+        "--trace=",                           // empty path
+        "--trace",                            // value missing
     };
     for (const char* line : cases) {
         Options o;
@@ -82,6 +90,19 @@ TEST(Options, RefusesWhatTheUsageDoesNotAllow) {
         EXPECT_FALSE(parseOptions(split(line), o, error)) << line;
         EXPECT_FALSE(error.empty()) << line;
     }
+}
+
+TEST(Options, DeveloperStartAndTrace) {
+    Options o;
+    std::string error;
+    ASSERT_TRUE(parseOptions(split("--start-stage 2 --start-wave 30 --trace run.jsonl"), o, error)) << error;
+    EXPECT_EQ(o.startStage, 2);
+    EXPECT_EQ(o.startWave, 30);
+    EXPECT_EQ(o.traceFile, "run.jsonl");
+    Options none;
+    ASSERT_TRUE(parseOptions(split("--start-stage 1"), none, error));
+    EXPECT_FALSE(none.startWave) << "wave 1 unless asked";
+    EXPECT_TRUE(none.traceFile.empty());
 }
 
 TEST(Options, HelpNeedsNothingElse) {

@@ -50,4 +50,12 @@ Outcome Scenario::Play(int frames, const std::vector<std::string>& extra) {
     return run;
 }
 
+std::vector<nlohmann::json> ReadTrace(const std::filesystem::path& file) {
+    std::vector<nlohmann::json> events;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);)
+        events.push_back(nlohmann::json::parse(line, nullptr, false));
+    return events;
+}
+
 } // namespace scenario

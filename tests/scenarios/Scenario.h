@@ -26,4 +26,7 @@ private:
     std::filesystem::path dir;
 };
 
+// The events of a --trace file, one object a line.
+std::vector<nlohmann::json> ReadTrace(const std::filesystem::path& file);
+
 } // namespace scenario

@@ -64,10 +64,11 @@ constexpr const char* kPlay = R"(# tutorial dismissed after its 3 s, then a shot
 TEST(PlayScenario, FirstGameThroughTutorialShotReloadPauseRestartAndQuit) {
     Scenario s;
     const std::filesystem::path script = s.Dir() / "play.txt", paused = s.Dir() / "paused.png",
-                                playing = s.Dir() / "playing.png";
+                                playing = s.Dir() / "playing.png", trace = s.Dir() / "trace.jsonl";
     std::ofstream(script) << kPlay;
     Outcome run = s.Play(560, {"--start-stage", "1", "--script", script.string(), "--screenshot",
-                               "330:" + paused.string(), "--screenshot", "480:" + playing.string()});
+                               "330:" + paused.string(), "--screenshot", "480:" + playing.string(), "--trace",
+                               trace.string()});
     ASSERT_EQ(run.exitCode, 0);
     const nlohmann::json& state = run.state;
     EXPECT_EQ(state["scene"], "menu") << "QUIT leads to the menus";
@@ -84,7 +85,11 @@ TEST(PlayScenario, FirstGameThroughTutorialShotReloadPauseRestartAndQuit) {
     EXPECT_EQ(play["pools"].size(), 14u);
     EXPECT_EQ(play["pools"]["Bullet"]["active"], 0) << "the restart emptied the pools";
     EXPECT_EQ(play["pools"]["Bullet"]["free"], 5);
-    EXPECT_EQ(play["zombies"], nlohmann::json::array());
+    // Wave 1 starts again with the restart: the zombies left all came after it.
+    size_t spawnsSinceRestart = 0;
+    for (const nlohmann::json& event : ReadTrace(trace))
+        spawnsSinceRestart = event["event"] == "wave" ? 0 : spawnsSinceRestart + (event["event"] == "spawn");
+    EXPECT_EQ(play["zombies"].size(), spawnsSinceRestart);
     const nlohmann::json& player = play["player"];
     EXPECT_EQ(player["state"], 1);
     EXPECT_EQ(player["shells"], 3);

@@ -1,5 +1,5 @@
-// The play layer's part of the state dump: play state, the game's counters, the player, every pool and
-// the zombies on the field.
+// The play layer's part of the state dump: play state, the game's counters, the player, every pool, the
+// zombies and items on the field and the wave's schedule as it stands.
 #include "Game/app/GameManager.h"
 #include "Game/effects/Blood.h"
 #include "Game/effects/BodyExplode.h"
@@ -57,6 +57,24 @@ json Zombies(const PlayPools& pools) {
     return zombies;
 }
 
+json Items(const PlayPools& pools) {
+    json items = json::array();
+    for (auto it = pools.Get<Item>().activeList.GetHead(); it; it = it->next) {
+        Item* item = it->value;
+        items.push_back({{"kind", int(item->kind)},
+                         {"x", item->GetPositionX()},
+                         {"y", item->GetPositionY()},
+                         {"fading", item->isFadingOut}});
+    }
+    return items;
+}
+
+json Schedule(const WaveSchedule& s) {
+    json schedule = json::object();
+    VisitWaveSchedule(s, [&](const char* name, auto value) { schedule[name] = value; });
+    return schedule;
+}
+
 const host::DumpSectionRegistrar playSection("play", [](json& root) {
     GameManager* manager = GameManager::Singleton;
     PlayLayer* l = manager ? manager->GetPlayLayer() : nullptr;
@@ -83,6 +101,11 @@ const host::DumpSectionRegistrar playSection("play", [](json& root) {
         {"grenadeTutorial", session.showingGrenadeTutorial},
         {"pools", Pools(v.pools)},
         {"zombies", Zombies(v.pools)},
+        {"items", Items(v.pools)},
+        {"schedule", Schedule(v.schedule)},
+        {"liveZombies", l->GetLiveZombiesCount()},
+        {"cleanStageBonusGiven", v.cleanStageBonusGiven},
+        {"lastCleanStageBonusTime", v.lastCleanStageBonusTime},
     };
     for (const CounterField& f : GameCounterFields())
         play[f.key] = v.counters.*f.value;

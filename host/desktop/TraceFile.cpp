@@ -1,0 +1,38 @@
+#include "host/desktop/TraceFile.h"
+
+#include <nlohmann/json.hpp>
+
+namespace host {
+
+namespace {
+unsigned long currentFrame = 0;
+}
+
+void setTraceFrame(unsigned long frame) {
+    currentFrame = frame;
+}
+
+TraceFile::~TraceFile() {
+    if (out.is_open()) Trace::SetSink(nullptr);
+}
+
+bool TraceFile::open(const std::string& path, std::string& error) {
+    out.open(path, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        error = "cannot write the trace " + path;
+        return false;
+    }
+    currentFrame = 0;
+    Trace::SetSink(this);
+    return true;
+}
+
+// Flushed line by line, so a run that dies still leaves what led there.
+void TraceFile::WriteEvent(const char* event, const nlohmann::ordered_json& fields) {
+    nlohmann::ordered_json line = {{"frame", currentFrame}, {"event", event}};
+    for (const auto& [key, value] : fields.items())
+        line[key] = value;
+    out << line.dump() << std::endl;
+}
+
+} // namespace host
