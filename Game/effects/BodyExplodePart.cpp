@@ -5,6 +5,12 @@
 #include "Game/play/DepthLayers.h"
 #include "engine/scene/Sprite.h"
 
+#include <cstdlib>
+
+namespace {
+constexpr float kFadePerSecond = 0.75f;
+} // namespace
+
 bool BodyExplodePart::init() {
     if (!GameObject::init()) return false;
     spreadAngle = 25;
@@ -29,10 +35,52 @@ void BodyExplodePart::Cleanup() {
     SetBaseSprite(nullptr);
 }
 
-// Flight, bounces and the fade come with the body explosions; until then a part only spins.
+// A part never ends itself: its group ends once every part is done.
 bool BodyExplodePart::Tick(float dt) {
     GameObject::Tick(dt);
+    if (isFlying)
+        Fly(dt);
+    else
+        Rest(dt);
     return true;
+}
+
+void BodyExplodePart::Fly(float dt) {
+    velocity += gravity * dt;
+    engine::Vec2 p = GetPosition() + velocity * dt;
+    if (p.y <= groundY) {
+        p.y = groundY;
+        ++bounceCount;
+        const int lastBounce = minBounces + int(lrand48() % (maxBounces - minBounces + 1));
+        if (bounceCount > lastBounce) {
+            rotationSpeed = 0;
+            isFlying = false;
+        } else {
+            Bounce();
+        }
+    }
+    SetPosition(p);
+}
+
+// Each bounce is lower than the one before.
+void BodyExplodePart::Bounce() {
+    static constexpr float kBounceScale[] = {1.0f, 0.8f, 0.7f, 0.6f};
+    velocity.y = -velocity.y;
+    const engine::Vec2 direction = Normalize(velocity);
+    if (bounceCount == 1) bounceSpeed = (300 + RandomUnit() * (500 - 300)) * Wu();
+    const float scale = bounceCount <= 4 ? kBounceScale[bounceCount - 1] : 1.0f;
+    velocity = direction * (bounceSpeed * scale);
+}
+
+void BodyExplodePart::Rest(float dt) {
+    groundTimer -= dt;
+    if (groundTimer > 0) return;
+    float a = baseSprite ? ColorByteToFloat(baseSprite->getOpacity()) - kFadePerSecond * dt : -1;
+    if (a < 0) {
+        isDone = true;
+        a = 0;
+    }
+    if (baseSprite) baseSprite->setOpacity(ColorFloatToByte(a));
 }
 
 float BodyExplodePart::DrawSpeed() const {
