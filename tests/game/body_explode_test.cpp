@@ -1,5 +1,6 @@
 #include "PlayFixture.h"
 
+#include "Game/effects/Blood.h"
 #include "Game/effects/BodyExplode.h"
 #include "engine/scene/Sprite.h"
 
@@ -315,10 +316,12 @@ TEST_F(BodyExplodeTest, AReusedGroupShowsOnlyThePartsItLaunches) {
     EXPECT_EQ(head->getOpacity(), 255);
 }
 
-// The player's last life: his pieces fly right and up from where he stood, and the blood with them.
+// The player's last life: his pieces fly right and up from where he stood, and his blood falls to the ground
+// about his boots, the long splashes flying until they get there.
 TEST_F(BodyExplodeTest, ThePlayersDeathBurstsIntoPartsAndBlood) {
     player->lives = 1;
     const engine::Vec2 at = player->GetPosition();
+    const float ground = at.y - 0.3f * player->GetSizeY();
     player->TakeDamage();
     PlayerExplode* burst = layer->View().pools.Get<PlayerExplode>().activeList.GetHead()->value;
     EXPECT_EQ(burst->partCount, 10);
@@ -327,7 +330,21 @@ TEST_F(BodyExplodeTest, ThePlayersDeathBurstsIntoPartsAndBlood) {
         EXPECT_GT(burst->parts[i]->velocity.x, 0) << i;
         EXPECT_GT(burst->parts[i]->velocity.y, 0) << i;
     }
-    Step(30);
+    Step();
+    EXPECT_EQ(Active(layer->View().pools.Get<BloodStreak2>()), 11) << "none starts on or below its line";
+    const auto& drops = layer->View().pools.Get<BloodDrop>().activeList;
+    ASSERT_NE(StepUntil(
+                  [&] {
+                      for (auto it = drops.GetHead(); it; it = it->next)
+                          if (!it->value->isOnGround) return false;
+                      return true;
+                  },
+                  120),
+              -1);
+    for (auto it = drops.GetHead(); it; it = it->next) {
+        EXPECT_LT(it->value->GetPositionY(), at.y);
+        EXPECT_NEAR(it->value->GetPositionY(), ground, 10 * Wu());
+    }
     EXPECT_GT(burst->parts[0]->GetPositionX(), at.x);
     EXPECT_TRUE(IsActive(burst));
 }
