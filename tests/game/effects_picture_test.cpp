@@ -141,7 +141,8 @@ TEST_F(EffectsPictureTest, BurstsSprayRedBloodAndThrowThePiecesAbout) {
     ShowBlood(true);
     EXPECT_GT(RedPixels(sprayed), RedPixels(clean) + 1500) << "the spray is red and plain to see";
 
-    // The bombie's pieces show their pink: less green and blue than the same pieces untinted.
+    // The bombie's pieces show their pink: less green than the same pieces untinted.
+    int tints = 0;
     for (int i = 0; i <= 5; ++i) {
         engine::Sprite* piece = pink->parts[i]->GetBaseSprite();
         Draw();
@@ -151,9 +152,11 @@ TEST_F(EffectsPictureTest, BurstsSprayRedBloodAndThrowThePiecesAbout) {
         const engine::Color4B white = PixelAt(piece->getPosition());
         piece->setColor(kPinkTint);
         if (white.g < 60) continue; // an outline or a dark patch: nothing to tint
+        ++tints;
         EXPECT_LT(tinted.g, white.g * 0.8f) << i;
         EXPECT_GE(tinted.r, white.r * 0.9f) << i;
     }
+    EXPECT_GE(tints, 3);
 
     // Every piece on screen is drawn where it is.
     Step(20);
@@ -174,7 +177,7 @@ TEST_F(EffectsPictureTest, BurstsSprayRedBloodAndThrowThePiecesAbout) {
         }
     EXPECT_GE(seen, 6);
 
-    // A second later most drops lie on the ground, red on the earth, behind every piece.
+    // A second later most drops lie on the ground, red on the earth (the pieces hidden to see them all).
     Step(43);
     PlayerExplode* burstOfPlayer = layer->View().pools.Get<PlayerExplode>().activeList.GetHead()->value;
     ShowParts(burst, false);
