@@ -1,3 +1,4 @@
+// The blood base and the drop that falls, lands and lies as a stain.
 #include "Game/effects/Blood.h"
 
 #include "Common/Geometry.h"
@@ -7,9 +8,10 @@
 #include <cmath>
 
 namespace {
-constexpr int kLongStreakZ = 76;
-constexpr int kStreakZ = 77;
+// In front of every depth layer while flying (the layers use 10 to 73); behind them all as a stain.
 constexpr int kDropZ = 78;
+constexpr int kStainZ = 2;
+constexpr float kFadePerSecond = 0.75f;
 } // namespace
 
 bool Blood::init() {
@@ -44,6 +46,18 @@ void Blood::RandomizeSize(float a, float b) {
 
 void Blood::RandomizeSpeed(float a, float b) {
     speed = baseSpeed * RangeRandom(a, b);
+}
+
+bool Blood::FadeStep(float dt) {
+    const float a = ColorByteToFloat(baseSprite->getOpacity()) - kFadePerSecond * dt;
+    if (a <= 0) return false;
+    baseSprite->setOpacity(ColorFloatToByte(a));
+    return true;
+}
+
+bool Blood::IsPastSideEdge() {
+    const float x = GetPositionX(), halfWidth = GetHalfSizeX();
+    return x + halfWidth < 0 || x - halfWidth > DesignWidth();
 }
 
 BloodDrop* BloodDrop::create() {
@@ -83,58 +97,21 @@ void BloodDrop::TickMove(float dt) {
     SetPosition(p);
 }
 
-// Landing, the stain and its fade come with the blood effects; until then the base behaviour only.
 bool BloodDrop::Tick(float dt) {
-    return GameObject::Tick(dt);
+    GameObject::Tick(dt);
+    if (IsOnGround()) {
+        if (!isOnGround) Land();
+        lifeTimer -= dt;
+        if (lifeTimer <= 0 && !FadeStep(dt)) return false;
+    } else {
+        TickMove(dt);
+    }
+    return !IsPastSideEdge();
 }
 
-BloodStreak* BloodStreak::create() {
-    return engine::createAutoreleased<BloodStreak>();
-}
-
-bool BloodStreak::init() {
-    if (!Blood::init()) return false;
-    baseSpeed = 1250 * Wu();
-    size = {40, 12};
-    return true;
-}
-
-void BloodStreak::Setup(engine::Node* parent, int priority, float x, float y, float angle) {
-    Blood::Setup(parent, priority, kStreakZ);
-    lifeTimer = 0.25f;
-    const float r = DegreesToRadians(angle);
-    direction = Normalize({std::cos(r), std::sin(r)});
-    SetPosition({x, y});
-    SetRotation(RadiansToDegrees(std::atan2(-direction.y, direction.x)));
-}
-
-// The splash's flight comes with the blood effects; until then the base behaviour only.
-bool BloodStreak::Tick(float dt) {
-    return GameObject::Tick(dt);
-}
-
-BloodStreak2* BloodStreak2::create() {
-    return engine::createAutoreleased<BloodStreak2>();
-}
-
-bool BloodStreak2::init() {
-    if (!BloodDrop::init()) return false;
-    baseSpeed = 1000 * Wu();
-    size = {50, 12};
-    defaultDirection = {1, 0};
-    gravity = {0, -300 * Wu()};
-    return true;
-}
-
-void BloodStreak2::Setup(engine::Node* parent, int priority, float x, float y, float angle) {
-    BloodDrop::Setup(parent, priority, x, y, angle);
-    parent->reorderChild(baseSprite, kLongStreakZ);
-    defaultDirection = {1, 0};
-    gravity = {0, -300 * Wu()};
-    SetupDirection();
-}
-
-// The splash's flight comes with the blood effects; until then the base behaviour only.
-bool BloodStreak2::Tick(float dt) {
-    return GameObject::Tick(dt);
+// A drop that starts below its line is put on it too, so every stain lies where its creator asked.
+void BloodDrop::Land() {
+    isOnGround = true;
+    SetPositionY(groundY);
+    parentNode->reorderChild(baseSprite, kStainZ);
 }

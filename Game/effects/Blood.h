@@ -11,6 +11,10 @@ public:
     void SetSize(float width, float height);
     void RandomizeSize(float a, float b);
     void RandomizeSpeed(float a, float b);
+    // Lowers the opacity by a frame's share of 0.75 a second; false once it has faded out.
+    bool FadeStep(float dt);
+    // Wholly past the left or the right edge of the screen.
+    bool IsPastSideEdge();
 
     engine::Size size{16, 16}; // design units, times the width unit when applied
     float baseSpeed = 0;
@@ -31,6 +35,8 @@ public:
     bool IsOnGround() { return GetPositionY() <= groundY; }
     void TickMove(float dt);
     void SetupDirection();
+    // The first frame on the ground: onto the line and behind every depth layer.
+    void Land();
 
     engine::Vec2 velocity;
     engine::Vec2 defaultDirection{0, 1};

@@ -61,9 +61,11 @@ void BodyExplode::Cleanup() {
     GameObject::Cleanup();
 }
 
-// Ending once every part has faded comes with the body explosions; until then the base behaviour only.
-bool BodyExplode::Tick(float dt) {
-    return GameObject::Tick(dt);
+// Alive until the last of its parts has faded.
+bool BodyExplode::Tick(float) {
+    for (int i = 0; i < partCount; ++i)
+        if (!parts[i]->isDone) return true;
+    return false;
 }
 
 // ---- zombie

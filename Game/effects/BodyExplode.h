@@ -35,6 +35,9 @@ public:
     bool isDone = false;
 
 protected:
+    void Fly(float dt);
+    void Bounce();
+    void Rest(float dt);
     // minSpeed + R (maxSpeed − minSpeed); exactly minSpeed when both are equal.
     float DrawSpeed() const;
     // Direction (launchDirectionX, 1) turned by turn + R × spreadAngle, with a random sign.

@@ -40,7 +40,7 @@ void Player::TakeDamage() {
 void Player::SpillBlood() {
     PlayLayer* layer = GetPlayLayer();
     const float x = position.x, y = position.y, wu = Wu();
-    const float ground = y + GetSizeY() * 0.3f;
+    const float ground = y - GetSizeY() * 0.3f; // about his boots: the blood falls to the ground there
     const float r = 10 * wu;
     for (int k = 0; k < 12; ++k)
         layer->CreateBloodStreak(x, y, float(k * 30 + RangeRandom(-5, 5)), 1);
