@@ -100,6 +100,25 @@ public:
     void TakeDamage(engine::Vec2 point, float damage, bool isBlast);
     // A blast's hit, its height kept within the body.
     void TakeDamage(float x, float y, float damage);
+    // Blown to pieces at height y: the body parts of the first or second kind, or a bombie's burst.
+    void Explode(float y);
+    void Explode2(float y);
+    void Explode3(float y);
+    void SpawnExplodeBlood(float y);
+
+    // The play layer's kill reports.
+    using KillReport = void (PlayLayer::*)(Zombie*);
+    enum EKnockback { KNOCKBACK_NONE, KNOCKBACK_SLOW, KNOCKBACK_FAST };
+    // What a killing blow on the ground (or while landing) leads to, decided before any of it happens.
+    struct KillPlan {
+        KillReport reports[2] = {}; // in the order they are sent
+        int reportCount = 0;
+        int reportsBeforeDeath = 0; // sent while the zombie still stands
+        EZombieState death = ZOMBIE_STATE_DEAD;
+        EKnockback knockback = KNOCKBACK_NONE;
+        bool explodeSound = false;
+    };
+    KillPlan PlanGroundKill(bool isBlast);
 
     using Actions = engine::Action* [kZombieTypeCount]; // one per kind, retained
     using Sprites = engine::Sprite* [kZombieTypeCount]; // one per kind, retained
@@ -181,4 +200,26 @@ private:
     void ClipRisingBody(float y);
     void SetRisingTextureHeight(float height);
     float GetAirborneHitY(bool airborne);
+
+    // TakeDamage's parts, in the order they happen.
+    struct Hit {
+        engine::Vec2 point;
+        float y = 0; // the zombie's height for this hit
+        bool isBlast = false, fromRight = false, headZone = false;
+    };
+    // Takes the hit points by situation and zone; false for a pellet that misses every zone.
+    bool LoseHitPoints(Hit& hit, float d);
+    bool LosePelletHitPoints(Hit& hit, float d);
+    void Die(const Hit& hit);
+    void CarryOut(const KillPlan& plan, const Hit& hit);
+    void Report(KillReport report);
+    float KnockbackSpeed(EKnockback knockback, const Hit& hit);
+    void BlastAround(float y);
+    bool Flinches();
+    // Death2, death6 and death7 lose the head.
+    void SeverHead(const Hit& hit);
+    void Bleed(const Hit& hit);
+    void SprayHitBlood(const Hit& hit);
+    void BurstHead();
+    float BloodGroundY();
 };

@@ -9,7 +9,7 @@
 //   PlayHud.h       the widgets: HUD, pause menu, tutorial pictures, statistics panel
 //   DepthLayers.h   the playfield's depth layers and their z-orders
 // Its code is split by concern: set-up and activation, frame loop and states, pools, waves, touches, HUD and
-// menus, the banner, saves.
+// menus, the banner, saves, the kill reports.
 #include "Common/GameLayer.h"
 #include "Game/objects/ZombieTypes.h"
 #include "Game/play/Banner.h"
@@ -157,6 +157,21 @@ public:
     void OnThrowingZombieDamagePlayer();
     void OnZombieFallingOnGround(Zombie* zombie);
     void OnZombieJumpingInOnGround(Zombie* zombie);
+
+    // ---- kill reports from the zombies (PlayLayerKills.cpp)
+    // One per kill, chosen by the zombie; OnZombieBackKill comes besides the kill of a zombie walking away.
+    void OnZombieKill(Zombie* zombie); // also a bombie's
+    void OnZombieHeadshotKill(Zombie* zombie);
+    void OnZombieBodyshotKill(Zombie* zombie);
+    void OnZombieLegshotKill(Zombie* zombie);
+    void OnZombieBackKill(Zombie* zombie);
+    void OnZombieFallingKill(Zombie* zombie);
+    void OnZombieJumpingInKill(Zombie* zombie);
+    void OnZombieRisingKill(Zombie* zombie);
+    void OnZombieRisingHeadKill(Zombie* zombie);
+    void OnZombieThrowingKill(Zombie* zombie);
+    // The burst head of a rising zombie, after its kill was reported.
+    void OnZombieRisingHeadExplode(Zombie* zombie);
 
     // ---- object pools (PlayLayerPools.cpp), the kinds in PlayPools.h
     static int GetZOrderForLayer(int layer) { return ::GetZOrderForLayer(layer); }

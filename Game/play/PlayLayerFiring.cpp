@@ -109,8 +109,8 @@ int PlayLayer::DamageZombiesInRadius(float x, float y, float radius, float minDa
         // Airborne zombies are measured from where they are drawn once their flight exists.
         const float r = p.distance(centre);
         const float damage = r >= radius ? minDamage : minDamage + (1 - r / radius) * extraDamage;
-        // Zombies take blast damage, and blast kills score, once zombie damage exists.
-        (void)damage;
+        zombie->TakeDamage(x, y, damage);
+        // Blast kills score with scoring.
         if (zombie->IsDead() && scorePerKill > 0) ++kills;
     }
     // The multi-kill bonus for `kills` comes with scoring.

@@ -506,24 +506,5 @@ TEST_F(ZombieBehaviourTest, DeathPosesSitOnTheZombiesPosition) {
         }
 }
 
-// Until the hits are complete: hit points go, and at none a thrown zombie bursts and any other dies.
-TEST_F(ZombieBehaviourTest, DamageTakesHitPointsAndKillsAtNone) {
-    Zombie* zombie = Walking();
-    zombie->TakeDamage(zombie->GetPosition(), 60, false);
-    EXPECT_FALSE(zombie->IsDead());
-    EXPECT_EQ(zombie->hitPoints, 40);
-    zombie->TakeDamage(zombie->GetPositionX(), zombie->GetPositionY() + 500, 40);
-    EXPECT_EQ(zombie->state, Zombie::ZOMBIE_STATE_DEATH1);
-    zombie->TakeDamage(zombie->GetPosition(), 60, false);
-    EXPECT_EQ(zombie->hitPoints, 0) << "a dead zombie takes no more";
-
-    Zombie* thrown = Throwing();
-    thrown->TakeDamage(thrown->GetPosition(), 5, false);
-    EXPECT_EQ(thrown->state, Zombie::ZOMBIE_STATE_EXPLODED);
-    Step();
-    EXPECT_TRUE(Gone(thrown));
-    EXPECT_FALSE(Gone(zombie));
-}
-
 } // namespace
 } // namespace gametest
