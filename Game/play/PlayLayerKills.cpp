@@ -11,7 +11,7 @@ constexpr int kKillPoints = 10;
 
 void PlayLayer::OnZombieKill(Zombie* zombie) {
     ++m_counters.kills;
-    m_counters.score += kKillPoints;
+    IncreaseScore(kKillPoints);
     if (zombie->isBombie) ++m_counters.bombieKills;
 }
 
@@ -32,7 +32,7 @@ void PlayLayer::OnZombieLegshotKill(Zombie* zombie) {
 
 // Besides the zombie's own kill: it adds no kill of its own.
 void PlayLayer::OnZombieBackKill(Zombie*) {
-    m_counters.score += kKillPoints;
+    IncreaseScore(kKillPoints);
 }
 
 void PlayLayer::OnZombieFallingKill(Zombie* zombie) {

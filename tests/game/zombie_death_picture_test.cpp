@@ -101,6 +101,15 @@ TEST_F(ZombieDeathPictureTest, HeadsFlyBodiesComeApartAndBloodSprays) {
     ASSERT_EQ(headshot->state, Zombie::ZOMBIE_STATE_DEATH2);
     ASSERT_EQ(Count<ZombieHead>(), 2);
     const std::vector<ZombieHead*> heads = ActiveOf<ZombieHead>();
+    // Where each was hit, while the spray still flies.
+    std::vector<engine::Sprite*> blood = SpritesOf<BloodStreak>();
+    for (auto* s : SpritesOf<BloodStreak2>())
+        blood.push_back(s);
+    for (auto* s : SpritesOf<BloodDrop>())
+        blood.push_back(s);
+    EXPECT_GT(Changed(blood, headshot->GetPosition() + Vec2(0, 80 * Wu()), 60 * Wu()), 50)
+        << "blood at the head";
+    EXPECT_GT(Changed(blood, bodyshot->GetPosition(), 60 * Wu()), 50) << "blood at the body";
 
     Zombie* bombie = Bombie();
     ASSERT_NE(StepUntil([&] { return bombie->state == Zombie::ZOMBIE_STATE_WALKING; }), -1);
@@ -115,15 +124,6 @@ TEST_F(ZombieDeathPictureTest, HeadsFlyBodiesComeApartAndBloodSprays) {
 
     for (ZombieHead* head : heads)
         EXPECT_GT(Changed(SpritesOf<ZombieHead>(), head->GetPosition(), 45 * Wu()), 200) << "a head shows";
-    std::vector<engine::Sprite*> blood = SpritesOf<BloodStreak>();
-    for (auto* s : SpritesOf<BloodStreak2>())
-        blood.push_back(s);
-    for (auto* s : SpritesOf<BloodDrop>())
-        blood.push_back(s);
-    // Where each was hit.
-    EXPECT_GT(Changed(blood, headshot->GetPosition() + Vec2(0, 80 * Wu()), 60 * Wu()), 50)
-        << "blood at the head";
-    EXPECT_GT(Changed(blood, bodyshot->GetPosition(), 60 * Wu()), 50) << "blood at the body";
     const std::vector<engine::Sprite*> parts = PartSprites();
     EXPECT_GT(Changed(parts, Vec2(220 * Wu(), bombie->GetPositionY()), 200 * Wu()), 200)
         << "the bombie's parts";
