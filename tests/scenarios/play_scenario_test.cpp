@@ -85,6 +85,7 @@ TEST(PlayScenario, FirstGameThroughTutorialShotReloadPauseRestartAndQuit) {
     EXPECT_EQ(play["pools"]["Bullet"]["active"], 0) << "the restart emptied the pools";
     EXPECT_EQ(play["pools"]["Bullet"]["free"], 5);
     EXPECT_EQ(play["zombies"], nlohmann::json::array());
+    EXPECT_EQ(play["heads"], nlohmann::json::array());
     const nlohmann::json& player = play["player"];
     EXPECT_EQ(player["state"], 1);
     EXPECT_EQ(player["shells"], 3);

@@ -57,6 +57,19 @@ json Zombies(const PlayPools& pools) {
     return zombies;
 }
 
+json Heads(const PlayPools& pools) {
+    json heads = json::array();
+    for (auto it = pools.Get<ZombieHead>().activeList.GetHead(); it; it = it->next) {
+        ZombieHead* h = it->value;
+        heads.push_back({{"x", h->GetPositionX()},
+                         {"y", h->GetPositionY()},
+                         {"hitPoints", h->hitPoints},
+                         {"bounceCount", h->bounceCount},
+                         {"onGround", h->IsOnGround()}});
+    }
+    return heads;
+}
+
 const host::DumpSectionRegistrar playSection("play", [](json& root) {
     GameManager* manager = GameManager::Singleton;
     PlayLayer* l = manager ? manager->GetPlayLayer() : nullptr;
@@ -83,6 +96,7 @@ const host::DumpSectionRegistrar playSection("play", [](json& root) {
         {"grenadeTutorial", session.showingGrenadeTutorial},
         {"pools", Pools(v.pools)},
         {"zombies", Zombies(v.pools)},
+        {"heads", Heads(v.pools)},
     };
     for (const CounterField& f : GameCounterFields())
         play[f.key] = v.counters.*f.value;
