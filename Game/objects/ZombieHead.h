@@ -26,7 +26,7 @@ public:
     void SetFacingBackward(bool backward);
     // A pellet's hit at `point`: knocks the head about, and bursts it once its hit points are gone.
     void TakeDamage(engine::Vec2 point);
-    // The burst: blood all round, then the play layer's blast.
+    // The burst: the kill, the sound and blood all round, then the play layer's blast.
     void Explode();
     static float GetRadius();
 

@@ -127,7 +127,7 @@ public:
     void OnZombieFallingOnGround(Zombie* zombie);
     void OnZombieJumpingInOnGround(Zombie* zombie);
 
-    // ---- reports from the severed heads (PlayLayerHeads.cpp)
+    // ---- reports from the severed heads
     // A head burst: the kill.
     void OnZombieHeadKilled(ZombieHead* head);
     // The burst's blast round the head, and the juggle by its ground contacts when it was off the ground.
