@@ -1,6 +1,7 @@
 #include "Game/objects/ZombieHead.h"
 
 #include "Common/Geometry.h"
+#include "Game/app/GameManager.h"
 #include "Game/objects/ObjectSupport.h"
 #include "Game/play/DepthLayers.h"
 #include "engine/scene/Sprite.h"
@@ -77,6 +78,16 @@ void ZombieHead::Cleanup() {
     GameObject::Cleanup();
 }
 
+// A speed between minSpeed and maxSpeed, for the bounces and the knocks.
+float ZombieHead::DrawSpeed() const {
+    return minSpeed + RandomUnit() * (maxSpeed - minSpeed);
+}
+
+PlayLayer* ZombieHead::GetPlayLayer() {
+    GameManager* manager = GameManager::Instance();
+    return manager ? manager->GetPlayLayer() : nullptr;
+}
+
 void ZombieHead::SetDirection(const engine::Vec2& direction) {
     const float s = minSpeed == maxSpeed ? minSpeed : minSpeed + RandomUnit() * (maxSpeed - minSpeed);
     velocity = direction * s;
@@ -105,9 +116,4 @@ void ZombieHead::OnPositionUpdated() {
 void ZombieHead::OnRotationUpdated() {
     GameObject::OnRotationUpdated();
     headEyeSprites[zombieType]->setRotation(rotation);
-}
-
-// Flight, rolling, flashing and bursting come with the severed heads; until then it only spins.
-bool ZombieHead::Tick(float dt) {
-    return GameObject::Tick(dt);
 }

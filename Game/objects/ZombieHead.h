@@ -6,6 +6,7 @@
 namespace engine {
 class Sprite;
 }
+class PlayLayer;
 
 class ZombieHead : public GameObject {
 public:
@@ -23,11 +24,17 @@ public:
     void SetDirection(const engine::Vec2& direction);
     void SetLayer(int layer);
     void SetFacingBackward(bool backward);
+    // A pellet's hit at `point`: knocks the head about, and bursts it once its hit points are gone.
+    void TakeDamage(engine::Vec2 point);
+    // The burst: the kill, the sound and blood all round, then the play layer's blast.
+    void Explode();
     static float GetRadius();
 
     bool IsOnGround() { return position.y <= groundY; }
     bool IsRollingOnGround() const { return bounceCount > maxBounces; }
     bool IsFadingOut() const { return lieTime <= 0; }
+    // Rolling speed along the ground, kept in the base's speedX.
+    float GetRollSpeed() const { return speedX; }
 
     EZombieType zombieType = ZOMBIE_TYPE_NORMAL;
     int layer = 0;
@@ -51,4 +58,20 @@ public:
     bool bowlingCandidate = true;
     engine::Sprite* headSprites[kZombieTypeCount] = {};    // retained
     engine::Sprite* headEyeSprites[kZombieTypeCount] = {}; // retained
+
+private:
+    float DrawSpeed() const;
+    PlayLayer* GetPlayLayer();
+    // Flight under gravity with the bounces; the last ground contact starts the roll.
+    void Fly(engine::Vec2& p, float dt);
+    void OnGroundContact();
+    // Rolling, then lying, then fading; false once faded out.
+    bool Roll(engine::Vec2& p, float dt);
+    void SetRollSpeed(float speed);
+    // True once the eyes have flashed three times.
+    bool Flash(float dt);
+    void StartFlashing();
+    void Bleed(engine::Vec2 away);
+    void PushAlongGround();
+    void Juggle(engine::Vec2 away);
 };

@@ -173,6 +173,14 @@ public:
     // The burst head of a rising zombie, after its kill was reported.
     void OnZombieRisingHeadExplode(Zombie* zombie);
 
+    // ---- reports from the severed heads
+    // A head burst: the kill.
+    void OnZombieHeadKilled(ZombieHead* head);
+    // The burst's blast round the head, and the juggle by its ground contacts when it was off the ground.
+    void OnZombieHeadExplode(ZombieHead* head);
+    // A burst that counts as bowling.
+    void OnZombieHeadBowlingKill(ZombieHead* head);
+
     // ---- object pools (PlayLayerPools.cpp), the kinds in PlayPools.h
     static int GetZOrderForLayer(int layer) { return ::GetZOrderForLayer(layer); }
 

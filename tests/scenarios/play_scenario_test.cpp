@@ -90,6 +90,7 @@ TEST(PlayScenario, FirstGameThroughTutorialShotReloadPauseRestartAndQuit) {
     for (const nlohmann::json& event : ReadTrace(trace))
         spawnsSinceRestart = event["event"] == "wave" ? 0 : spawnsSinceRestart + (event["event"] == "spawn");
     EXPECT_EQ(play["zombies"].size(), spawnsSinceRestart);
+    EXPECT_EQ(play["heads"], nlohmann::json::array());
     const nlohmann::json& player = play["player"];
     EXPECT_EQ(player["state"], 1);
     EXPECT_EQ(player["shells"], 3);

@@ -75,6 +75,19 @@ json Schedule(const WaveSchedule& s) {
     return schedule;
 }
 
+json Heads(const PlayPools& pools) {
+    json heads = json::array();
+    for (auto it = pools.Get<ZombieHead>().activeList.GetHead(); it; it = it->next) {
+        ZombieHead* h = it->value;
+        heads.push_back({{"x", h->GetPositionX()},
+                         {"y", h->GetPositionY()},
+                         {"hitPoints", h->hitPoints},
+                         {"bounceCount", h->bounceCount},
+                         {"onGround", h->IsOnGround()}});
+    }
+    return heads;
+}
+
 const host::DumpSectionRegistrar playSection("play", [](json& root) {
     GameManager* manager = GameManager::Singleton;
     PlayLayer* l = manager ? manager->GetPlayLayer() : nullptr;
@@ -106,6 +119,7 @@ const host::DumpSectionRegistrar playSection("play", [](json& root) {
         {"liveZombies", l->GetLiveZombiesCount()},
         {"cleanStageBonusGiven", v.cleanStageBonusGiven},
         {"lastCleanStageBonusTime", v.lastCleanStageBonusTime},
+        {"heads", Heads(v.pools)},
     };
     for (const CounterField& f : GameCounterFields())
         play[f.key] = v.counters.*f.value;
