@@ -75,14 +75,6 @@ void BloodDrop::SetupDirection() {
     velocity = velocity * speed;
 }
 
-void BloodDrop::TickMove(float dt) {
-    velocity += gravity * dt;
-    engine::Vec2 p = GetPosition() + velocity * dt;
-    if (p.y <= groundY) p.y = groundY;
-    SetRotation(WrapDegrees(std::atan2(-velocity.y, velocity.x) * 57.29578f));
-    SetPosition(p);
-}
-
 // Landing, the stain and its fade come with the blood effects; until then the base behaviour only.
 bool BloodDrop::Tick(float dt) {
     return GameObject::Tick(dt);

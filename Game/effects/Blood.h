@@ -29,7 +29,6 @@ public:
     virtual void Setup(engine::Node* parent, int priority, float x, float y, float angle);
 
     bool IsOnGround() { return GetPositionY() <= groundY; }
-    void TickMove(float dt);
     void SetupDirection();
 
     engine::Vec2 velocity;
