@@ -27,8 +27,8 @@ void GameTest::SetUp() {
 
 void GameTest::TearDown() {
     Shutdown();
-    // The caches are kept for the next test: they outlive a run in the game as well, and loading every
-    // picture again would cost each test far more than all it checks.
+    // The engine's caches outlive the game's shutdown and are kept for the next test: loading every picture
+    // again would cost each test far more than all it checks.
     engine::Application::clearTargetPlatformOverride();
     engine::PlatformRegistry::unregisterAll();
     std::error_code ignored;
