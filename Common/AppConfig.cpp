@@ -1,9 +1,12 @@
 #include "Common/AppConfig.h"
 
+#include "Common/AppLifetime.h"
+
 AppConfig* AppConfig::Singleton = nullptr;
 
 AppConfig* AppConfig::Instance() {
-    if (!Singleton) Singleton = new AppConfig(); // the constructor stores it too
+    if (!Singleton && !AppLifetime::HasShutDown())
+        Singleton = new AppConfig(); // the constructor stores it too
     return Singleton;
 }
 

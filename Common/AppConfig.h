@@ -8,6 +8,7 @@ class Node;
 
 class AppConfig {
 public:
+    // Created on first use; null once the game has shut down (AppLifetime).
     static AppConfig* Instance();
     static AppConfig* Singleton;
 

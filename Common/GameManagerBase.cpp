@@ -20,13 +20,14 @@ GameManagerBase::GameManagerBase() {
 }
 
 GameManagerBase::~GameManagerBase() {
+    // What the scenes reach while they go finds no manager rather than a half-destroyed one.
+    if (Current == this) Current = nullptr;
     FreeAllTextMessages();
     while (!freeTextMessages.IsEmpty())
         freeTextMessages.Remove(freeTextMessages.GetTail())->release();
     for (engine::Ref* held : {static_cast<engine::Ref*>(houseAdLayer), static_cast<engine::Ref*>(gameScene),
                               static_cast<engine::Ref*>(menuScene), static_cast<engine::Ref*>(loadingScene)})
         if (held) held->release();
-    if (Current == this) Current = nullptr;
 }
 
 void GameManagerBase::PreInit() {

@@ -40,7 +40,7 @@ enum EScaleFactor {
 class GameManagerBase {
 public:
     // The one manager, for the common library (the game reaches it as GameManager::Instance()); null until
-    // the game's manager exists.
+    // the game's manager exists and again from the moment it starts to go.
     static GameManagerBase* Instance() { return Current; }
 
     GameManagerBase();

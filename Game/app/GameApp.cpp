@@ -1,8 +1,10 @@
 #include "Game/app/GameApp.h"
 
 #include "Common/AppConfig.h"
+#include "Common/AppLifetime.h"
 #include "Game/app/GameManager.h"
 #include "Game/app/PlatformClasses.h"
+#include "Game/objects/Player.h"
 #include "engine/core/Director.h"
 #include "engine/platform/PlatformRegistry.h"
 #include "engine/resources/FileUtils.h"
@@ -15,10 +17,20 @@ GameApp* GameApp::Shared = nullptr;
 
 GameApp::GameApp() {
     Shared = this;
+    AppLifetime::Start();
+    Player::lastIdleLegsFrame = -1; // remembered for one run only
 }
 
+// The game goes with the application, so that LeakSanitizer sees whatever a run leaves behind: the director
+// lets go of the running scene first, then the manager takes the scenes with it. A stray application object
+// that is not the running one takes nothing.
 GameApp::~GameApp() {
-    if (Shared == this) Shared = nullptr;
+    if (Shared != this) return;
+    engine::Director::instance().end();
+    AppLifetime::ShutDown();
+    delete GameManager::Singleton;
+    delete AppConfig::Singleton;
+    Shared = nullptr;
 }
 
 GameApp* GameApp::sharedGameApp() {

@@ -9,6 +9,8 @@ class GameManager;
 
 class GameApp : public engine::Application, public engine::DesktopInputListener {
 public:
+    // A new application starts the game afresh; destroying it shuts the game down (manager, configuration,
+    // scenes), after which GameManager::Instance() and AppConfig::Instance() answer null.
     GameApp();
     ~GameApp() override;
 

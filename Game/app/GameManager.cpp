@@ -1,5 +1,6 @@
 #include "Game/app/GameManager.h"
 
+#include "Common/AppLifetime.h"
 #include "Common/CollisionBox.h"
 #include "Common/GameScene.h"
 #include "Common/LoadingScene.h"
@@ -15,7 +16,8 @@
 GameManager* GameManager::Singleton = nullptr;
 
 GameManager* GameManager::Instance() {
-    if (!Singleton) Singleton = new GameManager(); // the constructor stores it too
+    if (!Singleton && !AppLifetime::HasShutDown())
+        Singleton = new GameManager(); // the constructor stores it too
     return Singleton;
 }
 

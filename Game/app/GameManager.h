@@ -18,6 +18,7 @@ constexpr int MUSIC_TRACK_COUNT = 10;
 
 class GameManager : public GameManagerBase {
 public:
+    // Created on first use; null once the game has shut down (AppLifetime).
     static GameManager* Instance();
     static GameManager* Singleton;
 

@@ -22,12 +22,13 @@ void GameTest::SetUp() {
     engine::PlatformRegistry::unregisterAll();
     engine::Application::clearQuitRequest();
     engine::Application::setLaunchSeedOverride(1234);
+    app = std::make_unique<GameApp>(); // a fresh game, not launched yet
 }
 
 void GameTest::TearDown() {
     Shutdown();
-    // The caches outlive the run; emptied here so that every test loads what it uses.
-    engine::purgeCaches();
+    // The engine's caches outlive the game's shutdown and are kept for the next test: loading every picture
+    // again would cost each test far more than all it checks.
     engine::Application::clearTargetPlatformOverride();
     engine::PlatformRegistry::unregisterAll();
     std::error_code ignored;
@@ -35,17 +36,18 @@ void GameTest::TearDown() {
 }
 
 void GameTest::Launch(int frames) {
-    app = std::make_unique<GameApp>();
+    if (!app) app = std::make_unique<GameApp>();
     app->applicationDidFinishLaunching();
     Step(frames);
 }
 
 void GameTest::Shutdown() {
-    director.end();
-    delete GameManager::Singleton;
-    delete AppConfig::Singleton;
-    app.reset();
+    app.reset(); // takes the director's scenes, the manager and the configuration, as the program's exit does
     engine::UserDefault::destroyInstance();
+}
+
+void GameTest::ForgetLoadedAssets() {
+    engine::purgeCaches();
 }
 
 void GameTest::Step(int frames) {

@@ -1,6 +1,8 @@
 #pragma once
 // The game on the real engine, headless: the generated assets, a fresh SQLite store in a temp folder and the
-// null audio backend, whose record the tests read.
+// null audio backend, whose record the tests read. Every test gets a game of its own (application, manager,
+// configuration, scenes, store, audio record); only the loaded pictures, frames and fonts carry over from
+// the tests before it in the same process.
 #include "Common/AppConfig.h"
 #include "Game/app/GameApp.h"
 #include "Game/app/GameManager.h"
@@ -22,13 +24,16 @@ protected:
     // Launches the app and runs its first frames: frame 1 shows the loading picture, frame 2 loads
     // everything and switches to the menus.
     void Launch(int frames = 2);
-    // Ends the run as a process exit would, keeping the store file.
+    // Ends the run as a process exit would, keeping the store file. Until the next Launch the game has no
+    // manager and no configuration.
     void Shutdown();
     void Restart() {
         Shutdown();
         Launch();
     }
     void Step(int frames = 1);
+    // Empties the caches, for tests of loading itself: the next launch loads everything from the files.
+    static void ForgetLoadedAssets();
 
     GameManager* manager() { return GameManager::Instance(); }
     engine::Director& director = engine::Director::instance();

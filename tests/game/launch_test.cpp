@@ -79,6 +79,7 @@ TEST_F(LaunchTest, SeedsTheRandomGeneratorWithTheLaunchSeed) {
 }
 
 TEST_F(LaunchTest, LoadingPictureFirstThenEverythingLoadsAndTheMenusRun) {
+    ForgetLoadedAssets(); // so that the launch itself must load every sheet it uses
     Launch(1);
     EXPECT_EQ(manager()->GetRunningSceneId(), SCENE_LOADING);
     EXPECT_FALSE(manager()->IsInitialized()) << "loading starts only after the picture was drawn";
@@ -143,6 +144,37 @@ TEST_F(LaunchTest, BackgroundStopsTheLoopAndForegroundRestartsTheMenuMusic) {
     EXPECT_EQ(MusicName(), "music_menu");
     EXPECT_TRUE(audio().isBackgroundMusicPlaying());
     EXPECT_EQ(audio().getCalls().back().verb, "resumeAllEffects");
+}
+
+// The program's exit and a test's Shutdown are the same: the application takes the game with it.
+TEST_F(LaunchTest, ShutdownTakesTheGameAndNothingBringsItBack) {
+    Launch();
+    manager()->GetGameScene()->ActivateGameLayer(GAME_LAYER_PLAY);
+    manager()->RunSceneWithId(SCENE_GAME);
+    Step();
+    ASSERT_NE(manager()->CreateTextMessage("+50", engine::Vec2(300, 300), 5, manager()->GetPlayLayer(), 90),
+              nullptr);
+    std::vector<engine::Ref*> kept = {manager()->GetLoadingScene(), manager()->GetMenuScene(),
+                                      manager()->GetGameScene()};
+    for (engine::Ref* scene : kept)
+        scene->retain();
+    Shutdown();
+    for (engine::Ref* scene : kept) {
+        EXPECT_EQ(scene->getReferenceCount(), 1u) << "only this test still holds it";
+        scene->release();
+    }
+    EXPECT_EQ(GameManager::Instance(), nullptr) << "no new manager after shutdown";
+    EXPECT_EQ(GameManagerBase::Instance(), nullptr);
+    EXPECT_EQ(GameApp::sharedGameManager(), nullptr);
+    EXPECT_EQ(AppConfig::Instance(), nullptr);
+    EXPECT_EQ(GameApp::sharedGameApp(), nullptr);
+    EXPECT_EQ(director.getRunningScene(), nullptr);
+
+    Launch(); // a new application starts over
+    ASSERT_NE(manager(), nullptr);
+    EXPECT_TRUE(manager()->IsInitialized());
+    EXPECT_EQ(manager()->GetRunningSceneId(), SCENE_MENU);
+    EXPECT_EQ(AppConfig::Instance()->getGameID(), 4);
 }
 
 class QuitTest : public GameTest {
