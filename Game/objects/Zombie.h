@@ -100,6 +100,8 @@ public:
     void TakeDamage(engine::Vec2 point, float damage, bool isBlast);
     // A blast's hit, its height kept within the body.
     void TakeDamage(float x, float y, float damage);
+    // Blown apart, its pieces drawn from height y.
+    void Explode(float y);
 
     using Actions = engine::Action* [kZombieTypeCount]; // one per kind, retained
     using Sprites = engine::Sprite* [kZombieTypeCount]; // one per kind, retained

@@ -24,6 +24,8 @@ public:
     void SetLayer(int layer);
     void SetFacingBackward(bool backward);
     static float GetRadius();
+    // A pellet's hit at `point`.
+    void TakeDamage(engine::Vec2 point);
 
     bool IsOnGround() { return position.y <= groundY; }
     bool IsRollingOnGround() const { return bounceCount > maxBounces; }
