@@ -163,6 +163,25 @@ TEST_F(BlastsTest, ShootingAGrenadeInTheAirGivesFifty) {
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, "+50");
     EXPECT_EQ(texts[0].at, Vec2(700, 500));
+
+    // Bonus texts are larger and yellow-green, over the playfield; they float straight up, fading after
+    // a second, and are gone after one and a half.
+    TextMessage* message = manager()->GetActiveTextMessages().GetHead()->value;
+    engine::LabelBMFont* label = message->GetLabel();
+    EXPECT_EQ(label->getParent(), layer->View().hud.uiLayer);
+    EXPECT_EQ(label->getZOrder(), 86);
+    EXPECT_FLOAT_EQ(label->getScale(), 1.1f);
+    EXPECT_EQ(label->getColor().r, 204);
+    EXPECT_EQ(label->getColor().g, 255);
+    EXPECT_EQ(label->getColor().b, 25);
+    Step(54); // 0.9 s
+    EXPECT_FLOAT_EQ(label->getPositionX(), 700);
+    EXPECT_NEAR(label->getPositionY(), 500 + 55 * 0.9f, 0.5f);
+    EXPECT_EQ(label->getOpacity(), 255);
+    Step(12);
+    EXPECT_LT(label->getOpacity(), 255);
+    Step(30);
+    EXPECT_TRUE(Texts().empty());
 }
 
 class GrenadeTapTest : public StageFixture {};
