@@ -145,13 +145,31 @@ public:
     bool IsPauseTouch(engine::Vec2 point);
     // The grenade icon and the count label to its right.
     bool IsGrenadeTouch(engine::Vec2 point);
-    // A tap on a grenade still in its first flight detonates it; whether one was hit.
-    bool DetonateGrenade(engine::Vec2 touch);
+    void OnPlayerDead();
+
+    // ---- hit resolution and area damage (PlayLayerHits.cpp, PlayLayerBlasts.cpp)
+    // What of each kind a pellet hits, or null; `hit` and `distance` are written only when one is found.
+    Zombie* GetZombieToDamage(Bullet* pellet, engine::Vec2& hit, float& distance);
+    ZombieHead* GetZombieHeadToDamage(Bullet* pellet, engine::Vec2& hit, float& distance);
+    Item* GetItemToDamage(Bullet* pellet, float& distance);
+    // A pellet's hit, counted for its shot's multi-kill; `pellet` may be null.
+    void DamageZombie(Zombie* zombie, Bullet* pellet, const engine::Vec2& hit);
+    void OnBulletExitScreen(Bullet* pellet);
     // Blast damage, more the nearer a zombie is; the number of kills that scored.
     int DamageZombiesInRadius(float x, float y, float radius, float minDamage, float extraDamage,
                               int scorePerKill, Zombie* exclude);
-    void OnBulletExitScreen(Bullet* pellet);
-    void OnPlayerDead();
+    // A rising zombie's head bursts: its neighbours, not itself.
+    void OnZombieRisingHeadExplode(Zombie* zombie);
+    // A severed head's burst: five head radii around it, 25 a kill; the kills that scored.
+    int DamageZombiesAroundHead(ZombieHead* head);
+    // A tap on a grenade still in its first flight detonates it; whether one was hit.
+    bool DetonateGrenade(engine::Vec2 touch);
+    // A small text floating up from the spot, such as "+10".
+    void ShowBonusMessage(const char* text, engine::Vec2 position);
+    // Scored with the bonuses; until then they only count their calls (m_bonusChecks).
+    void CheckForMultiKill(int kills);
+    bool CheckForCriticalKill(Zombie* zombie);
+    // ---- end of hit resolution
 
     // ---- reports from the zombies
     void OnThrowingZombieDamagePlayer();
@@ -170,8 +188,6 @@ public:
     void OnZombieRisingKill(Zombie* zombie);
     void OnZombieRisingHeadKill(Zombie* zombie);
     void OnZombieThrowingKill(Zombie* zombie);
-    // The burst head of a rising zombie, after its kill was reported.
-    void OnZombieRisingHeadExplode(Zombie* zombie);
 
     // ---- reports from the severed heads
     // A head burst: the kill.
@@ -304,11 +320,26 @@ private:
     Zombie* AddZombie(Zombie* zombie);
     bool m_spawningBurst = false; // for the trace
 
+    // Hit resolution's own parts.
+    // The y a hit test aims at: where an airborne zombie is drawn, else its position.
+    static float GetZombieHitY(Zombie* zombie);
+    void CollectItem(Item* item);
+    // Zombies that reached the player blow up on him.
+    void CheckZombieContact();
+    // The bonus checks made so far, for the tests until the bonuses are scored.
+    struct BonusChecks {
+        int multi = 0;
+        int lastMultiKills = -1;
+        int critical = 0;
+    } m_bonusChecks;
+
     // Touches by situation.
     void OnRunningTouch(engine::Vec2 p);
     void OnPausedTouch(engine::Vec2 p);
     // The desktop pointer aims and reloads only while a game runs unpaused.
     bool TakesPointer();
+
+    void CountZombieKill(Zombie* zombie);
 
     // The pools' references to every pooled object, and the layer's to the player.
     void DestroyPools();

@@ -1,12 +1,10 @@
 // The play layer's side of the player: aiming from a touch, the pellets and flash of a shot, the
-// touch areas of the player and the HUD buttons, grenades shot in the air and grenade blasts.
+// touch areas of the player and the HUD buttons.
 #include "Common/Geometry.h"
 #include "Game/app/GameManager.h"
 #include "Game/objects/Bullet.h"
-#include "Game/objects/Grenade.h"
 #include "Game/objects/ObjectSupport.h"
 #include "Game/objects/Player.h"
-#include "Game/objects/Zombie.h"
 #include "Game/play/PlayLayer.h"
 #include "engine/scene/Sprite.h"
 
@@ -19,7 +17,6 @@ namespace {
 constexpr int kPelletsPerShot = 5;
 constexpr int kMaxSpreadDegrees = 5;
 constexpr float kAimOriginDropWu = 25;
-constexpr float kDetonateRadiusWu = 60;
 
 float SizeScale() {
     return GameManager::Instance()->GetSizeScaleFactor();
@@ -79,47 +76,6 @@ bool PlayLayer::IsGrenadeTouch(Vec2 point) {
     const float b = size.height * m_hud.grenadeIcon->getScaleY() * s * 1.25f;
     const float bottom = p.y * s - b * anchor.y;
     return point.x >= left && point.x <= left + 2 * a && point.y >= bottom && point.y <= bottom + b;
-}
-
-bool PlayLayer::DetonateGrenade(Vec2 touch) {
-    const float s = SizeScale();
-    const float radius = kDetonateRadiusWu * Wu() * s;
-    for (auto it = m_pools.Get<Grenade>().activeList.GetHead(); it; it = it->next) {
-        Grenade* grenade = it->value;
-        if (grenade->bounceCount >= 1) continue; // it has touched the ground
-        if (!IsPointInCircle(touch, grenade->GetPosition() * s, radius)) continue;
-        // The 50 points and their "+50" come with scoring.
-        grenade->Detonate();
-        return true;
-    }
-    return false;
-}
-
-int PlayLayer::DamageZombiesInRadius(float x, float y, float radius, float minDamage, float extraDamage,
-                                     int scorePerKill, Zombie* exclude) {
-    int kills = 0;
-    const Vec2 centre(x, y);
-    for (auto it = m_pools.Get<Zombie>().activeList.GetHead(); it; it = it->next) {
-        Zombie* zombie = it->value;
-        if (zombie == exclude || zombie->IsDead()) continue;
-        const Vec2 p = zombie->GetPosition();
-        const float cw = zombie->GetCollisionWidth(), ch = zombie->GetCollisionHeight();
-        if (!IsCircleIntersectingRect(centre, radius, engine::Rect(p.x - cw / 2, p.y - ch / 2, cw, ch)))
-            continue;
-        // Airborne zombies are measured from where they are drawn once their flight exists.
-        const float r = p.distance(centre);
-        const float damage = r >= radius ? minDamage : minDamage + (1 - r / radius) * extraDamage;
-        zombie->TakeDamage(x, y, damage);
-        // Blast kills score with scoring.
-        if (zombie->IsDead() && scorePerKill > 0) ++kills;
-    }
-    // The multi-kill bonus for `kills` comes with scoring.
-    return kills;
-}
-
-void PlayLayer::OnBulletExitScreen(Bullet*) {
-    --m_shot.pelletsLeft;
-    // At 0 the shot is decided: the multi-kill bonus for m_shot.kills comes with scoring.
 }
 
 void PlayLayer::OnPlayerDead() {}

@@ -153,6 +153,3 @@ void PlayLayer::PrepareRestartGame() {
     m_session.newGame = false;
     StartAtWaveOne();
 }
-
-// Hit resolution comes with the zombies' damage; until then pellets only fly.
-void PlayLayer::CheckCollisions() {}

@@ -85,6 +85,13 @@ void GameTrace::WriteScore(int points, int score, bool reset) {
     Trace::Emit("score", fields);
 }
 
+void GameTrace::WriteKill(const char* handler, int zombieType, int points, int score) {
+    Trace::Emit("kill", {{"handler", handler},
+                         {"zombieType", ZombieTypeName(zombieType)},
+                         {"points", points},
+                         {"score", score}});
+}
+
 void GameTrace::WriteBonus(const char* what, int points) {
     Trace::Emit("bonus", {{"what", what}, {"points", points}});
 }

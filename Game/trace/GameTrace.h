@@ -42,6 +42,26 @@ public:
     static void OnScore(int points, int score, bool reset = false) {
         if (Trace::IsOn()) WriteScore(points, score, reset);
     }
+    // "kill": one per kill handler called, named by it ("kill", "headshot", "headKilled", ...), with every
+    // point that call added (its nested kill included) and the score after it.
+    static void OnKill(const char* handler, int zombieType, int points, int score) {
+        if (Trace::IsOn()) WriteKill(handler, zombieType, points, score);
+    }
+    // The "kill" event of one report, written when the report is done, with the points it added.
+    class KillScope {
+    public:
+        KillScope(const char* handler, int zombieType, const int& score)
+            : handler(handler), zombieType(zombieType), score(score), before(score) {}
+        ~KillScope() { OnKill(handler, zombieType, score - before, score); }
+        KillScope(const KillScope&) = delete;
+        KillScope& operator=(const KillScope&) = delete;
+
+    private:
+        const char* handler;
+        int zombieType;
+        const int& score;
+        int before;
+    };
     // "bonus": a named bonus, before its points.
     static void OnBonus(const char* what, int points) {
         if (Trace::IsOn()) WriteBonus(what, points);
@@ -65,6 +85,7 @@ private:
     static void WriteItem(int kind, const char* action);
     static void WritePlayer(const char* what, int lives, int itemKind);
     static void WriteScore(int points, int score, bool reset);
+    static void WriteKill(const char* handler, int zombieType, int points, int score);
     static void WriteBonus(const char* what, int points);
     static void WriteBanner(const char* text);
     static void WriteGrenade(const char* what);

@@ -15,4 +15,6 @@ struct PlayLayerProbe {
     static bool& CleanStageBonusGiven(PlayLayer* l) { return l->m_cleanStageBonusGiven; }
     static float& LastCleanStageBonusTime(PlayLayer* l) { return l->m_lastCleanStageBonusTime; }
     static float& HouseAdDelay(PlayLayer* l) { return l->m_houseAdDelay; }
+    // The multi-kill and critical-kill checks the hits made: their calls and the last multi-kill count.
+    static auto& BonusChecks(PlayLayer* l) { return l->m_bonusChecks; }
 };
