@@ -26,7 +26,7 @@ void ExpectPlayingOn(const nlohmann::json& state) {
 
 TEST(AutoplayScenario, PlaysStageOneTheSameWayTwice) {
     Scenario first, second;
-    const Outcome a = first.Play(900, kAutoplay), b = second.Play(900, kAutoplay);
+    const Outcome a = first.Play(1800, kAutoplay), b = second.Play(1800, kAutoplay);
     ASSERT_EQ(a.exitCode, 0);
     ASSERT_EQ(b.exitCode, 0);
     ExpectPlayingOn(a.state);
@@ -34,8 +34,8 @@ TEST(AutoplayScenario, PlaysStageOneTheSameWayTwice) {
     EXPECT_GT(played.value("shotgun_shot", 0), 5);
     EXPECT_GT(played.value("shotgun_reload", 0), 0);
     EXPECT_EQ(played["ui_btn_tap"], 1) << "the tutorial only: the pause button is never tapped";
-    // Until pellets hit, the thrown zombies cost lives: the player is still standing at 15 s.
-    EXPECT_GT(a.state["play"]["player"]["lives"], 0);
+    EXPECT_EQ(a.state["play"]["player"]["lives"], 3) << "it shoots down what comes at it";
+    EXPECT_GT(a.state["play"]["kills"], 5);
     EXPECT_EQ(a.state, b.state);
 }
 
