@@ -10,8 +10,8 @@
 #include "engine/render/OffscreenTarget.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/ResourceCaches.h"
-#include "engine/resources/SpriteFrameCache.h"
 #include "engine/resources/SpriteFrame.h"
+#include "engine/resources/SpriteFrameCache.h"
 #include "engine/resources/Texture2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -32,8 +32,9 @@ std::vector<SpriteFrame*> atlasFrames(const char* plist, Texture2D*& page) {
     SpriteFrameCache::instance().addSpriteFramesWithFile(plist);
     std::vector<SpriteFrame*> frames;
     page = nullptr;
-    for (const char* name : {"hud_bullets.psd", "hud_grenades.psd", "hud_lives.psd", "hud_pause.psd",
-                             "ui_main_play.psd", "ui_main_quit.psd", "hud_tutorial_lives.psd", "hud_score.psd"}) {
+    for (const char* name :
+         {"hud_bullets.psd", "hud_grenades.psd", "hud_lives.psd", "hud_pause.psd", "ui_main_play.psd",
+          "ui_main_quit.psd", "hud_tutorial_lives.psd", "hud_score.psd"}) {
         SpriteFrame* f = SpriteFrameCache::instance().findSpriteFrame(name);
         if (f && (!page || f->getTexture() == page)) {
             page = f->getTexture();
@@ -120,7 +121,8 @@ void BM_RenderRawGeometry(benchmark::State& state) {
     for (auto _ : state) {
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
         SDL_RenderClear(sdl);
-        SDL_RenderGeometry(sdl, texture, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
+        SDL_RenderGeometry(sdl, texture, vertices.data(), int(vertices.size()), indices.data(),
+                           int(indices.size()));
         SDL_RenderPresent(sdl);
     }
     SDL_DestroyTexture(texture);

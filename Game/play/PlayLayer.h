@@ -52,9 +52,17 @@ public:
     void cleanup() override {}
 
     PlayLayerView View() const {
-        return {m_session,  m_counters, m_shot,         m_pools,
-                m_hud,      m_banner,   m_schedule,     m_pPlayer,
-                m_houseAdDelay, m_lastCleanStageBonusTime, m_cleanStageBonusGiven};
+        return {m_session,
+                m_counters,
+                m_shot,
+                m_pools,
+                m_hud,
+                m_banner,
+                m_schedule,
+                m_pPlayer,
+                m_houseAdDelay,
+                m_lastCleanStageBonusTime,
+                m_cleanStageBonusGiven};
     }
 
     // ---- frame loop and play states

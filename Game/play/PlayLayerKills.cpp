@@ -72,4 +72,3 @@ void PlayLayer::OnZombieThrowingKill(Zombie* zombie) {
     ++m_counters.throwingKills;
     CountZombieKill(zombie);
 }
-

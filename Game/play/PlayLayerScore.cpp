@@ -8,7 +8,8 @@ void PlayLayer::IncreaseScore(int points) {
     GameTrace::OnScore(points, m_counters.score);
     // The stored best changes only at game over; a first game (best 0) never shows the banner.
     const int best = GameManager::Instance()->getBestScore();
-    if (best < m_counters.score && best > 0 && !m_counters.newHighscoreMsgDone && m_banner.state == MESSAGE_STATE_IDLE) {
+    if (best < m_counters.score && best > 0 && !m_counters.newHighscoreMsgDone &&
+        m_banner.state == MESSAGE_STATE_IDLE) {
         m_counters.newHighscoreMsgDone = true;
         ShowMessage("NEW HIGHSCORE", 0.7f, BANNER_NEW_HIGHSCORE);
     }

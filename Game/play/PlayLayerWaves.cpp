@@ -233,7 +233,9 @@ void PlayLayer::CheckCleanStageBonus() {
 
 // Throwers, bombies and risers still to come are dropped with the old schedule.
 void PlayLayer::CheckWaveEnd() {
-    if (m_schedule.walking.remaining > 0 || !m_pools.Get<Zombie>().activeList.IsEmpty() || m_pPlayer->IsDead()) return;
+    if (m_schedule.walking.remaining > 0 || !m_pools.Get<Zombie>().activeList.IsEmpty() ||
+        m_pPlayer->IsDead())
+        return;
     ++m_counters.wave;
     IncreaseScore(kWaveClearedPoints);
     PrepareWave(m_counters.wave, true);

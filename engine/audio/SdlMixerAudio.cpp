@@ -80,11 +80,19 @@ void SdlMixerAudio::stopEffect(unsigned id) {
         if (channelIds[channel] == id && Mix_Playing(channel)) Mix_HaltChannel(channel);
 }
 
-void SdlMixerAudio::pauseAllEffects() { Mix_Pause(-1); }
-void SdlMixerAudio::resumeAllEffects() { Mix_Resume(-1); }
-void SdlMixerAudio::stopAllEffects() { Mix_HaltChannel(-1); }
+void SdlMixerAudio::pauseAllEffects() {
+    Mix_Pause(-1);
+}
+void SdlMixerAudio::resumeAllEffects() {
+    Mix_Resume(-1);
+}
+void SdlMixerAudio::stopAllEffects() {
+    Mix_HaltChannel(-1);
+}
 
-int SdlMixerAudio::busyChannels() const { return Mix_Playing(-1); }
+int SdlMixerAudio::busyChannels() const {
+    return Mix_Playing(-1);
+}
 
 void SdlMixerAudio::playBackgroundMusic(const std::string& path, bool loop) {
     musicHistory.push_back(path);
@@ -119,10 +127,16 @@ void SdlMixerAudio::stopBackgroundMusic(bool releaseData) {
     }
 }
 
-void SdlMixerAudio::pauseBackgroundMusic() { Mix_PauseMusic(); }
-void SdlMixerAudio::resumeBackgroundMusic() { Mix_ResumeMusic(); }
+void SdlMixerAudio::pauseBackgroundMusic() {
+    Mix_PauseMusic();
+}
+void SdlMixerAudio::resumeBackgroundMusic() {
+    Mix_ResumeMusic();
+}
 
-bool SdlMixerAudio::isBackgroundMusicPlaying() const { return Mix_PlayingMusic() && !Mix_PausedMusic(); }
+bool SdlMixerAudio::isBackgroundMusicPlaying() const {
+    return Mix_PlayingMusic() && !Mix_PausedMusic();
+}
 
 void SdlMixerAudio::setBackgroundMusicVolume(float v) {
     volume = std::clamp(v, 0.0f, 1.0f);

@@ -50,7 +50,7 @@ private:
     Mix_Chunk* chunkFor(const std::string& path);
 
     std::map<std::string, Mix_Chunk*> chunks; // null for a file that failed to load
-    unsigned channelIds[kChannels] = {};       // the id of what each channel plays
+    unsigned channelIds[kChannels] = {};      // the id of what each channel plays
     unsigned nextId = 1;
     Mix_Music* music = nullptr;
     std::string loadedMusic; // the file `music` was loaded from

@@ -14,7 +14,7 @@ public:
     virtual ~Ref();
 
     void retain();
-    void release();    // deletes the object when the count reaches zero
+    void release();     // deletes the object when the count reaches zero
     Ref* autorelease(); // returns this
     unsigned getReferenceCount() const { return referenceCount; }
 
@@ -37,8 +37,7 @@ private:
 };
 
 // Engine create pattern: construct, init, autorelease; null (and nothing leaked) when init fails.
-template <class T, class... Args>
-T* createAutoreleased(Args&&... args) {
+template <class T, class... Args> T* createAutoreleased(Args&&... args) {
     T* object = new T();
     if (!object->init(static_cast<Args&&>(args)...)) {
         delete object;
@@ -49,8 +48,7 @@ T* createAutoreleased(Args&&... args) {
 }
 
 // Replaces a retained pointer: retains the new value, releases the old one.
-template <class T>
-void assignRetained(T*& slot, T* value) {
+template <class T> void assignRetained(T*& slot, T* value) {
     if (value) value->retain();
     if (slot) slot->release();
     slot = value;

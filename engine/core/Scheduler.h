@@ -44,8 +44,8 @@ private:
     const Entry* find(const Updatable* target) const;
     void mergePending();
 
-    std::vector<Entry> entries; // sorted by (priority, order)
-    std::vector<Entry> pending; // added during a tick
+    std::vector<Entry> entries;  // sorted by (priority, order)
+    std::vector<Entry> pending;  // added during a tick
     std::vector<Ref*> releasing; // owners of entries removed during a tick, released after it
     unsigned long nextOrder = 0;
     bool ticking = false;

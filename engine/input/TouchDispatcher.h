@@ -14,7 +14,8 @@ class Ref;
 class TouchDispatcher {
 public:
     // `owner` (the node behind the delegate, if any) is retained while registered.
-    void addTargetedDelegate(TouchDelegate* delegate, int priority, bool swallowsTouches, Ref* owner = nullptr);
+    void addTargetedDelegate(TouchDelegate* delegate, int priority, bool swallowsTouches,
+                             Ref* owner = nullptr);
     void removeDelegate(TouchDelegate* delegate);
     void removeAllDelegates();
     bool isRegistered(const TouchDelegate* delegate) const;

@@ -44,7 +44,8 @@ void SdlRenderer::render(const DrawList& list, const Size& frameSize) {
 
     convertVertices(list);
     convertIndices(list);
-    for (const DrawBatch& batch : list.getBatches()) drawBatch(batch);
+    for (const DrawBatch& batch : list.getBatches())
+        drawBatch(batch);
 }
 
 // Frame pixels (y up) to viewport pixels (y down); texture coordinates clamped because SDL refuses any
@@ -109,8 +110,8 @@ void SdlRenderer::drawBatch(const DrawBatch& batch) {
     } else {
         SDL_SetRenderDrawBlendMode(renderer, sdlBlend(batch.blend));
     }
-    if (SDL_RenderGeometry(renderer, device, vertices.data(), int(vertices.size()), indices.data() + batch.firstIndex,
-                           int(batch.indexCount)) != 0) {
+    if (SDL_RenderGeometry(renderer, device, vertices.data(), int(vertices.size()),
+                           indices.data() + batch.firstIndex, int(batch.indexCount)) != 0) {
         if (!reportedFailure) std::fprintf(stderr, "renderer: %s\n", SDL_GetError());
         reportedFailure = true;
         return;

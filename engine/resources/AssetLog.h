@@ -9,8 +9,8 @@ namespace engine {
 class AssetLog {
 public:
     static void recordMissing(const std::string& name); // stderr once per name
-    static const std::vector<std::string>& missing();    // each name once, in order of first miss
-    static size_t missCount();                           // every miss, repeats included
+    static const std::vector<std::string>& missing();   // each name once, in order of first miss
+    static size_t missCount();                          // every miss, repeats included
     static void reset();
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 // Decodes image files into RGBA8 pixels: PNG (through SDL_image) and PVR version 3 with uncompressed
 // RGBA8888 pixels. Anything else is refused with a message, never a crash.
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 

@@ -16,7 +16,8 @@ public:
     static SpriteFrame* create(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
                                const Size& originalSize);
     static SpriteFrame* create(Texture2D* texture, const Rect& rect); // untrimmed, unrotated
-    bool init(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset, const Size& originalSize);
+    bool init(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
+              const Size& originalSize);
     ~SpriteFrame() override;
 
     Texture2D* getTexture() const { return texture; }

@@ -38,7 +38,7 @@ private:
     void layout();
 
     struct Glyph {
-        Rect rect;  // in the font page, y down
+        Rect rect;   // in the font page, y down
         Vec2 origin; // lower left in label space
     };
     const BMFont* font = nullptr; // owned by the font cache

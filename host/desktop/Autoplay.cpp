@@ -9,7 +9,11 @@ AutoplayDriver& slot() {
 }
 } // namespace
 
-void setAutoplayDriver(AutoplayDriver driver) { slot() = std::move(driver); }
-const AutoplayDriver& autoplayDriver() { return slot(); }
+void setAutoplayDriver(AutoplayDriver driver) {
+    slot() = std::move(driver);
+}
+const AutoplayDriver& autoplayDriver() {
+    return slot();
+}
 
 } // namespace host

@@ -14,12 +14,17 @@ std::map<std::string, DumpSection>& sections() {
 
 } // namespace
 
-void registerDumpSection(const std::string& name, DumpSection section) { sections()[name] = std::move(section); }
+void registerDumpSection(const std::string& name, DumpSection section) {
+    sections()[name] = std::move(section);
+}
 
-void unregisterDumpSection(const std::string& name) { sections().erase(name); }
+void unregisterDumpSection(const std::string& name) {
+    sections().erase(name);
+}
 
 void runDumpSections(nlohmann::json& root) {
-    for (const auto& [name, section] : sections()) section(root);
+    for (const auto& [name, section] : sections())
+        section(root);
 }
 
 } // namespace host

@@ -20,19 +20,37 @@ void FrameInput::deliver(unsigned long frame) {
 void FrameInput::apply(const ScriptEvent& e) {
     const float x = float(e.x), y = float(e.y);
     switch (e.verb) {
-    case ScriptVerb::Down: router.leftDown(x, y); break;
-    case ScriptVerb::Up: router.leftUp(x, y); break;
-    case ScriptVerb::Move: router.pointerMoved(x, y); break;
-    case ScriptVerb::RightDown: router.rightDown(x, y); break;
-    case ScriptVerb::RightUp: router.rightUp(x, y); break;
+    case ScriptVerb::Down:
+        router.leftDown(x, y);
+        break;
+    case ScriptVerb::Up:
+        router.leftUp(x, y);
+        break;
+    case ScriptVerb::Move:
+        router.pointerMoved(x, y);
+        break;
+    case ScriptVerb::RightDown:
+        router.rightDown(x, y);
+        break;
+    case ScriptVerb::RightUp:
+        router.rightUp(x, y);
+        break;
     case ScriptVerb::Key:
         router.keyDown((unsigned short)e.x);
         router.keyUp((unsigned short)e.x);
         break;
-    case ScriptVerb::Background: router.enterBackground(); break;
-    case ScriptVerb::Foreground: router.enterForeground(); break;
-    case ScriptVerb::Resize: resize(e.x, e.y); break;
-    case ScriptVerb::Quit: router.closeRequested(); break;
+    case ScriptVerb::Background:
+        router.enterBackground();
+        break;
+    case ScriptVerb::Foreground:
+        router.enterForeground();
+        break;
+    case ScriptVerb::Resize:
+        resize(e.x, e.y);
+        break;
+    case ScriptVerb::Quit:
+        router.closeRequested();
+        break;
     }
 }
 

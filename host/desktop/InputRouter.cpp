@@ -16,7 +16,9 @@ engine::DesktopInputListener* listener() {
     return app ? app->getDesktopInputListener() : nullptr;
 }
 
-engine::TouchDispatcher& touches() { return engine::Director::instance().getTouchDispatcher(); }
+engine::TouchDispatcher& touches() {
+    return engine::Director::instance().getTouchDispatcher();
+}
 
 } // namespace
 
@@ -86,8 +88,10 @@ void InputRouter::enterForeground() {
 }
 
 void InputRouter::closeRequested() {
-    if (auto* app = engine::Application::sharedApplication()) app->applicationQuitRequested();
-    else engine::Application::requestQuit();
+    if (auto* app = engine::Application::sharedApplication())
+        app->applicationQuitRequested();
+    else
+        engine::Application::requestQuit();
 }
 
 } // namespace host

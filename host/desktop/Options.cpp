@@ -9,8 +9,7 @@ namespace {
 
 constexpr int kMaxStartWave = 10000;
 
-template <class T>
-bool parseNumber(const std::string& text, T& out) {
+template <class T> bool parseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end && !text.empty();
@@ -84,11 +83,16 @@ bool takesValue(const std::string& name) {
 }
 
 bool applyFlag(const std::string& name, Options& o) {
-    if (name == "--help" || name == "-h") o.help = true;
-    else if (name == "--headless") o.headless = true;
-    else if (name == "--autoplay") o.autoplay = true;
-    else if (name == "--gallery") o.gallery = true;
-    else return false;
+    if (name == "--help" || name == "-h")
+        o.help = true;
+    else if (name == "--headless")
+        o.headless = true;
+    else if (name == "--autoplay")
+        o.autoplay = true;
+    else if (name == "--gallery")
+        o.gallery = true;
+    else
+        return false;
     return true;
 }
 
@@ -103,8 +107,8 @@ bool checkCombination(const Options& o, std::string& error) {
     }
     for (const ScreenshotRequest& shot : o.screenshots) {
         if (o.frames && shot.frame >= *o.frames) {
-            error = "--screenshot " + std::to_string(shot.frame) + ":" + shot.path + " is past the last frame (" +
-                    std::to_string(*o.frames - 1) + ")";
+            error = "--screenshot " + std::to_string(shot.frame) + ":" + shot.path +
+                    " is past the last frame (" + std::to_string(*o.frames - 1) + ")";
             return false;
         }
     }

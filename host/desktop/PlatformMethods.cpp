@@ -21,14 +21,15 @@ void registerAppMethods(const UrlOpener& opener) {
     // A desktop is never a tablet.
     PlatformRegistry::registerMethod(kAppClassName, "isTablet", "()Z",
                                      [](const PlatformArgs&) { return PlatformValue(false); });
-    PlatformRegistry::registerMethod(kAppClassName, "openURL", "(Ljava/lang/String;)V",
-                                     [opener](const PlatformArgs& args) {
-                                         const std::string* url =
-                                             args.empty() ? nullptr : std::get_if<std::string>(&args[0]);
-                                         if (url) opener.open(*url);
-                                         else std::fprintf(stderr, "openURL: no link given\n");
-                                         return PlatformValue();
-                                     });
+    PlatformRegistry::registerMethod(
+        kAppClassName, "openURL", "(Ljava/lang/String;)V", [opener](const PlatformArgs& args) {
+            const std::string* url = args.empty() ? nullptr : std::get_if<std::string>(&args[0]);
+            if (url)
+                opener.open(*url);
+            else
+                std::fprintf(stderr, "openURL: no link given\n");
+            return PlatformValue();
+        });
 }
 
 } // namespace

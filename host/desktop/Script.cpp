@@ -13,17 +13,18 @@ std::vector<std::string_view> words(std::string_view line) {
     std::vector<std::string_view> out;
     size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r'))
+            ++i;
         size_t j = i;
-        while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
+        while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r')
+            ++j;
         if (j > i) out.push_back(line.substr(i, j - i));
         i = j;
     }
     return out;
 }
 
-template <class T>
-bool number(std::string_view text, T& out) {
+template <class T> bool number(std::string_view text, T& out) {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && ptr == text.data() + text.size();
 }
@@ -35,11 +36,16 @@ struct VerbInfo {
 };
 
 constexpr VerbInfo kVerbs[] = {
-    {"down", ScriptVerb::Down, 2},         {"up", ScriptVerb::Up, 2},
-    {"move", ScriptVerb::Move, 2},         {"tap", ScriptVerb::Down, 2},
-    {"rdown", ScriptVerb::RightDown, 2},   {"rup", ScriptVerb::RightUp, 2},
-    {"key", ScriptVerb::Key, 1},           {"background", ScriptVerb::Background, 0},
-    {"foreground", ScriptVerb::Foreground, 0}, {"resize", ScriptVerb::Resize, 2},
+    {"down", ScriptVerb::Down, 2},
+    {"up", ScriptVerb::Up, 2},
+    {"move", ScriptVerb::Move, 2},
+    {"tap", ScriptVerb::Down, 2},
+    {"rdown", ScriptVerb::RightDown, 2},
+    {"rup", ScriptVerb::RightUp, 2},
+    {"key", ScriptVerb::Key, 1},
+    {"background", ScriptVerb::Background, 0},
+    {"foreground", ScriptVerb::Foreground, 0},
+    {"resize", ScriptVerb::Resize, 2},
     {"quit", ScriptVerb::Quit, 0},
 };
 
@@ -62,12 +68,17 @@ bool Script::parseLine(std::string_view line, int lineNumber, std::string& error
         if (v.name == w[1]) info = &v;
     if (!info) return fail("unknown verb '" + std::string(w[1]) + "'");
     if (int(w.size()) - 2 != info->arguments)
-        return fail("'" + std::string(info->name) + "' takes " + std::to_string(info->arguments) + " argument(s)");
+        return fail("'" + std::string(info->name) + "' takes " + std::to_string(info->arguments) +
+                    " argument(s)");
     event.verb = info->verb;
-    if (info->arguments >= 1 && !number(w[2], event.x)) return fail("'" + std::string(w[2]) + "' is not a number");
-    if (info->arguments >= 2 && !number(w[3], event.y)) return fail("'" + std::string(w[3]) + "' is not a number");
-    if (event.verb == ScriptVerb::Key && (event.x < 0 || event.x > 0xFFFF)) return fail("key code out of range");
-    if (event.verb == ScriptVerb::Resize && (event.x < 1 || event.y < 1 || event.x > 16384 || event.y > 16384))
+    if (info->arguments >= 1 && !number(w[2], event.x))
+        return fail("'" + std::string(w[2]) + "' is not a number");
+    if (info->arguments >= 2 && !number(w[3], event.y))
+        return fail("'" + std::string(w[3]) + "' is not a number");
+    if (event.verb == ScriptVerb::Key && (event.x < 0 || event.x > 0xFFFF))
+        return fail("key code out of range");
+    if (event.verb == ScriptVerb::Resize &&
+        (event.x < 1 || event.y < 1 || event.x > 16384 || event.y > 16384))
         return fail("resize needs a size of at least 1x1");
     list.push_back(event);
     if (info->name == "tap") {

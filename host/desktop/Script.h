@@ -25,10 +25,11 @@ public:
     const std::vector<ScriptEvent>& events() const { return list; }
 
     // Hands over the events of `frame` in order; frames are asked for in increasing order.
-    template <class Fn>
-    void forFrame(unsigned long frame, Fn&& fn) {
-        while (cursor < list.size() && list[cursor].frame < frame) ++cursor;
-        while (cursor < list.size() && list[cursor].frame == frame) fn(list[cursor++]);
+    template <class Fn> void forFrame(unsigned long frame, Fn&& fn) {
+        while (cursor < list.size() && list[cursor].frame < frame)
+            ++cursor;
+        while (cursor < list.size() && list[cursor].frame == frame)
+            fn(list[cursor++]);
     }
 
 private:

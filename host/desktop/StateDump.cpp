@@ -61,10 +61,12 @@ void addAudio(json& root) {
                        {"played", countsByBareName(record.played)}};
     json history = json::array();
     if (record.history)
-        for (const std::string& path : *record.history) history.push_back(bareName(path));
+        for (const std::string& path : *record.history)
+            history.push_back(bareName(path));
     const std::string playing = musicPath(audio);
-    root["music"] = {{"playing", audio.isBackgroundMusicPlaying() && !playing.empty() ? json(bareName(playing))
-                                                                                      : json(nullptr)},
+    root["music"] = {{"playing", audio.isBackgroundMusicPlaying() && !playing.empty()
+                                     ? json(bareName(playing))
+                                     : json(nullptr)},
                      {"volume", audio.getBackgroundMusicVolume()},
                      {"history", history}};
 }
@@ -83,7 +85,8 @@ json storeValue(const engine::UserDefault::Value& value) {
 
 void addStore(json& root) {
     json store = json::object();
-    for (const auto& [key, value] : engine::UserDefault::instance().entries()) store[key] = storeValue(value);
+    for (const auto& [key, value] : engine::UserDefault::instance().entries())
+        store[key] = storeValue(value);
     root["store"] = store;
 }
 

@@ -22,7 +22,8 @@ bool isWebUrl(const std::string& url) {
 Spawner processSpawner() {
     return [](const std::vector<std::string>& args) {
         std::vector<char*> argv;
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         pid_t pid = 0;
         const int rc = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ);

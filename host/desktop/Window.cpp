@@ -13,7 +13,8 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
         return nullptr;
     }
     SDL_SetWindowMinimumSize(w->window, 160, 90);
-    SDL_Renderer* sdl = SDL_CreateRenderer(w->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* sdl =
+        SDL_CreateRenderer(w->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdl) {
         std::fprintf(stderr, "window: no accelerated renderer (%s); drawing in software\n", SDL_GetError());
         sdl = SDL_CreateRenderer(w->window, -1, SDL_RENDERER_SOFTWARE);
@@ -33,7 +34,9 @@ Window::~Window() {
     if (window) SDL_DestroyWindow(window);
 }
 
-bool Window::isFullscreen() const { return SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN; }
+bool Window::isFullscreen() const {
+    return SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
+}
 
 bool Window::toggleFullscreen() {
     const bool next = !isFullscreen();

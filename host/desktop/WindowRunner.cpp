@@ -40,38 +40,60 @@ struct Loop {
         }
         if (k.repeat) return;
         const auto code = (unsigned short)k.keysym.scancode;
-        if (k.type == SDL_KEYDOWN) router.keyDown(code);
-        else router.keyUp(code);
+        if (k.type == SDL_KEYDOWN)
+            router.keyDown(code);
+        else
+            router.keyUp(code);
     }
 
     void windowEvent(const SDL_WindowEvent& w) {
         switch (w.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: resized(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            resized();
+            break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED: router.enterBackground(); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            router.enterBackground();
+            break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_RESTORED: router.enterForeground(); break;
-        default: break;
+        case SDL_WINDOWEVENT_RESTORED:
+            router.enterForeground();
+            break;
+        default:
+            break;
         }
     }
 
     void button(const SDL_MouseButtonEvent& b) {
         const float x = float(b.x), y = float(b.y);
         const bool down = b.type == SDL_MOUSEBUTTONDOWN;
-        if (b.button == SDL_BUTTON_LEFT) down ? router.leftDown(x, y) : router.leftUp(x, y);
-        else if (b.button == SDL_BUTTON_RIGHT) down ? router.rightDown(x, y) : router.rightUp(x, y);
+        if (b.button == SDL_BUTTON_LEFT)
+            down ? router.leftDown(x, y) : router.leftUp(x, y);
+        else if (b.button == SDL_BUTTON_RIGHT)
+            down ? router.rightDown(x, y) : router.rightUp(x, y);
     }
 
     void handle(const SDL_Event& e) {
         switch (e.type) {
-        case SDL_QUIT: router.closeRequested(); break;
-        case SDL_WINDOWEVENT: windowEvent(e.window); break;
+        case SDL_QUIT:
+            router.closeRequested();
+            break;
+        case SDL_WINDOWEVENT:
+            windowEvent(e.window);
+            break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: key(e.key); break;
+        case SDL_KEYUP:
+            key(e.key);
+            break;
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: button(e.button); break;
-        case SDL_MOUSEMOTION: router.pointerMoved(float(e.motion.x), float(e.motion.y)); break;
-        default: break;
+        case SDL_MOUSEBUTTONUP:
+            button(e.button);
+            break;
+        case SDL_MOUSEMOTION:
+            router.pointerMoved(float(e.motion.x), float(e.motion.y));
+            break;
+        default:
+            break;
         }
     }
 };
@@ -116,7 +138,8 @@ RunResult runWindow(const Options& options, Script& script, Window& window) {
         SDL_Event event;
         // In the background nothing moves: wait for events instead of spinning.
         if (router.isInBackground() && SDL_WaitEventTimeout(&event, 100)) loop.handle(event);
-        while (SDL_PollEvent(&event)) loop.handle(event);
+        while (SDL_PollEvent(&event))
+            loop.handle(event);
         input.deliver(f);
         director.step(clock.tick(director.getAnimationInterval()));
         result.frames = f + 1;

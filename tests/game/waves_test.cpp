@@ -330,13 +330,15 @@ TEST_F(WavesTest, PrepareWaveKeepsTheBestWavesAndLetsAReplacedHighScoreBannerCom
     EXPECT_FALSE(PlayLayerProbe::Counters(layer).newHighscoreMsgDone) << "replaced while it grew";
     PlayLayerProbe::Counters(layer).newHighscoreMsgDone = true;
     layer->PrepareWave(10, false);
-    EXPECT_TRUE(PlayLayerProbe::Counters(layer).newHighscoreMsgDone) << "a wave banner is not the high-score one";
+    EXPECT_TRUE(PlayLayerProbe::Counters(layer).newHighscoreMsgDone)
+        << "a wave banner is not the high-score one";
 }
 
 TEST_F(WavesTest, ANewHighScoreIsAnnouncedOnceAndOnlyOnAnIdleBanner) {
     PlayLayerProbe::BannerOf(layer).state = MESSAGE_STATE_IDLE;
     layer->IncreaseScore(500);
-    EXPECT_EQ(PlayLayerProbe::BannerOf(layer).state, MESSAGE_STATE_IDLE) << "a first game (best 0) has no high score to pass";
+    EXPECT_EQ(PlayLayerProbe::BannerOf(layer).state, MESSAGE_STATE_IDLE)
+        << "a first game (best 0) has no high score to pass";
 
     manager()->setBestScore(600);
     layer->ShowMessage("WAVE 2", 1);

@@ -34,11 +34,13 @@ inline std::string writeFixtureSheet(const std::filesystem::path& dir) {
                "}</string><key>sourceSize</key><string>" + size + "</string></dict>";
     };
     std::ofstream plist(dir / "sheet.plist");
-    plist << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>"
-          << frame("quad.png", "{{0,0},{16,16}}", false, "{16,16}")
-          << frame("rot.png", "{{20,0},{16,8}}", true, "{16,8}")
-          << "</dict><key>metadata</key><dict><key>format</key><integer>2</integer><key>size</key>"
-             "<string>{64,32}</string><key>textureFileName</key><string>sheet.png</string></dict></dict></plist>\n";
+    plist
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>"
+        << frame("quad.png", "{{0,0},{16,16}}", false, "{16,16}")
+        << frame("rot.png", "{{20,0},{16,8}}", true, "{16,8}")
+        << "</dict><key>metadata</key><dict><key>format</key><integer>2</integer><key>size</key>"
+           "<string>{64,32}</string><key>textureFileName</key><string>sheet.png</string></dict></dict></"
+           "plist>\n";
     return (dir / "sheet.plist").string();
 }
 

@@ -27,14 +27,16 @@ inline constexpr engine::Color4B kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, k
 // Rows from the top, each pixel RGBA.
 inline engine::Texture2D* makeTexture(int w, int h, std::initializer_list<engine::Color4B> pixels) {
     std::vector<uint8_t> rgba;
-    for (const engine::Color4B& p : pixels) rgba.insert(rgba.end(), {p.r, p.g, p.b, p.a});
+    for (const engine::Color4B& p : pixels)
+        rgba.insert(rgba.end(), {p.r, p.g, p.b, p.a});
     return engine::Texture2D::createWithPixels(w, h, std::move(rgba));
 }
 
 // Channels within 3 of each other (blending rounds differently per path); alpha is not compared.
 inline engine::Texture2D* makeSolid(int n, engine::Color4B c) {
     std::vector<uint8_t> rgba;
-    for (int i = 0; i < n * n; ++i) rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
+    for (int i = 0; i < n * n; ++i)
+        rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
     return engine::Texture2D::createWithPixels(n, n, std::move(rgba));
 }
 
@@ -55,7 +57,7 @@ inline bool nearColor(const engine::Color4B& a, const engine::Color4B& b) {
     return std::abs(a.r - b.r) <= t && std::abs(a.g - b.g) <= t && std::abs(a.b - b.b) <= t;
 }
 
-#define EXPECT_PIXEL(target, x, y, expected)                                                                \
+#define EXPECT_PIXEL(target, x, y, expected)                                                                 \
     EXPECT_PRED2(hosttest::nearColor, (target).pixel(x, y), (expected)) << "at (" << (x) << ", " << (y) << ")"
 
 class HostTest : public ::testing::Test {

@@ -24,7 +24,9 @@ std::string readFile(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-void writeFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+void writeFile(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
 
 class HeadlessRun : public ::testing::Test {
 protected:
@@ -41,12 +43,15 @@ protected:
         std::vector<std::string> all{GF_GRAVEFIELD};
         all.insert(all.end(), args.begin(), args.end());
         std::vector<char*> argv;
-        for (std::string& a : all) argv.push_back(a.data());
+        for (std::string& a : all)
+            argv.push_back(a.data());
         argv.push_back(nullptr);
         posix_spawn_file_actions_t files;
         posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 1, (dir / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&files, 2, (dir / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&files, 1, (dir / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_addopen(&files, 2, (dir / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
         pid_t pid = 0;
         const int rc = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&files);
@@ -98,11 +103,16 @@ TEST_F(HeadlessRun, ScriptedRunIsRepeatable) {
                                   "8 resize 640 480\n9 rdown 5 5\n9 rup 5 5\n");
     for (const char* round : {"1", "2"}) {
         const std::string r = round;
-        const int rc = run({"--gallery", "--headless", "--size", "640x360", "--frames", "12", "--seed", "5",
-                            "--data-dir", (dir / ("data" + r)).string(), "--assets", assets.string(), "--script",
-                            (dir / "script.txt").string(), "--screenshot", "0:" + (dir / ("first" + r + ".png")).string(),
-                            "--screenshot", "11:" + (dir / ("last" + r + ".png")).string(), "--dump-state",
-                            (dir / ("dump" + r + ".json")).string()});
+        const int rc = run({"--gallery",    "--headless",
+                            "--size",       "640x360",
+                            "--frames",     "12",
+                            "--seed",       "5",
+                            "--data-dir",   (dir / ("data" + r)).string(),
+                            "--assets",     assets.string(),
+                            "--script",     (dir / "script.txt").string(),
+                            "--screenshot", "0:" + (dir / ("first" + r + ".png")).string(),
+                            "--screenshot", "11:" + (dir / ("last" + r + ".png")).string(),
+                            "--dump-state", (dir / ("dump" + r + ".json")).string()});
         ASSERT_EQ(rc, 0) << err();
     }
     EXPECT_EQ(readFile(dir / "dump1.json"), readFile(dir / "dump2.json"));
@@ -136,9 +146,9 @@ TEST_F(HeadlessRun, ScriptedRunIsRepeatable) {
 
 TEST_F(HeadlessRun, QuitEndsTheRunAfterItsFrame) {
     writeFile(dir / "script.txt", "3 quit\n");
-    ASSERT_EQ(run({"--headless", "--frames", "100", "--size", "320x180", "--data-dir", (dir / "data").string(),
-                   "--script", (dir / "script.txt").string(), "--screenshot", "50:" + (dir / "late.png").string(),
-                   "--dump-state", (dir / "dump.json").string()}),
+    ASSERT_EQ(run({"--headless", "--frames", "100", "--size", "320x180", "--data-dir",
+                   (dir / "data").string(), "--script", (dir / "script.txt").string(), "--screenshot",
+                   "50:" + (dir / "late.png").string(), "--dump-state", (dir / "dump.json").string()}),
               0)
         << err();
     EXPECT_EQ(dump("dump.json")["frames"], 4);
@@ -155,8 +165,10 @@ TEST_F(HeadlessRun, BadArgumentsAndScriptsExitTwo) {
         {{"--bogus"}, "unknown argument '--bogus'"},
         {{"--headless"}, "--headless needs --frames"},
         {{"--headless", "--frames", "x"}, "bad value for --frames"},
-        {{"--headless", "--frames", "5", "--script", (dir / "bad.txt").string()}, "line 2: unknown verb 'fire'"},
-        {{"--headless", "--frames", "5", "--script", (dir / "missing.txt").string()}, "cannot read the script"},
+        {{"--headless", "--frames", "5", "--script", (dir / "bad.txt").string()},
+         "line 2: unknown verb 'fire'"},
+        {{"--headless", "--frames", "5", "--script", (dir / "missing.txt").string()},
+         "cannot read the script"},
         {{"--headless", "--frames", "5", "--assets", (dir / "nowhere").string()}, "is not a folder"},
     };
     for (const auto& c : cases) {

@@ -16,13 +16,13 @@ TEST(Letterbox, FitsCentresAndMapsBothWays) {
         int offsetX, offsetY, width, height;
         Vec2 window, expectedFrame;
     } cases[] = {
-        {1280, 720, 1.0f, 0, 0, 1280, 720, {0, 0}, {0, 720}},               // same size: y flips
-        {1280, 720, 1.0f, 0, 0, 1280, 720, {100, 620}, {100, 100}},         //
-        {640, 360, 0.5f, 0, 0, 640, 360, {320, 180}, {640, 360}},           // smaller, same aspect
-        {1280, 1024, 1.0f, 0, 152, 1280, 720, {640, 152}, {640, 720}},      // taller: bars top and bottom
-        {1280, 1024, 1.0f, 0, 152, 1280, 720, {10, 1000}, {10, -128}},      // on the lower bar: outside
-        {1920, 720, 1.0f, 320, 0, 1280, 720, {320, 720}, {0, 0}},           // wider: bars left and right
-        {2560, 1600, 2.0f, 0, 80, 2560, 1440, {1280, 800}, {640, 360}},     // larger, taller
+        {1280, 720, 1.0f, 0, 0, 1280, 720, {0, 0}, {0, 720}},           // same size: y flips
+        {1280, 720, 1.0f, 0, 0, 1280, 720, {100, 620}, {100, 100}},     //
+        {640, 360, 0.5f, 0, 0, 640, 360, {320, 180}, {640, 360}},       // smaller, same aspect
+        {1280, 1024, 1.0f, 0, 152, 1280, 720, {640, 152}, {640, 720}},  // taller: bars top and bottom
+        {1280, 1024, 1.0f, 0, 152, 1280, 720, {10, 1000}, {10, -128}},  // on the lower bar: outside
+        {1920, 720, 1.0f, 320, 0, 1280, 720, {320, 720}, {0, 0}},       // wider: bars left and right
+        {2560, 1600, 2.0f, 0, 80, 2560, 1440, {1280, 800}, {640, 360}}, // larger, taller
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));

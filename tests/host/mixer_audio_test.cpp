@@ -23,7 +23,8 @@ std::string writeSilentMp3() {
     std::ofstream out(path, std::ios::binary);
     std::string frame(417, '\0');
     frame[0] = char(0xFF), frame[1] = char(0xFB), frame[2] = char(0x90), frame[3] = char(0x00);
-    for (int i = 0; i < 38; ++i) out << frame;
+    for (int i = 0; i < 38; ++i)
+        out << frame;
     return path;
 }
 
@@ -54,8 +55,10 @@ TEST_F(MixerAudio, LoadsWavMp3AndOgg) {
 
 TEST_F(MixerAudio, AllChannelsBusyDropsTheNewSound) {
     std::vector<unsigned> ids;
-    for (int i = 0; i < SdlMixerAudio::kChannels; ++i) ids.push_back(audio->playEffect(kShot, true));
-    for (unsigned id : ids) EXPECT_NE(id, 0u);
+    for (int i = 0; i < SdlMixerAudio::kChannels; ++i)
+        ids.push_back(audio->playEffect(kShot, true));
+    for (unsigned id : ids)
+        EXPECT_NE(id, 0u);
     EXPECT_EQ(audio->busyChannels(), SdlMixerAudio::kChannels);
     EXPECT_EQ(audio->playEffect(kTap, false), 0u);
 

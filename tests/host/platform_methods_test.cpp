@@ -24,7 +24,8 @@ protected:
         engine::Application::clearQuitRequest();
     }
     void openURL(const std::string& url) {
-        EXPECT_TRUE(PlatformRegistry::callStaticVoidMethod(kAppClassName, "openURL", "(Ljava/lang/String;)V", {url}));
+        EXPECT_TRUE(
+            PlatformRegistry::callStaticVoidMethod(kAppClassName, "openURL", "(Ljava/lang/String;)V", {url}));
     }
     std::vector<std::vector<std::string>> spawned;
 };
@@ -33,8 +34,8 @@ protected:
 
 TEST_F(PlatformMethods, OpensWebLinksWithAnArgumentVector) {
     // Shell characters stay inside the one argument: no shell ever sees them.
-    for (const std::string url : {"http://example.com/", "https://example.com/a?b=1&c=$(rm -rf ~);x",
-                                  "HTTPS://EXAMPLE.COM"}) {
+    for (const std::string url :
+         {"http://example.com/", "https://example.com/a?b=1&c=$(rm -rf ~);x", "HTTPS://EXAMPLE.COM"}) {
         spawned.clear();
         openURL(url);
         ASSERT_EQ(spawned.size(), 1u) << url;
@@ -43,12 +44,14 @@ TEST_F(PlatformMethods, OpensWebLinksWithAnArgumentVector) {
 }
 
 TEST_F(PlatformMethods, RefusesEverythingButWebLinks) {
-    for (const std::string url : {"file:///etc/passwd", "javascript:alert(1)", "ftp://example.com", "mailto:a@b",
-                                  "http:/example.com", "http://", "", "-h", "/usr/bin/xterm",
-                                  " https://example.com"})
+    for (const std::string url :
+         {"file:///etc/passwd", "javascript:alert(1)", "ftp://example.com", "mailto:a@b", "http:/example.com",
+          "http://", "", "-h", "/usr/bin/xterm", " https://example.com"})
         openURL(url);
-    EXPECT_TRUE(PlatformRegistry::callStaticVoidMethod(kAppClassName, "openURL", "(Ljava/lang/String;)V", {}));
-    EXPECT_TRUE(PlatformRegistry::callStaticVoidMethod(kAppClassName, "openURL", "(Ljava/lang/String;)V", {7}));
+    EXPECT_TRUE(
+        PlatformRegistry::callStaticVoidMethod(kAppClassName, "openURL", "(Ljava/lang/String;)V", {}));
+    EXPECT_TRUE(
+        PlatformRegistry::callStaticVoidMethod(kAppClassName, "openURL", "(Ljava/lang/String;)V", {7}));
     EXPECT_TRUE(spawned.empty());
 }
 

@@ -36,7 +36,9 @@ void addRect(DrawList& list, float x0, float y0, float x1, float y1, const Color
 void addTexturedRect(DrawList& list, const engine::Texture2D* texture, BlendMode blend, float x0, float y0,
                      float x1, float y1, Color4B tint = kWhite, float u0 = 0, float v0 = 0, float u1 = 1,
                      float v1 = 1) {
-    const DrawVertex quad[4] = {{{x0, y0}, tint, u0, v1}, {{x1, y0}, tint, u1, v1}, {{x1, y1}, tint, u1, v0},
+    const DrawVertex quad[4] = {{{x0, y0}, tint, u0, v1},
+                                {{x1, y0}, tint, u1, v1},
+                                {{x1, y1}, tint, u1, v0},
                                 {{x0, y1}, tint, u0, v0}};
     list.addQuad(texture, blend, quad);
 }
@@ -73,11 +75,11 @@ TEST_F(Renderer, DrawsTheListLetterboxedWithYUp) {
     auto out = target(400, 300);
     out->getRenderer().render(list, {200, 100});
 
-    EXPECT_PIXEL(*out, 200, 20, kBlack);            // upper bar
-    EXPECT_PIXEL(*out, 200, 290, kBlack);           // lower bar
-    EXPECT_PIXEL(*out, 40, 210, kRed);              // frame (20, 20)
+    EXPECT_PIXEL(*out, 200, 20, kBlack);  // upper bar
+    EXPECT_PIXEL(*out, 200, 290, kBlack); // lower bar
+    EXPECT_PIXEL(*out, 40, 210, kRed);    // frame (20, 20)
     EXPECT_PIXEL(*out, 80, 210, (Color4B{127, 0, 128, 255}));
-    EXPECT_PIXEL(*out, 220, 110, kRed);             // the texture's top row is the quad's top
+    EXPECT_PIXEL(*out, 220, 110, kRed); // the texture's top row is the quad's top
     EXPECT_PIXEL(*out, 260, 110, kGreen);
     EXPECT_PIXEL(*out, 220, 150, (Color4B{0, 0, 128, 255})); // blue, tinted
     EXPECT_PIXEL(*out, 260, 150, (Color4B{255, 255, 128, 255}));

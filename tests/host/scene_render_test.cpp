@@ -77,7 +77,9 @@ public:
         node->color = color;
         return node;
     }
-    void draw(engine::DrawList& list) override { list.addSolidPolygon(points.data(), int(points.size()), color); }
+    void draw(engine::DrawList& list) override {
+        list.addSolidPolygon(points.data(), int(points.size()), color);
+    }
 
 private:
     std::vector<Vec2> points;

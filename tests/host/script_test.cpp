@@ -32,12 +32,12 @@ TEST(Script, ParsesEveryVerbInFrameOrder) {
         int x, y, line;
     };
     const Expect expected[] = {
-        {3, ScriptVerb::Move, -4, 5, 4},         {10, ScriptVerb::Down, 100, 200, 2},
-        {11, ScriptVerb::Up, 100, 200, 2},       {11, ScriptVerb::Down, 1, 2, 5},
-        {12, ScriptVerb::Up, 1, 2, 6},           {12, ScriptVerb::RightDown, 7, 8, 7},
-        {12, ScriptVerb::RightUp, 7, 8, 8},      {13, ScriptVerb::Key, 41, 0, 9},
-        {14, ScriptVerb::Background, 0, 0, 10},  {15, ScriptVerb::Foreground, 0, 0, 11},
-        {16, ScriptVerb::Resize, 640, 480, 12},  {17, ScriptVerb::Quit, 0, 0, 13},
+        {3, ScriptVerb::Move, -4, 5, 4},        {10, ScriptVerb::Down, 100, 200, 2},
+        {11, ScriptVerb::Up, 100, 200, 2},      {11, ScriptVerb::Down, 1, 2, 5},
+        {12, ScriptVerb::Up, 1, 2, 6},          {12, ScriptVerb::RightDown, 7, 8, 7},
+        {12, ScriptVerb::RightUp, 7, 8, 8},     {13, ScriptVerb::Key, 41, 0, 9},
+        {14, ScriptVerb::Background, 0, 0, 10}, {15, ScriptVerb::Foreground, 0, 0, 11},
+        {16, ScriptVerb::Resize, 640, 480, 12}, {17, ScriptVerb::Quit, 0, 0, 13},
     };
     for (size_t i = 0; i < e.size(); ++i) {
         SCOPED_TRACE(i);
@@ -54,7 +54,8 @@ TEST(Script, HandsOutEachFrameOnce) {
     std::string error;
     ASSERT_TRUE(script.parse("2 tap 1 1\n5 quit\n", error));
     std::vector<unsigned long> seen;
-    for (unsigned long f = 0; f < 8; ++f) script.forFrame(f, [&](const ScriptEvent& e) { seen.push_back(e.frame); });
+    for (unsigned long f = 0; f < 8; ++f)
+        script.forFrame(f, [&](const ScriptEvent& e) { seen.push_back(e.frame); });
     EXPECT_EQ(seen, (std::vector<unsigned long>{2, 3, 5}));
 }
 

@@ -68,8 +68,10 @@ void ContactSheet::previousPage() {
 }
 
 void ContactSheet::touchEnded(engine::Touch* touch) {
-    if (touch->getLocation().x >= engine::Director::instance().getFrameSize().width / 2) nextPage();
-    else previousPage();
+    if (touch->getLocation().x >= engine::Director::instance().getFrameSize().width / 2)
+        nextPage();
+    else
+        previousPage();
 }
 
 void ContactSheet::showPage() {
@@ -80,20 +82,23 @@ void ContactSheet::showPage() {
     }
     const Page& p = pages[size_t(page)];
     const SheetFrames& sheet = sheets[p.sheet];
-    addHeader(sheet.plist + "   page " + std::to_string(page + 1) + "/" + std::to_string(pageCount()) + "   " +
-              std::to_string(sheet.frames.size()) + " frames");
-    for (size_t i = 0; i < p.count; ++i) addCell(sheet.frames[p.first + i], int(i));
+    addHeader(sheet.plist + "   page " + std::to_string(page + 1) + "/" + std::to_string(pageCount()) +
+              "   " + std::to_string(sheet.frames.size()) + " frames");
+    for (size_t i = 0; i < p.count; ++i)
+        addCell(sheet.frames[p.first + i], int(i));
 }
 
 void ContactSheet::addHeader(const std::string& text) {
     const Size frame = engine::Director::instance().getFrameSize();
-    addLabel(text, Vec2(frame.width / 2, frame.height - grid.header / 2), grid.header * 0.6f, frame.width - 8);
+    addLabel(text, Vec2(frame.width / 2, frame.height - grid.header / 2), grid.header * 0.6f,
+             frame.width - 8);
 }
 
 void ContactSheet::addCell(const std::string& frameName, int index) {
     const Size frame = engine::Director::instance().getFrameSize();
     const int column = index % grid.columns, row = index / grid.columns;
-    const Vec2 origin(float(column) * grid.cellWidth, frame.height - grid.header - float(row + 1) * grid.cellHeight);
+    const Vec2 origin(float(column) * grid.cellWidth,
+                      frame.height - grid.header - float(row + 1) * grid.cellHeight);
     auto* background = SolidRect::create(Size(grid.cellWidth - kPad, grid.cellHeight - kPad), kCell);
     background->setPosition(origin + Vec2(kPad / 2, kPad / 2));
     addChild(background);
@@ -103,7 +108,8 @@ void ContactSheet::addCell(const std::string& frameName, int index) {
     if (engine::SpriteFrame* sf = engine::SpriteFrameCache::instance().findSpriteFrame(frameName)) {
         auto* sprite = engine::Sprite::createWithSpriteFrame(sf);
         const Size s = sprite->getContentSize();
-        if (s.width > 0 && s.height > 0) sprite->setScale(std::min({1.0f, box.width / s.width, box.height / s.height}));
+        if (s.width > 0 && s.height > 0)
+            sprite->setScale(std::min({1.0f, box.width / s.width, box.height / s.height}));
         sprite->setAnchorPoint(Vec2(0.5f, 0.5f));
         sprite->setPosition(origin + Vec2(grid.cellWidth / 2, labelBand + kPad + box.height / 2));
         addChild(sprite);

@@ -12,7 +12,8 @@ namespace host {
 class ContactSheet : public engine::Layer {
 public:
     // `font` empty: no names shown.
-    static ContactSheet* create(std::vector<SheetFrames> sheets, const std::string& font, const std::string& folder);
+    static ContactSheet* create(std::vector<SheetFrames> sheets, const std::string& font,
+                                const std::string& folder);
 
     void nextPage();
     void previousPage();

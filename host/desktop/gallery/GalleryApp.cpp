@@ -28,7 +28,8 @@ bool GalleryApp::applicationDidFinishLaunching() {
 
     const std::string folder = files.getResourceRoot() + "/desktop/graphics";
     std::vector<SheetFrames> sheets = findSheets(folder);
-    for (const SheetFrames& s : sheets) engine::SpriteFrameCache::instance().addSpriteFramesWithFile(s.plist);
+    for (const SheetFrames& s : sheets)
+        engine::SpriteFrameCache::instance().addSpriteFramesWithFile(s.plist);
     const std::string font = files.isFileExist(files.fullPathForFilename("font.fnt")) ? "font.fnt" : "";
 
     sheet = ContactSheet::create(std::move(sheets), font, folder);
@@ -39,13 +40,19 @@ bool GalleryApp::applicationDidFinishLaunching() {
     return true;
 }
 
-void GalleryApp::applicationDidEnterBackground() { engine::Director::instance().stopAnimation(); }
-void GalleryApp::applicationWillEnterForeground() { engine::Director::instance().startAnimation(); }
+void GalleryApp::applicationDidEnterBackground() {
+    engine::Director::instance().stopAnimation();
+}
+void GalleryApp::applicationWillEnterForeground() {
+    engine::Director::instance().startAnimation();
+}
 
 void GalleryApp::onKeyDown(unsigned short key) {
     if (!sheet) return;
-    if (key == kKeyRight || key == kKeyDown || key == kKeyPageDown || key == kKeySpace) sheet->nextPage();
-    else if (key == kKeyLeft || key == kKeyUp || key == kKeyPageUp) sheet->previousPage();
+    if (key == kKeyRight || key == kKeyDown || key == kKeyPageDown || key == kKeySpace)
+        sheet->nextPage();
+    else if (key == kKeyLeft || key == kKeyUp || key == kKeyPageUp)
+        sheet->previousPage();
 }
 
 } // namespace host
