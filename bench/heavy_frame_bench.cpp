@@ -1,0 +1,265 @@
+// BM_HeavyFrame: one frame of the game scene at its busiest, headless: the director's step (actions, every
+// scheduled update: pooled objects, the player, the play layer's collisions, Think, banner and HUD; then
+// the draw list) with no pixel filling.
+//
+// The scene: wave 30 (20 zombies alive is its cap, so every zombie channel is capped and waits), 20
+// walkers spread over all 11 depth layers, 10 severed heads, 300 blood objects (240 drops, 30 streaks,
+// 30 long streaks), 4 body explosions and 5 pellets in flight above the horde. The items' channels are
+// emptied so that nothing else joins.
+//
+// Steady: objects retire inside the timed frames as they do in play (faded, landed, off screen), and
+// between frames, outside the timed and counted region, the scene is topped up to its counts at the spots
+// a kill would put them, and zombies that came near the player walk in again from the right. After a
+// warm-up every pool is at working size and the blood's mix of flying, lying and fading is settled, so a
+// timed frame is a representative steady frame; creation (which in play comes with a kill) is not in it.
+#include "alloc_counter.h"
+
+#include "Common/Geometry.h"
+#include "Game/app/GameApp.h"
+#include "Game/app/GameManager.h"
+#include "Game/app/StartNewGame.h"
+#include "Game/effects/Blood.h"
+#include "Game/effects/BodyExplode.h"
+#include "Game/objects/Bullet.h"
+#include "Game/objects/ObjectSupport.h"
+#include "Game/objects/Player.h"
+#include "Game/objects/Zombie.h"
+#include "Game/objects/ZombieHead.h"
+#include "Game/play/PlayLayer.h"
+#include "engine/Engine.h"
+#include "tests/game/PlayLayerProbe.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr float kDt = 1.0f / 60;
+constexpr int kWave = 30;
+constexpr int kZombies = 20, kHeads = 10, kDrops = 240, kStreaks = 30, kLongStreaks = 30;
+constexpr int kBodyExplodes = 4, kPellets = 5;
+constexpr int kWarmUpFrames = 900; // 15 s: every pool at working size, the blood's ages settled
+
+// Sound belongs to the platform: the frame makes its calls, and here they cost nothing (the null backend
+// records them, which is the tests' business).
+class SilentAudio : public engine::AudioEngine {
+public:
+    void preloadEffect(const std::string&) override {}
+    unsigned playEffect(const std::string&, bool) override { return 0; }
+    void stopEffect(unsigned) override {}
+    void pauseAllEffects() override {}
+    void resumeAllEffects() override {}
+    void stopAllEffects() override {}
+    void playBackgroundMusic(const std::string&, bool) override {}
+    void stopBackgroundMusic(bool) override {}
+    void pauseBackgroundMusic() override {}
+    void resumeBackgroundMusic() override {}
+    bool isBackgroundMusicPlaying() const override { return false; }
+    void setBackgroundMusicVolume(float) override {}
+    float getBackgroundMusicVolume() const override { return 1; }
+};
+
+// The game launched as the game tests launch it: generated assets, a store in a temp folder, tutorials
+// done, but silent; then a new game on stage 1 starting at kWave.
+class HeadlessGame {
+public:
+    bool Launch(std::string& error) {
+        char pattern[] = "/tmp/gf-bench-XXXXXX";
+        if (!mkdtemp(pattern)) return Fail(error, "no temp folder");
+        dataDir = pattern;
+        engine::UserDefault::destroyInstance();
+        engine::UserDefault::setStoreFile((dataDir / "UserDefault.sqlite").string());
+        engine::FileUtils::instance().setResourceRoot(GF_RESOURCE_DIR);
+        engine::FileUtils::instance().setSearchPaths({});
+        engine::AudioEngine::install(std::make_unique<SilentAudio>());
+        engine::Director::instance().setFrameSize(engine::Size(1280, 720));
+        engine::Application::setLaunchSeedOverride(1234);
+        app = std::make_unique<GameApp>();
+        app->applicationDidFinishLaunching();
+        Step(2); // the loading picture, then loading
+        GameManager* manager = GameManager::Instance();
+        if (!manager || !manager->GetPlayLayer()) return Fail(error, "no play layer; build the assets");
+        manager->setTutorialDone(true);
+        manager->setTutorialGrenadeDone(true);
+        layer = manager->GetPlayLayer();
+        layer->SetFirstWaveOfNextGame(kWave);
+        if (!StartNewGame(1)) return Fail(error, "no game");
+        Step(1);
+        if (!layer->View().player) return Fail(error, "no player");
+        return true;
+    }
+    ~HeadlessGame() {
+        app.reset();
+        engine::UserDefault::destroyInstance();
+        std::error_code ignored;
+        if (!dataDir.empty()) std::filesystem::remove_all(dataDir, ignored);
+    }
+    static void Step(int frames) {
+        for (int i = 0; i < frames; ++i)
+            engine::Director::instance().step(kDt);
+    }
+
+    PlayLayer* layer = nullptr;
+
+private:
+    static bool Fail(std::string& error, const char* why) {
+        error = why;
+        return false;
+    }
+    std::filesystem::path dataDir;
+    std::unique_ptr<GameApp> app;
+};
+
+template <class T> int Active(PlayLayer* layer) {
+    return CountObjects(layer->View().pools.Get<T>().activeList);
+}
+
+// Keeps the scene at its counts; everything here runs between the measured frames.
+class HeavyScene {
+public:
+    explicit HeavyScene(PlayLayer* l) : layer(l) {}
+
+    void Quieten() {
+        WaveSchedule& s = PlayLayerProbe::Schedule(layer);
+        s.lifeOrAmmo.count = s.bonusPoints.count = s.grenade.count = 0;
+        PlayLayerProbe::HouseAdDelay(layer) = 0;
+    }
+
+    // Every kind back to its count; `perKind` caps how many of a kind come in one go, so that the ages of
+    // short-lived kinds spread out instead of retiring together.
+    void TopUp(int perKind = 3) {
+        const float w = DesignWidth();
+        for (int n = Active<Zombie>(layer); n < kZombies; ++n)
+            NewZombie(n, RangeRandom(0.45f * w, w));
+        WalkInAgain();
+        for (int n = Active<ZombieHead>(layer), k = 0; n < kHeads && k < perKind; ++n, ++k)
+            NewHead();
+        for (int n = Active<BloodDrop>(layer), k = 0; n < kDrops && k < perKind; ++n, ++k)
+            NewBlood(&PlayLayer::CreateBloodDrop, RangeRandom(0.0f, 180.0f));
+        for (int n = Active<BloodStreak>(layer), k = 0; n < kStreaks && k < perKind; ++n, ++k) {
+            const Spot s = NearZombie();
+            layer->CreateBloodStreak(s.x, s.y, RangeRandom(0.0f, 360.0f), RangeRandom(1.0f, 3.0f));
+        }
+        for (int n = Active<BloodStreak2>(layer), k = 0; n < kLongStreaks && k < perKind; ++n, ++k)
+            NewBlood(&PlayLayer::CreateBloodStreak2, RandomNegate() ? RangeRandom(-6.0f, 6.0f) : 180);
+        for (int n = Active<ZombieExplode>(layer), k = 0; n < kBodyExplodes && k < perKind; ++n, ++k)
+            NewBodyExplode(n);
+        // A shot's pellets come together.
+        for (int n = Active<Bullet>(layer); n < kPellets; ++n)
+            NewPellet();
+    }
+
+    int Objects() const {
+        return Active<Zombie>(layer) + Active<ZombieHead>(layer) + Active<BloodDrop>(layer) +
+               Active<BloodStreak>(layer) + Active<BloodStreak2>(layer) + Active<ZombieExplode>(layer) +
+               Active<Bullet>(layer);
+    }
+
+private:
+    struct Spot {
+        float x, y, ground;
+        int layer;
+        EZombieType type;
+    };
+
+    // The chest of a zombie of the horde, and where its blood lands.
+    Spot NearZombie() {
+        const int count = Active<Zombie>(layer);
+        auto it = layer->View().pools.Get<Zombie>().activeList.GetHead();
+        for (int i = RangeRandom(0, count - 1); i > 0 && it->next; --i)
+            it = it->next;
+        Zombie* z = it->value;
+        const float r = 20 * Wu();
+        return {z->GetPositionX() + RangeRandom(-r, r), z->GetPositionY() + RangeRandom(-r, r),
+                z->GetOnGroundPositionY() - 0.6f * z->GetHalfSizeY(), z->layer, z->zombieType};
+    }
+
+    void NewZombie(int n, float x) {
+        Zombie* z = layer->CreateZombieWalking(EZombieType(n % kZombieTypeCount), n % 11);
+        z->SetSpeedLevel(1 + n % 4);
+        z->SetPositionX(x);
+    }
+
+    // Before one reaches the pellets' path or the player, it comes in again from the right.
+    void WalkInAgain() {
+        const float w = DesignWidth();
+        for (auto it = layer->View().pools.Get<Zombie>().activeList.GetHead(); it; it = it->next)
+            if (it->value->GetPositionX() < 0.4f * w) it->value->SetPositionX(w + it->value->GetHalfSizeX());
+    }
+
+    // Cut off as a kill cuts it, steeply up; forward only, so that none rolls back into the pellets' path.
+    void NewHead() {
+        const Spot s = NearZombie();
+        const float a = DegreesToRadians(float(RangeRandom(60, 85)));
+        layer->CreateZombieHead(s.x, s.y + 64 * Wu(), 0, {std::cos(a), std::sin(a)}, s.type, s.layer);
+    }
+
+    template <class T> void NewBlood(T* (PlayLayer::*create)(float, float, float, float), float angle) {
+        const Spot s = NearZombie();
+        (layer->*create)(s.x, s.y, angle, s.ground);
+    }
+
+    void NewBodyExplode(int n) {
+        const Spot s = NearZombie();
+        using Create = ZombieExplode* (PlayLayer::*)(float, float, float, EZombieType, int);
+        constexpr Create kinds[] = {&PlayLayer::CreateZombieExplode, &PlayLayer::CreateZombieExplode2,
+                                    &PlayLayer::CreateZombieExplode3};
+        (layer->*kinds[n % 3])(s.x, s.y, 0, s.type, s.layer);
+    }
+
+    // From the muzzle, over the horde's heads: the pellets are tested against everything and hit nothing.
+    void NewPellet() {
+        const Player* p = layer->View().player;
+        engine::Vec2 muzzle = RotateAbout(p->muzzleOffset, p->handsPivot, p->handsAngle);
+        muzzle = RotateAbout(muzzle, p->bodyPivot, p->bodyAngle) + p->bodyOffset + p->position;
+        Bullet* pellet = layer->CreateBullet(muzzle.x, muzzle.y);
+        pellet->SetDirection(RangeRandom(60.0f, 75.0f));
+        pellet->origin = muzzle;
+    }
+
+    PlayLayer* layer;
+};
+
+void BM_HeavyFrame(benchmark::State& state) {
+    std::string error;
+    auto game = std::make_unique<HeadlessGame>();
+    if (!game->Launch(error)) return state.SkipWithError(error.c_str());
+    PlayLayer* layer = game->layer;
+    HeavyScene scene(layer);
+    scene.Quieten();
+    scene.TopUp(kDrops);
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        scene.TopUp();
+        HeadlessGame::Step(1);
+    }
+    engine::Director& director = engine::Director::instance();
+    uint64_t allocations = 0, allocatingFrames = 0, objects = 0;
+    for (auto _ : state) {
+        scene.TopUp();
+        objects += uint64_t(scene.Objects());
+        const uint64_t before = benchsupport::allocationCount();
+        const auto start = std::chrono::steady_clock::now();
+        director.step(kDt);
+        const auto end = std::chrono::steady_clock::now();
+        const uint64_t made = benchsupport::allocationCount() - before;
+        allocations += made;
+        allocatingFrames += made > 0;
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    const double frames = double(state.iterations());
+    state.counters["allocs_per_frame"] = double(allocations) / frames;
+    state.counters["allocating_frames"] = double(allocatingFrames);
+    state.counters["objects"] = double(objects) / frames; // in play at the start of a frame
+    // A hit would mean kills, texts and spikes: not the frame meant here.
+    if (layer->View().counters.score != 0 || layer->View().player->IsDead())
+        state.SkipWithError("something was hit; the scene is not the steady one");
+}
+BENCHMARK(BM_HeavyFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
