@@ -1,7 +1,9 @@
 #pragma once
 // Doubly linked list of the pools. An iterator is a handle to one node; inserting after it and removing it
-// take constant time. The list never owns the values. Removed nodes are kept on a per-list spare chain and
-// handed out again, so a pool that has reached its working size allocates nothing.
+// take constant time. The list never owns the values. Removed nodes go to a spare chain shared by every
+// list of the same type and are handed out again: a pool moves its objects between its active and free
+// lists, so once it has reached its working size no move allocates, however the objects are split between
+// the two. Lists are used from one thread.
 
 template <class T> class List {
 public:
@@ -15,10 +17,7 @@ public:
     List() = default;
     List(const List&) = delete;
     List& operator=(const List&) = delete;
-    ~List() {
-        FreeChain(head);
-        FreeChain(spare);
-    }
+    ~List() { FreeChain(head); }
 
     // With a node: the new node goes right after it. With null: the list must be empty.
     Iterator AddAfter(Iterator it, const T& value) {
@@ -50,8 +49,8 @@ public:
         else
             tail = it->prev;
         T value = it->value;
-        it->next = spare;
-        spare = it;
+        it->next = spares.head;
+        spares.head = it;
         return value;
     }
 
@@ -60,10 +59,19 @@ public:
     bool IsEmpty() const { return head == nullptr; }
 
 private:
+    // Every list of this type's spare nodes; freed at exit.
+    struct Spares {
+        Node* head = nullptr;
+        ~Spares() {
+            FreeChain(head);
+            head = nullptr;
+        }
+    };
+
     Node* NewNode(const T& value) {
-        Node* node = spare;
+        Node* node = spares.head;
         if (node) {
-            spare = node->next;
+            spares.head = node->next;
             *node = Node{nullptr, nullptr, value};
         } else {
             node = new Node{nullptr, nullptr, value};
@@ -79,7 +87,7 @@ private:
         }
     }
 
+    static inline Spares spares;
     Node* head = nullptr;
     Node* tail = nullptr;
-    Node* spare = nullptr;
 };

@@ -112,4 +112,35 @@ TEST(List, RemovedNodesAreReusedAndTheListStaysUsable) {
     EXPECT_EQ(Forward(list), (std::vector<int>{1}));
 }
 
+// A pool's objects go back and forth between its active and its free list: the node one list gives up is
+// the one the other takes next, so the moves need no new nodes whichever list holds more.
+TEST(List, ListsOfOneTypeShareTheirSpareNodes) {
+    IntList active, free;
+    auto nodes = Fill(active, 3);
+    EXPECT_EQ(free.AddBack(active.Remove(nodes[1])), nodes[1]);
+    EXPECT_EQ(free.AddBack(active.Remove(nodes[0])), nodes[0]);
+    IntList::Iterator back = free.GetHead();
+    EXPECT_EQ(active.AddAfter(active.GetHead(), free.Remove(back)), back);
+    EXPECT_EQ(Forward(active), (std::vector<int>{2, 1}));
+    EXPECT_EQ(Backward(active), (std::vector<int>{2, 1}));
+    EXPECT_EQ(Forward(free), (std::vector<int>{0}));
+    EXPECT_EQ(free.GetHead(), free.GetTail());
+}
+
+// Nodes a list gave up stay usable after it is gone, and a list's own nodes go with it.
+TEST(List, SpareNodesOutliveTheListThatGaveThemUp) {
+    IntList::Iterator given = nullptr;
+    {
+        IntList gone;
+        auto nodes = Fill(gone, 3);
+        given = nodes[2];
+        gone.Remove(given);
+    }
+    IntList list;
+    EXPECT_EQ(list.AddBack(&values[3]), given);
+    Fill(list, 2);
+    EXPECT_EQ(Forward(list), (std::vector<int>{3, 0, 1}));
+    EXPECT_EQ(Backward(list), (std::vector<int>{3, 0, 1}));
+}
+
 } // namespace
