@@ -8,8 +8,9 @@
 // emptied so that nothing else joins.
 //
 // Steady: objects retire inside the timed frames as they do in play (faded, landed, off screen), and
-// between frames, outside the timed and counted region, the scene is topped up to its counts at the spots
-// a kill would put them, and zombies that came near the player walk in again from the right. After a
+// between frames, outside the timed and counted region, the scene is topped up to its counts, a few of a
+// kind at a time (so short-lived kinds do not retire in step) and where a kill would put them; zombies that
+// came near the player walk in again from the right. The pellets fly over everything and hit nothing. After a
 // warm-up every pool is at working size and the blood's mix of flying, lying and fading is settled, so a
 // timed frame is a representative steady frame; creation (which in play comes with a kill) is not in it.
 #include "alloc_counter.h"
