@@ -67,7 +67,7 @@ void GameApp::applicationQuitRequested() {
 }
 
 void GameApp::OnApplicationQuit() {
-    GameManager::Instance()->SaveUserDefault(true);
+    GameManager::Instance()->SaveUserDefault(true, "quit");
 }
 
 void GameApp::QuitApplication() {

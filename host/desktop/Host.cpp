@@ -38,17 +38,21 @@ void setUpStore(const Options& options) {
     const std::string dir = resolveDataDir(options.dataDir);
     std::string error;
     // Without the folder the store opens in memory and says so itself.
-    if (!ensureDirectory(dir, error)) std::fprintf(stderr, "gravefield: cannot create %s: %s\n", dir.c_str(), error.c_str());
+    if (!ensureDirectory(dir, error))
+        std::fprintf(stderr, "gravefield: cannot create %s: %s\n", dir.c_str(), error.c_str());
     engine::UserDefault::setStoreFile(dir + "/UserDefault.sqlite");
 }
 
 void setUpEngine(const Options& options) {
-    engine::FileUtils::instance().setResourceRoot(options.assetsDir.empty() ? GF_RESOURCE_DIR : options.assetsDir);
+    engine::FileUtils::instance().setResourceRoot(options.assetsDir.empty() ? GF_RESOURCE_DIR
+                                                                            : options.assetsDir);
     if (options.seed) engine::Application::setLaunchSeedOverride(*options.seed);
     registerPlatformMethods();
     LocalGameServices::registerMethods(kAppClassName, !options.headless);
-    if (options.headless) engine::AudioEngine::install(std::make_unique<engine::NullAudioEngine>());
-    else engine::AudioEngine::install(engine::SdlMixerAudio::openOrNull());
+    if (options.headless)
+        engine::AudioEngine::install(std::make_unique<engine::NullAudioEngine>());
+    else
+        engine::AudioEngine::install(engine::SdlMixerAudio::openOrNull());
     engine::Director::instance().setFrameSize(engine::Size(float(options.width), float(options.height)));
 }
 
@@ -86,6 +90,7 @@ int run(const Options& options, Script& script) {
     app->applicationDidFinishLaunching();
     if (options.startStage && !options.gallery)
         scheduleStageStart(*options.startStage, options.startWave.value_or(1));
+    if (options.continueGame && !options.gallery) scheduleContinue();
     if (options.autoplay && !options.gallery)
         setAutoplayDriver(autoplay::MakeAutoplayDriver(engine::Application::getLaunchSeed()));
     RunResult result = options.headless ? runHeadless(options, script) : runWindow(options, script, *window);

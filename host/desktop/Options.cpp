@@ -9,8 +9,7 @@ namespace {
 
 constexpr int kMaxStartWave = 10000;
 
-template <class T>
-bool parseNumber(const std::string& text, T& out) {
+template <class T> bool parseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end && !text.empty();
@@ -84,11 +83,18 @@ bool takesValue(const std::string& name) {
 }
 
 bool applyFlag(const std::string& name, Options& o) {
-    if (name == "--help" || name == "-h") o.help = true;
-    else if (name == "--headless") o.headless = true;
-    else if (name == "--autoplay") o.autoplay = true;
-    else if (name == "--gallery") o.gallery = true;
-    else return false;
+    if (name == "--help" || name == "-h")
+        o.help = true;
+    else if (name == "--headless")
+        o.headless = true;
+    else if (name == "--autoplay")
+        o.autoplay = true;
+    else if (name == "--gallery")
+        o.gallery = true;
+    else if (name == "--continue")
+        o.continueGame = true;
+    else
+        return false;
     return true;
 }
 
@@ -101,10 +107,14 @@ bool checkCombination(const Options& o, std::string& error) {
         error = "--start-wave needs --start-stage N";
         return false;
     }
+    if (o.continueGame && o.startStage) {
+        error = "--continue and --start-stage are two ways into a game: give one";
+        return false;
+    }
     for (const ScreenshotRequest& shot : o.screenshots) {
         if (o.frames && shot.frame >= *o.frames) {
-            error = "--screenshot " + std::to_string(shot.frame) + ":" + shot.path + " is past the last frame (" +
-                    std::to_string(*o.frames - 1) + ")";
+            error = "--screenshot " + std::to_string(shot.frame) + ":" + shot.path +
+                    " is past the last frame (" + std::to_string(*o.frames - 1) + ")";
             return false;
         }
     }
@@ -162,6 +172,8 @@ const char* usageText() {
            "  --autoplay            play through touches only, as a person would\n"
            "  --start-stage N       start a new game on stage N (1-3) right after loading\n"
            "  --start-wave W        with --start-stage: that game begins at wave W (1-10000)\n"
+           "  --continue            continue the saved game right after loading, as the main menu's YES\n"
+           "                        does (nothing to continue: a notice, and the menus)\n"
            "  --trace FILE          write the game's events to FILE, one JSON object a line\n"
            "  --gallery             show every frame of every sprite sheet instead of the game\n"
            "  --help                this text\n"
