@@ -3,6 +3,7 @@
 #include "Common/AppConfig.h"
 #include "Game/app/GameManager.h"
 #include "Game/app/PlatformClasses.h"
+#include "Game/play/PlayLayer.h"
 #include "engine/core/Director.h"
 #include "engine/platform/PlatformRegistry.h"
 #include "engine/resources/FileUtils.h"
@@ -67,7 +68,9 @@ void GameApp::applicationQuitRequested() {
 }
 
 void GameApp::OnApplicationQuit() {
-    GameManager::Instance()->SaveUserDefault(true, "quit");
+    GameManager* manager = GameManager::Instance();
+    if (PlayLayer* layer = manager->GetPlayLayer()) layer->OnApplicationQuit();
+    manager->SaveUserDefault(true, "quit");
 }
 
 void GameApp::QuitApplication() {

@@ -117,6 +117,8 @@ public:
     void PrepareResumeGame();
     // The tap that ends the game-over screen: the best score, leaderboards, achievements, no saved game.
     void GameOver();
+    // Before the app's last save: a game whose player died is over, even without its game-over tap.
+    void OnApplicationQuit();
     // For the kill handlers, after they count into the lifetime totals: the music check after headshot,
     // legshot and (once track 5 is unlocked) bombie and falling kills, the stage check after throwing kills.
     void CheckForMusicUnlock();

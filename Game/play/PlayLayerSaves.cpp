@@ -53,6 +53,11 @@ void PlayLayer::Quicksave() {
     manager->SaveUserDefault(true, "quicksave");
 }
 
+// Otherwise the app closed on the game-over screen would offer the dead player's game to continue.
+void PlayLayer::OnApplicationQuit() {
+    if (m_session.gameInProgress && m_pPlayer->IsDead()) GameManager::Instance()->setSavegameWave(0);
+}
+
 // QUIT hid the pause menu and left everything paused; the field, the wave and the score are as they were.
 void PlayLayer::PrepareResumeGameInProgress() {
     if (AppConfig::Instance()->getEnableAds()) AdManager::Instance()->ShowAds();

@@ -122,6 +122,25 @@ TEST_F(ContinueTest, AGameOverLeavesNothingToContinue) {
     }
 }
 
+// Closed on the game-over screen, before its tap: the dead player's game is not offered again.
+TEST_F(ContinueTest, AnAppClosedAfterThePlayersDeathLeavesNothingToContinue) {
+    StartStage(1);
+    ClearWave();
+    ClearWave();
+    Die();
+    app->OnApplicationQuit();
+    EXPECT_EQ(ReadStore("SavegameWave"), "0");
+    RestartApp();
+    EXPECT_FALSE(HasGameToContinue());
+
+    StartStage(1);
+    ClearWave();
+    app->OnApplicationQuit(); // alive: the game stays to be continued
+    RestartApp();
+    EXPECT_EQ(manager()->getSavegameWave(), 2);
+    EXPECT_TRUE(HasGameToContinue());
+}
+
 TEST_F(ContinueTest, AGameQuitInItsFirstWaveIsNotOfferedAfterARestart) {
     StartStage(1);
     QuitFromPauseMenu();
