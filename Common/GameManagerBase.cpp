@@ -50,6 +50,11 @@ bool GameManagerBase::Init() {
 
 void GameManagerBase::SaveUserDefault(bool) {}
 
+void GameManagerBase::SaveUserDefault(bool flush, const char* reason) {
+    SaveUserDefault(flush);
+    Trace::OnSave(reason, flush);
+}
+
 void GameManagerBase::RunSceneWithId(int id) {
     engine::Scene* target = nullptr;
     switch (id) {

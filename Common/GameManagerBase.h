@@ -48,6 +48,9 @@ public:
     virtual void PreInit();
     virtual bool Init();
     virtual void SaveUserDefault(bool flush);
+    // The same, and the trace's "save" event with its reason ("autosave", "quicksave", "gameover",
+    // "unlock", "quit", "init" or "switch"). Every save the game makes goes through here.
+    void SaveUserDefault(bool flush, const char* reason);
     virtual void RunSceneWithId(int id);
     virtual void PlayMenuMusic() = 0;
     virtual void PlayGameMusic() = 0;

@@ -94,7 +94,7 @@ void GameManagerBase::SetMusicOn(bool on) {
     if (!musicOn) StopMusic();
     engine::UserDefault::instance().setBoolForKey("MusicOn", musicOn);
     OnMusicEnabledStateChanged();
-    SaveUserDefault(false);
+    SaveUserDefault(false, "switch");
 }
 
 void GameManagerBase::SetSoundsOn(bool on) {
@@ -103,7 +103,7 @@ void GameManagerBase::SetSoundsOn(bool on) {
     if (!soundsOn) engine::AudioEngine::instance().stopAllEffects();
     engine::UserDefault::instance().setBoolForKey("SoundsOn", soundsOn);
     OnSoundsEnabledStateChanged();
-    SaveUserDefault(false);
+    SaveUserDefault(false, "switch");
 }
 
 void GameManagerBase::OnMusicEnabledStateChanged() {

@@ -13,3 +13,8 @@ void Trace::OnSceneChange(int sceneId) {
     const char* name = sceneId == SCENE_LOADING ? "loading" : sceneId == SCENE_MENU ? "menu" : "game";
     Emit("scene", {{"scene", name}});
 }
+
+void Trace::OnSave(const char* reason, bool flush) {
+    if (!sink) return;
+    Emit("save", {{"reason", reason}, {"flush", flush}});
+}

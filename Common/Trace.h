@@ -18,6 +18,9 @@ public:
     static void Emit(const char* event, const nlohmann::ordered_json& fields);
     // "scene": the scene about to run (SCENE_LOADING, SCENE_MENU or SCENE_GAME).
     static void OnSceneChange(int sceneId);
+    // "save": the progress record was written to the store, and flushed to its file when `flush`. `reason`
+    // is "autosave", "quicksave", "gameover", "unlock", "quit", "init" or "switch".
+    static void OnSave(const char* reason, bool flush);
 
 private:
     static inline TraceSink* sink = nullptr;

@@ -5,6 +5,7 @@
 #include "Game/app/GameManager.h"
 #include "Game/app/PlatformClasses.h"
 #include "Game/objects/Player.h"
+#include "Game/play/PlayLayer.h"
 #include "engine/core/Director.h"
 #include "engine/platform/PlatformRegistry.h"
 #include "engine/resources/FileUtils.h"
@@ -79,7 +80,9 @@ void GameApp::applicationQuitRequested() {
 }
 
 void GameApp::OnApplicationQuit() {
-    GameManager::Instance()->SaveUserDefault(true);
+    GameManager* manager = GameManager::Instance();
+    if (PlayLayer* layer = manager->GetPlayLayer()) layer->OnApplicationQuit();
+    manager->SaveUserDefault(true, "quit");
 }
 
 void GameApp::QuitApplication() {

@@ -28,6 +28,7 @@ public:
     void PreInit() override;
     bool Init() override;
     void SaveUserDefault(bool flush) override;
+    using GameManagerBase::SaveUserDefault; // with the trace's reason
     void PlayMenuMusic() override;
     void PlayGameMusic() override;
     void OnApplicationEnterForeground() override;

@@ -48,7 +48,7 @@ void GameManager::LoadUserDefault() {
     const bool countsValid =
         stageCount >= 0 && stageCount <= STAGE_COUNT && musicCount >= 0 && musicCount <= MUSIC_TRACK_COUNT;
     if (countsValid && stored == GetImportantDataHash(stageCount, musicCount))
-        SaveUserDefault(true);
+        SaveUserDefault(true, "init");
     else
         ResetImportantData();
 }

@@ -113,11 +113,24 @@ public:
     void CheckCollisions();
     // ---- end of waves and spawning
 
-    // ---- the end of a game, and the supplies kept when one is left
-    void GameOver();
-    void Quicksave();
-    // At the start of every wave.
+    // ---- saves, continuing, the end of a game and unlocks (PlayLayerSaves.cpp, PlayLayerGameOver.cpp,
+    // PlayLayerUnlocks.cpp)
+    // At the start of every wave: the whole game, to be continued from the start of that wave.
     void Autosave();
+    // QUIT: only the player's supplies; wave, score and kills stay as the wave's start left them.
+    void Quicksave();
+    // The main menu's two ways of continuing: the live game left through QUIT, or the saved one rebuilt,
+    // which starts its wave again.
+    void PrepareResumeGameInProgress();
+    void PrepareResumeGame();
+    // The tap that ends the game-over screen: the best score, leaderboards, achievements, no saved game.
+    void GameOver();
+    // Before the app's last save: a game whose player died is over, even without its game-over tap.
+    void OnApplicationQuit();
+    // For the kill handlers, after they count into the lifetime totals: the music check after headshot,
+    // legshot and (once track 5 is unlocked) bombie and falling kills, the stage check after throwing kills.
+    void CheckForMusicUnlock();
+    void CheckForStageUnlock();
 
     // ---- touches and the desktop pointer
     bool touchBegan(engine::Touch* touch) override;
@@ -351,4 +364,7 @@ private:
 
     // The pools' references to every pooled object, and the layer's to the player.
     void DestroyPools();
+
+    // The whole game into the record, flushed; `reason` names the save in the trace.
+    void SaveGame(const char* reason);
 };

@@ -103,3 +103,11 @@ void GameTrace::WriteBanner(const char* text) {
 void GameTrace::WriteGrenade(const char* what) {
     Trace::Emit("grenade", {{"what", what}});
 }
+
+void GameTrace::WriteUnlock(const char* what, int index) {
+    Trace::Emit("unlock", {{"what", what}, {"index", index}});
+}
+
+void GameTrace::WriteGameOver(int score, int wave) {
+    Trace::Emit("gameover", {{"score", score}, {"wave", wave}});
+}

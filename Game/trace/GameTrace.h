@@ -75,6 +75,16 @@ public:
         if (Trace::IsOn()) WriteGrenade(what);
     }
 
+    // "unlock": `what` is "stage" or "music"; `index` counts from 0, as the store's keys do ("StageUnlocked1"
+    // is stage 2). The "save" that follows every unlock is Trace::OnSave, which the common library shares.
+    static void OnUnlock(const char* what, int index) {
+        if (Trace::IsOn()) WriteUnlock(what, index);
+    }
+    // "gameover": the tap that ends the game-over screen, with the game's score and the wave it ended in.
+    static void OnGameOver(int score, int wave) {
+        if (Trace::IsOn()) WriteGameOver(score, wave);
+    }
+
     static const char* ZombieTypeName(int type);
     static const char* ItemKindName(int kind);
 
@@ -89,4 +99,6 @@ private:
     static void WriteBonus(const char* what, int points);
     static void WriteBanner(const char* text);
     static void WriteGrenade(const char* what);
+    static void WriteUnlock(const char* what, int index);
+    static void WriteGameOver(int score, int wave);
 };

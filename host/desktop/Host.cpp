@@ -90,6 +90,7 @@ int run(const Options& options, Script& script) {
     app->applicationDidFinishLaunching();
     if (options.startStage && !options.gallery)
         scheduleStageStart(*options.startStage, options.startWave.value_or(1));
+    if (options.continueGame && !options.gallery) scheduleContinue();
     if (options.autoplay && !options.gallery)
         setAutoplayDriver(autoplay::MakeAutoplayDriver(engine::Application::getLaunchSeed()));
     RunResult result = options.headless ? runHeadless(options, script) : runWindow(options, script, *window);

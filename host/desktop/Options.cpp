@@ -91,6 +91,8 @@ bool applyFlag(const std::string& name, Options& o) {
         o.autoplay = true;
     else if (name == "--gallery")
         o.gallery = true;
+    else if (name == "--continue")
+        o.continueGame = true;
     else
         return false;
     return true;
@@ -103,6 +105,10 @@ bool checkCombination(const Options& o, std::string& error) {
     }
     if (o.startWave && !o.startStage) {
         error = "--start-wave needs --start-stage N";
+        return false;
+    }
+    if (o.continueGame && o.startStage) {
+        error = "--continue and --start-stage are two ways into a game: give one";
         return false;
     }
     for (const ScreenshotRequest& shot : o.screenshots) {
@@ -166,6 +172,8 @@ const char* usageText() {
            "  --autoplay            play through touches only, as a person would\n"
            "  --start-stage N       start a new game on stage N (1-3) right after loading\n"
            "  --start-wave W        with --start-stage: that game begins at wave W (1-10000)\n"
+           "  --continue            continue the saved game right after loading, as the main menu's YES\n"
+           "                        does (nothing to continue: a notice, and the menus)\n"
            "  --trace FILE          write the game's events to FILE, one JSON object a line\n"
            "  --gallery             show every frame of every sprite sheet instead of the game\n"
            "  --help                this text\n"

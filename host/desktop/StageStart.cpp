@@ -1,5 +1,6 @@
 #include "host/desktop/StageStart.h"
 
+#include "Game/app/ContinueGame.h"
 #include "Game/app/GameManager.h"
 #include "Game/app/StartNewGame.h"
 #include "Game/play/PlayLayer.h"
@@ -8,35 +9,50 @@
 #include "engine/core/Scheduler.h"
 
 #include <climits>
+#include <cstdio>
+#include <functional>
+#include <utility>
 
 namespace host {
 
 namespace {
 
-class StageStarter : public engine::Ref, public engine::Updatable {
+// Runs its start once, in the first frame the menus run.
+class MenuStarter : public engine::Ref, public engine::Updatable {
 public:
-    StageStarter(int stage, int wave) : stage(stage), wave(wave) {}
+    explicit MenuStarter(std::function<void()> start) : start(std::move(start)) {}
 
     void update(float) override {
         GameManager* manager = GameManager::Singleton;
         if (!manager || manager->GetRunningSceneId() != SCENE_MENU) return;
-        if (PlayLayer* layer = manager->GetPlayLayer()) layer->SetFirstWaveOfNextGame(wave);
-        StartNewGame(stage);
+        start();
         engine::Director::instance().getScheduler().unscheduleUpdate(this); // may release the last reference
     }
 
 private:
-    int stage;
-    int wave;
+    std::function<void()> start;
 };
+
+void scheduleInMenus(std::function<void()> start) {
+    auto* starter = new MenuStarter(std::move(start));
+    // After everything else in its frame: the menus have run their own update by then.
+    engine::Director::instance().getScheduler().scheduleUpdate(starter, starter, INT_MAX, false);
+    starter->release(); // the scheduler holds it
+}
 
 } // namespace
 
 void scheduleStageStart(int stage, int wave) {
-    auto* starter = new StageStarter(stage, wave);
-    // After everything else in its frame: the menus have run their own update by then.
-    engine::Director::instance().getScheduler().scheduleUpdate(starter, starter, INT_MAX, false);
-    starter->release(); // the scheduler holds it
+    scheduleInMenus([stage, wave] {
+        if (PlayLayer* layer = GameManager::Singleton->GetPlayLayer()) layer->SetFirstWaveOfNextGame(wave);
+        StartNewGame(stage);
+    });
+}
+
+void scheduleContinue() {
+    scheduleInMenus([] {
+        if (!ContinueGame()) std::fprintf(stderr, "gravefield: --continue: no saved game to continue\n");
+    });
 }
 
 } // namespace host

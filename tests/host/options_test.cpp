@@ -83,6 +83,8 @@ TEST(Options, RefusesWhatTheUsageDoesNotAllow) {
         "--start-stage 1 --start-wave 10001", // beyond any wave a game reaches
         "--trace=",                           // empty path
         "--trace",                            // value missing
+        "--continue --start-stage 2",         // two ways into a game
+        "--continue=1",                       // a flag with a value
     };
     for (const char* line : cases) {
         Options o;
@@ -103,6 +105,11 @@ TEST(Options, DeveloperStartAndTrace) {
     ASSERT_TRUE(parseOptions(split("--start-stage 1"), none, error));
     EXPECT_FALSE(none.startWave) << "wave 1 unless asked";
     EXPECT_TRUE(none.traceFile.empty());
+    EXPECT_FALSE(none.continueGame);
+    Options resume;
+    ASSERT_TRUE(parseOptions(split("--continue --autoplay"), resume, error)) << error;
+    EXPECT_TRUE(resume.continueGame);
+    EXPECT_FALSE(resume.startStage);
 }
 
 TEST(Options, HelpNeedsNothingElse) {

@@ -1,0 +1,76 @@
+// A game killed at any moment while it autosaves, again and again: the store then holds the last save the
+// game finished or the one it was making, whole, with a hash that matches, so nothing is reset.
+#include "GameTest.h"
+#include "PlayLayerProbe.h"
+
+#include "Game/app/StartNewGame.h"
+#include "Game/play/PlayLayer.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace gametest {
+namespace {
+
+class SaveKillTest : public GameTest {
+protected:
+    // In the child: a game whose every save differs in its protected totals and in its saved game.
+    [[noreturn]] void AutosaveForever(int from, int reportFd) {
+        Launch();
+        manager()->setTutorialDone(true);
+        manager()->setTutorialGrenadeDone(true);
+        StartNewGame(1);
+        PlayLayer* layer = manager()->GetPlayLayer();
+        GameCounters& counters = PlayLayerProbe::Counters(layer);
+        for (int i = from; i < from + 100000; ++i) {
+            manager()->totalKills = i;
+            manager()->totalHeadshotKills = i / 2;
+            counters.score = 10 * i;
+            counters.kills = i % 1000;
+            layer->Autosave();
+            if (write(reportFd, &i, sizeof i) != sizeof i) break;
+        }
+        _exit(0);
+    }
+};
+
+TEST_F(SaveKillTest, AGameKilledDuringItsAutosavesKeepsAWholeSaveWithAMatchingHash) {
+    int next = 1;
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        Shutdown(); // no connection to the store is open across the fork
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            AutosaveForever(next, fds[1]);
+        }
+        close(fds[1]);
+        int reported = -1, got = 0, value;
+        while (got < 3 + round * 5 && read(fds[0], &value, sizeof value) == sizeof value)
+            reported = value, ++got;
+        if (round % 2) usleep(300 * round); // sometimes mid-save, sometimes between saves
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(fds[0], &value, sizeof value) == sizeof value)
+            reported = value;
+        close(fds[0]);
+        ASSERT_GE(reported, next);
+
+        Launch(); // checks the hash; a mismatch would reset the totals to 0
+        GameManager* m = manager();
+        const int saved = m->getTotalKills();
+        EXPECT_TRUE(saved == reported || saved == reported + 1) << saved << " after " << reported;
+        EXPECT_EQ(m->getTotalHeadshotKills(), saved / 2);
+        EXPECT_EQ(m->getSavegameScore(), 10 * saved) << "the saved game from the same save";
+        EXPECT_EQ(m->getSavegameKills(), saved % 1000);
+        EXPECT_EQ(m->getSavegameWave(), 1);
+        next = saved + 1;
+    }
+}
+
+} // namespace
+} // namespace gametest

@@ -1,0 +1,82 @@
+// A game's end reported to the desktop's local game services: the game runs in-process on a real store,
+// its game over posts through the bridge, and its own save flushes what the services recorded.
+#include "Common/AppConfig.h"
+#include "Game/app/GameManager.h"
+#include "Game/app/StartNewGame.h"
+#include "Game/play/Achievements.h"
+#include "Game/play/PlayLayer.h"
+#include "engine/Engine.h"
+#include "host/desktop/AppFactory.h"
+#include "host/desktop/PlatformMethods.h"
+#include "host/desktop/services/LocalGameServices.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+using host::LocalGameServices;
+
+namespace {
+
+class GameOverServicesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/gf-game-over-services-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        engine::UserDefault::destroyInstance();
+        engine::UserDefault::setStoreFile((dir / "UserDefault.sqlite").string());
+        engine::FileUtils::instance().setResourceRoot(GF_RESOURCE_DIR);
+        engine::FileUtils::instance().setSearchPaths({});
+        engine::AudioEngine::install(std::make_unique<engine::NullAudioEngine>());
+        engine::Director::instance().setFrameSize(engine::Size(1280, 720));
+        engine::PlatformRegistry::unregisterAll();
+        LocalGameServices::resetSession();
+        LocalGameServices::registerMethods(host::kAppClassName, false);
+        engine::Application::setLaunchSeedOverride(5);
+        app = host::createApplication(false);
+        app->applicationDidFinishLaunching();
+        for (int i = 0; i < 2; ++i)
+            engine::Director::instance().step(1.0f / 60.0f);
+    }
+    void TearDown() override {
+        engine::Director::instance().end();
+        delete GameManager::Singleton;
+        delete AppConfig::Singleton;
+        app.reset();
+        engine::UserDefault::destroyInstance();
+        engine::purgeCaches();
+        engine::PlatformRegistry::unregisterAll();
+        std::filesystem::remove_all(dir);
+    }
+
+    std::filesystem::path dir;
+    std::unique_ptr<engine::Application> app;
+};
+
+TEST_F(GameOverServicesTest, TheLocalServicesKeepWhatTheGameOverPosts) {
+    GameManager* m = GameManager::Instance();
+    m->setTutorialDone(true);
+    m->setTutorialGrenadeDone(true);
+    m->totalKills = 1500;
+    m->totalHeadshotKills = 60;
+    m->totalLegshotKills = 10;
+    ASSERT_TRUE(StartNewGame(1));
+    PlayLayer* layer = m->GetPlayLayer();
+    layer->IncreaseScore(700);
+    layer->GameOver();
+
+    // Read back from the file, as the next start of the program would.
+    engine::UserDefault::destroyInstance();
+    EXPECT_EQ(LocalGameServices::bestScore(kScoreLeaderboardId), 700);
+    EXPECT_EQ(LocalGameServices::bestScore(kKillsLeaderboardId), 1500);
+    EXPECT_EQ(LocalGameServices::achievementPercent(ShotMixAchievements()[0].id), 80);
+    int complete = 0;
+    for (const AchievementGoal& goal : GameOverAchievements())
+        complete += LocalGameServices::achievementPercent(goal.id) == 100;
+    EXPECT_EQ(complete, 2) << "100 and 1000 kills";
+    EXPECT_EQ(engine::UserDefault::instance().getIntegerForKey("BestScore"), 700);
+}
+
+} // namespace
