@@ -358,7 +358,7 @@ private:
 
     // The kill inside every zombie report (OnZombieKill's own), scored in the report's trace event.
     void CountZombieKill(Zombie* zombie);
-    // One of the bonuses named in the banner: counted, announced, scored.
+    // A bonus named in the banner: traced, announced, then scored (the caller counts it).
     void AwardBonus(const char* what, const char* banner, float value, int points);
 
     // The pools' references to every pooled object, and the layer's to the player.
