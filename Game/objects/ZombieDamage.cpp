@@ -93,9 +93,10 @@ void Zombie::Die(const Hit& hit) {
         Report(&PlayLayer::OnZombieFallingKill);
         SetZombieState(ZOMBIE_STATE_EXPLODED, false);
     } else if (IsJumpingIn() && !IsLanding()) {
-        // Dead before its blast goes off, so a bombie the blast kills cannot set this one off again.
-        SetZombieState(ZOMBIE_STATE_EXPLODED3, false);
+        // Reported while still in its jump (the points show where it flew); dead before its blast goes
+        // off, so a bombie the blast kills cannot set this one off again.
         Report(&PlayLayer::OnZombieJumpingInKill);
+        SetZombieState(ZOMBIE_STATE_EXPLODED3, false);
         BlastAround(hit.y);
     } else if (IsPrepareRising()) {
         Report(&PlayLayer::OnZombieRisingHeadKill);

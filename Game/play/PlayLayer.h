@@ -187,9 +187,12 @@ public:
     bool DetonateGrenade(engine::Vec2 touch);
     // A small text floating up from the spot, such as "+10".
     void ShowBonusMessage(const char* text, engine::Vec2 position);
-    // Scored with the bonuses; until then they only count their calls (m_bonusChecks).
+    // Two or more kills of one shot or one blast: the bigger the count, the bigger the bonus.
     void CheckForMultiKill(int kills);
+    // A pellet kill close to the player, or of a thrown zombie at the end of its flight; whether it was.
     bool CheckForCriticalKill(Zombie* zombie);
+    // Falling zombies shot in the air in a row, bonused every fifth; true at the fortieth, which restarts it.
+    bool CheckForChainKill(int chain);
     // ---- end of hit resolution
 
     // ---- reports from the zombies
@@ -217,6 +220,12 @@ public:
     void OnZombieHeadExplode(ZombieHead* head);
     // A burst that counts as bowling.
     void OnZombieHeadBowlingKill(ZombieHead* head);
+
+    // ---- unlocks (PlayLayerSaves.cpp)
+    // Music tracks whose kill conditions the lifetime totals now meet.
+    void CheckForMusicUnlock();
+    // Stages unlocked by lifetime kills of thrown zombies; after every one.
+    void CheckForStageUnlock();
 
     // ---- object pools (PlayLayerPools.cpp), the kinds in PlayPools.h
     static int GetZOrderForLayer(int layer) { return ::GetZOrderForLayer(layer); }
@@ -347,7 +356,7 @@ private:
     void CollectItem(Item* item);
     // Zombies that reached the player blow up on him.
     void CheckZombieContact();
-    // The bonus checks made so far, for the tests until the bonuses are scored.
+    // The multi-kill and critical-kill checks made so far, whatever they gave: the tests read them.
     struct BonusChecks {
         int multi = 0;
         int lastMultiKills = -1;
@@ -360,7 +369,10 @@ private:
     // The desktop pointer aims and reloads only while a game runs unpaused.
     bool TakesPointer();
 
+    // The kill inside every zombie report (OnZombieKill's own), scored in the report's trace event.
     void CountZombieKill(Zombie* zombie);
+    // A bonus named in the banner: traced, announced, then scored (the caller counts it).
+    void AwardBonus(const char* what, const char* banner, float value, int points);
 
     // The pools' references to every pooled object, and the layer's to the player.
     void DestroyPools();

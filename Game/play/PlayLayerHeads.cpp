@@ -1,28 +1,52 @@
-// What the severed heads report as they burst. The points and banners of head kills come with scoring;
-// for now a head kill is worth what a zombie kill is.
+// What the severed heads report as they burst: the kill, the blast with its juggle bonus by the ground
+// contacts so far, and bowling.
+#include "Game/app/GameManager.h"
 #include "Game/objects/ZombieHead.h"
 #include "Game/play/PlayLayer.h"
 #include "Game/trace/GameTrace.h"
 
+#include <iterator>
+
 namespace {
 
-constexpr int kHeadKillPoints = 10;
-constexpr int kMostJuggleContacts = 2; // a juggle counts with at most this many ground contacts
+struct Juggle {
+    int points;
+    const char* banner;
+};
+// By the ground contacts before the burst; a head that touched down more often is no juggle.
+constexpr Juggle kJuggles[] = {
+    {1000, "REAL JUGGLE KILL +1000"},
+    {500, "PRO JUGGLE KILL +500"},
+    {25, "AMATEUR JUGGLE KILL +25"},
+};
 
 } // namespace
 
 void PlayLayer::OnZombieHeadKilled(ZombieHead* head) {
     const GameTrace::KillScope trace("headKilled", head->zombieType, m_counters.score);
-    IncreaseScore(kHeadKillPoints);
+    ++GameManager::Instance()->totalHeadKills;
+    IncreaseScore(20);
+    const engine::Vec2 p = head->GetPosition();
+    ShowBonusMessage("+20", engine::Vec2(p.x, p.y + 0.5f * head->GetHalfSizeY()));
 }
 
 void PlayLayer::OnZombieHeadExplode(ZombieHead* head) {
     const GameTrace::KillScope trace("headExplode", head->zombieType, m_counters.score);
     DamageZombiesAroundHead(head);
-    if (!head->IsOnGround() && head->bounceCount <= kMostJuggleContacts) ++m_counters.headJuggleKills;
+    IncreaseScore(5);
+    if (head->IsOnGround() || head->bounceCount < 0 || head->bounceCount >= int(std::size(kJuggles))) return;
+    const Juggle& juggle = kJuggles[head->bounceCount];
+    GameTrace::OnBonus("juggle", juggle.points);
+    IncreaseScore(juggle.points);
+    ShowMessage(juggle.banner, 0.6f);
+    ++GameManager::Instance()->totalHeadJuggleKills;
+    ++m_counters.headJuggleKills;
 }
 
 void PlayLayer::OnZombieHeadBowlingKill(ZombieHead* head) {
     const GameTrace::KillScope trace("headBowling", head->zombieType, m_counters.score);
+    ++GameManager::Instance()->totalHeadBowlingKills;
     ++m_counters.headBowlingKills;
+    IncreaseScore(50);
+    ShowMessage("HEAD BOWLING KILL +50", 0.6f);
 }

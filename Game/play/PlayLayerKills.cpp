@@ -1,12 +1,28 @@
-// The zombies' kill reports: each counts its kill in the game's counters and scores it. The bonuses, the
-// lifetime totals and the texts at the spot come with scoring.
+// The zombies' kill reports: each counts its kill in the game's counters and the lifetime totals, scores
+// it, shows the extra points at the spot and runs what follows from it (unlocks, the falling chain). Every
+// report but the back kill holds the plain kill, scored within the report's own trace event.
+#include "Game/app/GameManager.h"
 #include "Game/objects/Zombie.h"
 #include "Game/play/PlayLayer.h"
 #include "Game/trace/GameTrace.h"
 
+using engine::Vec2;
+
 namespace {
 
 constexpr int kKillPoints = 10;
+// The unlock counters of bombie and falling kills count only once this track is unlocked.
+constexpr int kTrackOfKillCounters = 5;
+
+bool KillCountersRun() {
+    return GameManager::Instance()->IsMusicUnlocked(kTrackOfKillCounters);
+}
+
+// A spot beside the zombie, in fractions of its half size from (x, y).
+Vec2 Beside(Zombie* zombie, float y, float halfHeights) {
+    return Vec2(zombie->GetPositionX() + 0.2f * zombie->GetHalfSizeX(),
+                y + halfHeights * zombie->GetHalfSizeY());
+}
 
 } // namespace
 
@@ -15,46 +31,17 @@ void PlayLayer::OnZombieKill(Zombie* zombie) {
     CountZombieKill(zombie);
 }
 
-// The kill inside every report: its count and points, in the report's own event.
 void PlayLayer::CountZombieKill(Zombie* zombie) {
+    GameManager* manager = GameManager::Instance();
+    ++manager->totalKills;
     ++m_counters.kills;
     IncreaseScore(kKillPoints);
-    if (zombie->isBombie) ++m_counters.bombieKills;
-}
-
-void PlayLayer::OnZombieHeadshotKill(Zombie* zombie) {
-    const GameTrace::KillScope trace("headshot", zombie->zombieType, m_counters.score);
-    ++m_counters.headshotKills;
-    CountZombieKill(zombie);
-}
-
-void PlayLayer::OnZombieBodyshotKill(Zombie* zombie) {
-    const GameTrace::KillScope trace("bodyshot", zombie->zombieType, m_counters.score);
-    ++m_counters.bodyshotKills;
-    CountZombieKill(zombie);
-}
-
-void PlayLayer::OnZombieLegshotKill(Zombie* zombie) {
-    const GameTrace::KillScope trace("legshot", zombie->zombieType, m_counters.score);
-    ++m_counters.legshotKills;
-    CountZombieKill(zombie);
-}
-
-// Besides the zombie's own kill: it adds no kill of its own.
-void PlayLayer::OnZombieBackKill(Zombie* zombie) {
-    const GameTrace::KillScope trace("back", zombie->zombieType, m_counters.score);
-    IncreaseScore(kKillPoints);
-}
-
-void PlayLayer::OnZombieFallingKill(Zombie* zombie) {
-    const GameTrace::KillScope trace("falling", zombie->zombieType, m_counters.score);
-    ++m_counters.fallingKills;
-    CountZombieKill(zombie);
-}
-
-void PlayLayer::OnZombieJumpingInKill(Zombie* zombie) {
-    const GameTrace::KillScope trace("jumpingIn", zombie->zombieType, m_counters.score);
-    CountZombieKill(zombie);
+    if (!zombie->isBombie) return;
+    ++manager->totalBombieKills;
+    ++m_counters.bombieKills;
+    if (!KillCountersRun()) return;
+    ++manager->unlockMusicBombieKills;
+    CheckForMusicUnlock();
 }
 
 void PlayLayer::OnZombieRisingKill(Zombie* zombie) {
@@ -62,13 +49,90 @@ void PlayLayer::OnZombieRisingKill(Zombie* zombie) {
     CountZombieKill(zombie);
 }
 
-void PlayLayer::OnZombieRisingHeadKill(Zombie* zombie) {
-    const GameTrace::KillScope trace("risingHead", zombie->zombieType, m_counters.score);
+void PlayLayer::OnZombieBodyshotKill(Zombie* zombie) {
+    const GameTrace::KillScope trace("bodyshot", zombie->zombieType, m_counters.score);
+    ++GameManager::Instance()->totalBodyshotKills;
+    ++m_counters.bodyshotKills;
     CountZombieKill(zombie);
+}
+
+void PlayLayer::OnZombieHeadshotKill(Zombie* zombie) {
+    const GameTrace::KillScope trace("headshot", zombie->zombieType, m_counters.score);
+    ++GameManager::Instance()->totalHeadshotKills;
+    ++m_counters.headshotKills;
+    CountZombieKill(zombie);
+    IncreaseScore(5);
+    ShowBonusMessage("+5", Beside(zombie, zombie->GetPositionY(), 0.75f));
+    CheckForMusicUnlock();
+}
+
+void PlayLayer::OnZombieLegshotKill(Zombie* zombie) {
+    const GameTrace::KillScope trace("legshot", zombie->zombieType, m_counters.score);
+    ++GameManager::Instance()->totalLegshotKills;
+    ++m_counters.legshotKills;
+    CountZombieKill(zombie);
+    IncreaseScore(10);
+    ShowBonusMessage("+10", Beside(zombie, zombie->GetPositionY(), -0.25f));
+    CheckForMusicUnlock();
 }
 
 void PlayLayer::OnZombieThrowingKill(Zombie* zombie) {
     const GameTrace::KillScope trace("throwing", zombie->zombieType, m_counters.score);
+    ++GameManager::Instance()->totalThrowingKills;
     ++m_counters.throwingKills;
     CountZombieKill(zombie);
+    CheckForStageUnlock();
+}
+
+// Only its head was out of the ground.
+void PlayLayer::OnZombieRisingHeadKill(Zombie* zombie) {
+    const GameTrace::KillScope trace("risingHead", zombie->zombieType, m_counters.score);
+    ++GameManager::Instance()->totalRisingHeadKills;
+    CountZombieKill(zombie);
+    IncreaseScore(20);
+    ShowBonusMessage("+20", zombie->GetPosition());
+}
+
+// A bombie shot in its jump is worth twice one shot as it lands.
+void PlayLayer::OnZombieJumpingInKill(Zombie* zombie) {
+    const GameTrace::KillScope trace("jumpingIn", zombie->zombieType, m_counters.score);
+    CountZombieKill(zombie);
+    const float y = zombie->GetJumpingInZombiePositionY();
+    if (zombie->IsLanding()) {
+        IncreaseScore(25);
+        ShowBonusMessage("+25", Beside(zombie, y, -0.25f));
+    } else {
+        IncreaseScore(50);
+        ShowBonusMessage("+50", Beside(zombie, y, 0));
+    }
+}
+
+// Shot in the air it adds to the chain of falling kills; shot as it lands it leaves the chain as it is.
+void PlayLayer::OnZombieFallingKill(Zombie* zombie) {
+    const GameTrace::KillScope trace("falling", zombie->zombieType, m_counters.score);
+    GameManager* manager = GameManager::Instance();
+    ++manager->totalFallingKills;
+    ++m_counters.fallingKills;
+    if (KillCountersRun()) {
+        ++manager->unlockMusicFallingKills;
+        CheckForMusicUnlock();
+    }
+    CountZombieKill(zombie);
+    const float y = zombie->GetFallingZombiePositionY();
+    if (zombie->IsLanding()) {
+        IncreaseScore(50);
+        ShowBonusMessage("+50", Beside(zombie, y, -0.25f));
+        return;
+    }
+    IncreaseScore(10);
+    ShowBonusMessage("+10", Beside(zombie, y, 0));
+    if (CheckForChainKill(++m_counters.fallingKillsInRow)) m_counters.fallingKillsInRow = 0;
+}
+
+// Besides the zombie's own kill: it adds no kill of its own.
+void PlayLayer::OnZombieBackKill(Zombie* zombie) {
+    const GameTrace::KillScope trace("back", zombie->zombieType, m_counters.score);
+    ++GameManager::Instance()->totalBackKills;
+    IncreaseScore(kKillPoints);
+    ShowBonusMessage("+10", Beside(zombie, zombie->GetPositionY(), -0.25f));
 }

@@ -94,7 +94,11 @@ TEST_F(ZombieDamageTest, TheZoneCountsOfItsLifeClassifyTheKill) {
             for (Kills k : zoneKills)
                 EXPECT_EQ(Counters().*k, int(k == c.counter)) << c.name;
             EXPECT_EQ(Counters().kills, 1) << c.name;
-            EXPECT_EQ(Counters().score, 10) << c.name;
+            // The kill's 10, and 5 more for a headshot, 10 for a legshot.
+            const int extra = c.counter == &GameCounters::headshotKills  ? 5
+                              : c.counter == &GameCounters::legshotKills ? 10
+                                                                         : 0;
+            EXPECT_EQ(Counters().score, 10 + extra) << c.name;
             if (c.counter == &GameCounters::legshotKills) {
                 const float scale = zombie->CalcDistanceScale();
                 EXPECT_GE(zombie->knockbackSpeed, 500 * Wu() * scale) << c.name;
@@ -110,6 +114,7 @@ TEST_F(ZombieDamageTest, AnyPelletKillsAFallingZombieInTheAirAndAThrownOne) {
         std::function<Zombie*()> bring;
         Kills counter;
         bool playerDead;
+        int points; // a falling zombie shot in the air gives 10 more
     };
     auto inTheAir = [this] {
         Zombie* zombie = Falling(600 * Wu(), ZOMBIE_TYPE_TOUGH);
@@ -120,9 +125,9 @@ TEST_F(ZombieDamageTest, AnyPelletKillsAFallingZombieInTheAirAndAThrownOne) {
     };
     auto thrown = [this] { return Throwing(ZOMBIE_TYPE_TOUGH); };
     const Case cases[] = {
-        {"falling", inTheAir, &GameCounters::fallingKills, false},
-        {"thrown", thrown, &GameCounters::throwingKills, false},
-        {"thrown at a dead player", thrown, nullptr, true},
+        {"falling", inTheAir, &GameCounters::fallingKills, false, 20},
+        {"thrown", thrown, &GameCounters::throwingKills, false, 10},
+        {"thrown at a dead player", thrown, nullptr, true, 0},
     };
     for (const Case& c : cases) {
         Reset();
@@ -139,7 +144,7 @@ TEST_F(ZombieDamageTest, AnyPelletKillsAFallingZombieInTheAirAndAThrownOne) {
         if (c.counter) {
             EXPECT_EQ(Counters().*c.counter, 1) << c.name;
         }
-        EXPECT_EQ(Counters().score, c.counter ? 10 : 0) << c.name;
+        EXPECT_EQ(Counters().score, c.points) << c.name;
         Step();
         EXPECT_TRUE(Gone(zombie)) << c.name;
     }
@@ -315,7 +320,7 @@ TEST_F(ZombieDamageTest, ARisingZombieShotDeadBurstsItsHeadOrBlowsApart) {
     zombie->TakeDamage(zombie->GetPosition(), 1000, false);
     EXPECT_EQ(zombie->state, Zombie::ZOMBIE_STATE_DEAD);
     EXPECT_EQ(Counters().kills, 1);
-    EXPECT_EQ(Counters().score, 10);
+    EXPECT_EQ(Counters().score, 10 + 20);
     EXPECT_EQ(Count<BloodDrop>(), 18);
     EXPECT_EQ(Count<BloodStreak>(), 18);
     EXPECT_EQ(Count<ZombieExplode>(), 0);

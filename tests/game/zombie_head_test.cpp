@@ -289,7 +289,8 @@ TEST_F(ZombieHeadTest, BurstsAfterThreeFlashes) {
         });
         EXPECT_EQ(peaks, 3);
         EXPECT_EQ(PlayCount("explode_head"), 1);
-        EXPECT_EQ(Counters().score, score + 10);
+        EXPECT_EQ(Counters().score, score + 20 + 5 + 1000)
+            << "the kill, the burst, a juggle untouched by ground";
         // The hits' drops may have faded by now; the burst's twelve have just come.
         EXPECT_GE(Drops(), 12);
         EXPECT_LE(Drops(), drops + 12);
@@ -372,14 +373,15 @@ TEST_F(ZombieHeadTest, AHeadBurstsOnceWhateverHitsItInTheSameFrame) {
     const int score = Counters().score;
     Shoot(head, 5);
     EXPECT_EQ(PlayCount("explode_head"), 1);
-    EXPECT_EQ(Counters().score, score + 10);
+    const int points = 20 + 5 + 1000 + 50; // kill, burst, juggle, bowling
+    EXPECT_EQ(Counters().score, score + points);
     EXPECT_EQ(Counters().headBowlingKills, 1);
     EXPECT_EQ(Counters().headJuggleKills, 1);
     EXPECT_EQ(Drops(), 12);
     EXPECT_EQ(Streaks(), 12);
     Step();
     EXPECT_TRUE(Gone(head));
-    EXPECT_EQ(Counters().score, score + 10);
+    EXPECT_EQ(Counters().score, score + points);
 }
 
 // The juggle the scoring reads: ground contacts so far, for a head burst off the ground. A head burst before
