@@ -221,12 +221,6 @@ public:
     // A burst that counts as bowling.
     void OnZombieHeadBowlingKill(ZombieHead* head);
 
-    // ---- unlocks (PlayLayerSaves.cpp)
-    // Music tracks whose kill conditions the lifetime totals now meet.
-    void CheckForMusicUnlock();
-    // Stages unlocked by lifetime kills of thrown zombies; after every one.
-    void CheckForStageUnlock();
-
     // ---- object pools (PlayLayerPools.cpp), the kinds in PlayPools.h
     static int GetZOrderForLayer(int layer) { return ::GetZOrderForLayer(layer); }
 
