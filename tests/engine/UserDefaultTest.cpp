@@ -1,13 +1,10 @@
 #include "engine/storage/UserDefault.h"
 
 #include "ResourceTestFiles.h"
+#include "tests/support/ForkKill.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using engine::UserDefault;
 using testfiles::TempDir;
@@ -209,33 +206,18 @@ TEST_F(UserDefaultTest, KilledWriterLosesNothingFlushed) {
     int next = 0;
     for (int round = 0; round < 8; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        UserDefault::destroyInstance();
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(fds[0]);
-            UserDefault& s = UserDefault::instance();
-            for (int i = next; i < next + 100000; ++i) {
-                s.setIntegerForKey("counter", i);
-                s.setStringForKey("k" + std::to_string(i % kKeys), "v" + std::to_string(i));
-                s.setBoolForKey("odd", i % 2 == 1);
-                s.flush();
-                if (write(fds[1], &i, sizeof i) != sizeof i) break;
-            }
-            _exit(0);
-        }
-        close(fds[1]);
-        int reported = -1, got = 0, value;
-        while (got < 3 + round * 5 && read(fds[0], &value, sizeof value) == sizeof value)
-            reported = value, ++got;
-        if (round % 2) usleep(300 * round); // sometimes mid-flush, sometimes between flushes
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-        while (read(fds[0], &value, sizeof value) == sizeof value)
-            reported = value;
-        close(fds[0]);
+        UserDefault::destroyInstance(); // no connection to the store is open across the fork
+        const int reported =
+            testsupport::LastStepBeforeKill(round, [&](const testsupport::ReportStep& report) {
+                UserDefault& s = UserDefault::instance();
+                for (int i = next; i < next + 100000; ++i) {
+                    s.setIntegerForKey("counter", i);
+                    s.setStringForKey("k" + std::to_string(i % kKeys), "v" + std::to_string(i));
+                    s.setBoolForKey("odd", i % 2 == 1);
+                    s.flush();
+                    if (!report(i)) break;
+                }
+            });
         ASSERT_GE(reported, next);
 
         std::string integrity;

@@ -42,13 +42,15 @@ protected:
             if (e["event"] == name) out.push_back(e);
         return out;
     }
-    // The reasons of the "save" events so far, in order.
-    std::vector<std::string> SaveReasons() const {
+    // The `key` of each `name` event so far, in order.
+    std::vector<std::string> Texts(const std::string& name, const char* key) const {
         std::vector<std::string> out;
-        for (const auto& e : Events("save"))
-            out.push_back(e["reason"]);
+        for (const auto& e : Events(name))
+            out.push_back(e[key]);
         return out;
     }
+    // The reasons of the "save" events so far, in order.
+    std::vector<std::string> SaveReasons() const { return Texts("save", "reason"); }
 
     GameCounters& Counters() { return PlayLayerProbe::Counters(layer); }
     // The wave under way ends as play ends it: its walkers all sent and the field clear; the next wave

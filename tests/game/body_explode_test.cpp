@@ -1,3 +1,4 @@
+#include "PartsAtRest.h"
 #include "PlayFixture.h"
 
 #include "Game/effects/Blood.h"
@@ -31,13 +32,7 @@ protected:
     bool Scheduled(GameObject* o) { return director.getScheduler().isScheduled(o); }
     // Steps until every part lies still; false if one is still flying after ten seconds.
     bool StepUntilAllRest(BodyExplode* group) {
-        return StepUntil(
-                   [&] {
-                       for (int i = 0; i < group->partCount; ++i)
-                           if (group->parts[i]->isFlying) return false;
-                       return true;
-                   },
-                   600) != -1;
+        return StepUntil([&] { return PartsAtRest(group); }, 600) != -1;
     }
     // Degrees between the part's flight and straight up, positive to the right.
     static float FromUpright(const BodyExplodePart* part) {

@@ -1,14 +1,13 @@
+#include "PartsAtRest.h"
+#include "ScenePicture.h"
 #include "ZombieFixture.h"
 
 #include "Common/Geometry.h"
 #include "Game/effects/Blood.h"
 #include "Game/effects/BodyExplode.h"
-#include "engine/render/OffscreenTarget.h"
-#include "engine/render/Screenshot.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,25 +23,13 @@ class EffectsPictureTest : public ZombieFixture {
 protected:
     void SetUp() override {
         ZombieFixture::SetUp();
-        const engine::Size frame = director.getFrameSize();
-        std::string error;
-        target = engine::OffscreenTarget::create(int(frame.width), int(frame.height), error);
-        ASSERT_TRUE(target) << error;
+        picture.Open();
     }
 
-    void Draw(const std::string& name = "") {
-        director.drawScene();
-        target->getRenderer().render(director.getDrawList(), director.getFrameSize());
-        const char* dir = std::getenv("GF_SCREENSHOT_DIR");
-        if (!dir || name.empty()) return;
-        std::string error;
-        EXPECT_TRUE(engine::saveScreenshot(target->getRenderer().sdl(), std::string(dir) + "/" + name, error))
-            << error;
-    }
     // At a design point, y up.
     engine::Color4B PixelAt(Vec2 p) {
         const Vec2 s = p * Scale();
-        return target->pixel(int(s.x), target->getHeight() - 1 - int(s.y));
+        return picture.At(int(s.x), int(s.y));
     }
     // The blood's own reds, not the dusk sky's.
     static bool IsBloodRed(engine::Color4B c) { return c.r > 90 && c.g < 0.3f * c.r && c.b < 0.3f * c.r; }
@@ -53,8 +40,8 @@ protected:
         std::vector<engine::Color4B> box;
         for (int y = int((centre.y - half) * s); y < int((centre.y + half) * s); ++y)
             for (int x = int((centre.x - half) * s); x < int((centre.x + half) * s); ++x)
-                if (x >= 0 && y >= 0 && x < target->getWidth() && y < target->getHeight())
-                    box.push_back(target->pixel(x, target->getHeight() - 1 - y));
+                if (x >= 0 && y >= 0 && x < picture.getWidth() && y < picture.getHeight())
+                    box.push_back(picture.At(x, y));
         return box;
     }
     static int RedPixels(const std::vector<engine::Color4B>& box) {
@@ -104,16 +91,10 @@ protected:
     }
 
     bool StepUntilAllRest(BodyExplode* group) {
-        return StepUntil(
-                   [&] {
-                       for (int i = 0; i < group->partCount; ++i)
-                           if (group->parts[i]->isFlying) return false;
-                       return true;
-                   },
-                   600) != -1;
+        return StepUntil([&] { return PartsAtRest(group); }, 600) != -1;
     }
 
-    std::unique_ptr<engine::OffscreenTarget> target;
+    ScenePicture picture;
 };
 
 // Two zombies and the player blown apart on the first stage: a red spray first, then the pieces in the air,
@@ -132,11 +113,11 @@ TEST_F(EffectsPictureTest, BurstsSprayRedBloodAndThrowThePiecesAbout) {
     player->TakeDamage();
 
     Step(7);
-    Draw("effects-spray.png");
+    picture.Draw("effects-spray.png");
     const Vec2 at = normal->GetPosition();
     const auto sprayed = Box(at, 120 * Wu());
     ShowBlood(false);
-    Draw();
+    picture.Draw();
     const auto clean = Box(at, 120 * Wu());
     ShowBlood(true);
     EXPECT_GT(RedPixels(sprayed), RedPixels(clean) + 1500) << "the spray is red and plain to see";
@@ -145,10 +126,10 @@ TEST_F(EffectsPictureTest, BurstsSprayRedBloodAndThrowThePiecesAbout) {
     int tints = 0;
     for (int i = 0; i <= 5; ++i) {
         engine::Sprite* piece = pink->parts[i]->GetBaseSprite();
-        Draw();
+        picture.Draw();
         const engine::Color4B tinted = PixelAt(piece->getPosition());
         piece->setColor(engine::kWhite);
-        Draw();
+        picture.Draw();
         const engine::Color4B white = PixelAt(piece->getPosition());
         piece->setColor(kPinkTint);
         if (white.g < 60) continue; // an outline or a dark patch: nothing to tint
@@ -160,7 +141,7 @@ TEST_F(EffectsPictureTest, BurstsSprayRedBloodAndThrowThePiecesAbout) {
 
     // Every piece on screen is drawn where it is.
     Step(20);
-    Draw("effects-pieces.png");
+    picture.Draw("effects-pieces.png");
     int seen = 0;
     for (ZombieExplode* group : {burst, pink})
         for (int i = 0; i <= 5; ++i) {
@@ -168,10 +149,10 @@ TEST_F(EffectsPictureTest, BurstsSprayRedBloodAndThrowThePiecesAbout) {
             const Vec2 p = piece->getPosition();
             if (p.x < 0 || p.y < 0 || p.x >= W() || p.y >= H()) continue;
             ++seen;
-            Draw();
+            picture.Draw();
             const auto shown = Box(p, 4);
             piece->setVisible(false);
-            Draw();
+            picture.Draw();
             piece->setVisible(true);
             EXPECT_GT(Changed(shown, Box(p, 4)), 0) << i;
         }
@@ -183,7 +164,7 @@ TEST_F(EffectsPictureTest, BurstsSprayRedBloodAndThrowThePiecesAbout) {
     ShowParts(burst, false);
     ShowParts(pink, false);
     ShowParts(burstOfPlayer, false);
-    Draw("effects-stains.png");
+    picture.Draw("effects-stains.png");
     int stains = 0;
     for (auto it = layer->View().pools.Get<BloodDrop>().activeList.GetHead(); it; it = it->next) {
         if (!it->value->isOnGround) continue;
@@ -197,7 +178,7 @@ TEST_F(EffectsPictureTest, BurstsSprayRedBloodAndThrowThePiecesAbout) {
     ShowParts(burstOfPlayer, true);
 
     ASSERT_TRUE(StepUntilAllRest(burst));
-    Draw("effects-rest.png");
+    picture.Draw("effects-rest.png");
 }
 
 } // namespace

@@ -1,17 +1,15 @@
 #include "PlayFixture.h"
+#include "ScenePicture.h"
 
 #include "Game/effects/ShotgunFX.h"
 #include "Game/objects/Bullet.h"
 #include "Game/objects/MySprite.h"
-#include "engine/render/OffscreenTarget.h"
-#include "engine/render/Screenshot.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -29,29 +27,13 @@ class FiringPictureTest : public PlayFixture {
 protected:
     void SetUp() override {
         PlayFixture::SetUp();
-        const engine::Size frame = director.getFrameSize();
-        std::string error;
-        target = engine::OffscreenTarget::create(int(frame.width), int(frame.height), error);
-        ASSERT_TRUE(target) << error;
+        picture.Open();
     }
 
-    // Draws the frame as it stands; kept as a PNG when GF_SCREENSHOT_DIR names a folder.
-    void Draw(const std::string& name) {
-        director.drawScene();
-        target->getRenderer().render(director.getDrawList(), director.getFrameSize());
-        if (const char* dir = std::getenv("GF_SCREENSHOT_DIR")) {
-            std::string error;
-            EXPECT_TRUE(
-                engine::saveScreenshot(target->getRenderer().sdl(), std::string(dir) + "/" + name, error))
-                << error;
-        }
-    }
     // (x, y) in frame pixels, y up.
-    engine::Color4B PixelAt(Vec2 p) {
-        return target->pixel(int(std::round(p.x)), target->getHeight() - 1 - int(std::round(p.y)));
-    }
+    engine::Color4B PixelAt(Vec2 p) { return picture.At(int(std::round(p.x)), int(std::round(p.y))); }
 
-    std::unique_ptr<engine::OffscreenTarget> target;
+    ScenePicture picture;
 
     // Hides every node but these and the nodes that hold them; true if `node` stays shown.
     static bool ShowOnly(engine::Node* node, const std::vector<engine::Node*>& kept) {
@@ -87,13 +69,13 @@ TEST_F(FiringPictureTest, FlashAndPelletsStartAtTheEndOfTheDrawnBarrel) {
         const Vec2 along(std::cos(r), std::sin(r));
         auto at = [&](float pixels) { return muzzle + along * pixels; };
 
-        Draw("player-aim-" + std::to_string(int(aim)) + ".png");
+        picture.Draw("player-aim-" + std::to_string(int(aim)) + ".png");
         const engine::Color4B flash = PixelAt(at(12));
         EXPECT_GT(flash.r, 200) << aim;
         EXPECT_GT(flash.g, 120) << aim;
 
         ShowShot(false);
-        Draw("player-aim-" + std::to_string(int(aim)) + "-gun.png");
+        picture.Draw("player-aim-" + std::to_string(int(aim)) + "-gun.png");
         EXPECT_FALSE(IsBlack(PixelAt(at(-4)))) << "the barrel, " << aim;
         EXPECT_TRUE(IsBlack(PixelAt(at(5)))) << "past its end, " << aim;
         ShowShot(true); // pooled sprites are reused as they are left
@@ -104,15 +86,13 @@ TEST_F(FiringPictureTest, FlashAndPelletsStartAtTheEndOfTheDrawnBarrel) {
 // beside it: the ground right of the boots and the air behind and above him are for shots.
 TEST_F(FiringPictureTest, ReloadTapsCoverTheDrawnFigureAndNothingBesideIt) {
     ShowOnly(director.getRunningScene(), {player->GetBaseSprite(), player->bodySprite});
-    const int height = target->getHeight();
     int left = INT_MAX, right = INT_MIN, bottom = INT_MAX, top = INT_MIN, missed = 0;
     for (int k = 0; k < Player::kIdleFrames; ++k) {
         ASSERT_NE(StepUntil([&] { return player->legsFrame == k; }), -1) << k;
-        Draw("player-figure-" + std::to_string(k + 1) + ".png");
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < target->getWidth() / 2; ++x) {
-                if (IsBlack(target->pixel(x, y))) continue;
-                const int up = height - 1 - y;
+        picture.Draw("player-figure-" + std::to_string(k + 1) + ".png");
+        for (int up = 0; up < picture.getHeight(); ++up)
+            for (int x = 0; x < picture.getWidth() / 2; ++x) {
+                if (IsBlack(picture.At(x, up))) continue;
                 left = std::min(left, x), right = std::max(right, x);
                 bottom = std::min(bottom, up), top = std::max(top, up);
                 if (!layer->IsPlayerTouch(Vec2(x + 0.5f, up + 0.5f))) ++missed;

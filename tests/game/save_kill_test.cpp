@@ -5,10 +5,7 @@
 
 #include "Game/app/StartNewGame.h"
 #include "Game/play/PlayLayer.h"
-
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "tests/support/ForkKill.h"
 
 namespace gametest {
 namespace {
@@ -16,7 +13,7 @@ namespace {
 class SaveKillTest : public GameTest {
 protected:
     // In the child: a game whose every save differs in its protected totals and in its saved game.
-    [[noreturn]] void AutosaveForever(int from, int reportFd) {
+    void AutosaveForever(int from, const testsupport::ReportStep& report) {
         Launch();
         manager()->setTutorialDone(true);
         manager()->setTutorialGrenadeDone(true);
@@ -29,9 +26,8 @@ protected:
             counters.score = 10 * i;
             counters.kills = i % 1000;
             layer->Autosave();
-            if (write(reportFd, &i, sizeof i) != sizeof i) break;
+            if (!report(i)) break;
         }
-        _exit(0);
     }
 };
 
@@ -40,24 +36,8 @@ TEST_F(SaveKillTest, AGameKilledDuringItsAutosavesKeepsAWholeSaveWithAMatchingHa
     for (int round = 0; round < 8; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         Shutdown(); // no connection to the store is open across the fork
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(fds[0]);
-            AutosaveForever(next, fds[1]);
-        }
-        close(fds[1]);
-        int reported = -1, got = 0, value;
-        while (got < 3 + round * 5 && read(fds[0], &value, sizeof value) == sizeof value)
-            reported = value, ++got;
-        if (round % 2) usleep(300 * round); // sometimes mid-save, sometimes between saves
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-        while (read(fds[0], &value, sizeof value) == sizeof value)
-            reported = value;
-        close(fds[0]);
+        const int reported = testsupport::LastStepBeforeKill(
+            round, [&](const testsupport::ReportStep& report) { AutosaveForever(next, report); });
         ASSERT_GE(reported, next);
 
         Launch(); // checks the hash; a mismatch would reset the totals to 0

@@ -25,12 +25,7 @@ protected:
             if (e["what"] == what) out.push_back(e["index"].get<int>() + 1);
         return out;
     }
-    std::vector<std::string> Banners() const {
-        std::vector<std::string> out;
-        for (const auto& e : Events("banner"))
-            out.push_back(e["text"]);
-        return out;
-    }
+    std::vector<std::string> Banners() const { return Texts("banner", "text"); }
     std::string BannerShown() const { return layer->View().hud.messageLabel->getString(); }
 
     FakeServices services;

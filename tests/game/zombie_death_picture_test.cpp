@@ -1,12 +1,8 @@
+#include "ScenePicture.h"
 #include "ZombieDamageFixture.h"
 
-#include "engine/render/OffscreenTarget.h"
-#include "engine/render/Screenshot.h"
 #include "engine/scene/Sprite.h"
 
-#include <cstdlib>
-#include <functional>
-#include <string>
 #include <vector>
 
 namespace gametest {
@@ -20,47 +16,17 @@ class ZombieDeathPictureTest : public ZombieDamageFixture {
 protected:
     void SetUp() override {
         ZombieDamageFixture::SetUp();
-        const engine::Size frame = director.getFrameSize();
-        std::string error;
-        target = engine::OffscreenTarget::create(int(frame.width), int(frame.height), error);
-        ASSERT_TRUE(target) << error;
-    }
-
-    // The frame, rows counted from the bottom.
-    std::vector<engine::Color4B> Draw(const std::string& name = "") {
-        director.drawScene();
-        target->getRenderer().render(director.getDrawList(), director.getFrameSize());
-        const char* dir = std::getenv("GF_SCREENSHOT_DIR");
-        if (dir && !name.empty()) {
-            std::string error;
-            EXPECT_TRUE(
-                engine::saveScreenshot(target->getRenderer().sdl(), std::string(dir) + "/" + name, error))
-                << error;
-        }
-        const int w = target->getWidth(), h = target->getHeight();
-        std::vector<engine::Color4B> pixels(size_t(w) * h);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                pixels[size_t(y) * w + x] = target->pixel(x, h - 1 - y);
-        return pixels;
+        picture.Open();
     }
 
     // Pixels within `half` (design units) of `centre` that change when `sprites` are hidden.
     int Changed(const std::vector<engine::Sprite*>& sprites, Vec2 centre, float half) {
-        const std::vector<engine::Color4B> shown = Draw();
-        for (engine::Sprite* sprite : sprites)
-            sprite->setVisible(false);
-        const std::vector<engine::Color4B> hidden = Draw();
-        for (engine::Sprite* sprite : sprites)
-            sprite->setVisible(true);
-        const int w = target->getWidth(), h = target->getHeight(), s = int(Scale() * half);
-        const int cx = int(centre.x * Scale()), cy = int(centre.y * Scale());
+        const ScenePicture::Mask changed = picture.Changes(sprites);
+        const int s = int(Scale() * half), cx = int(centre.x * Scale()), cy = int(centre.y * Scale());
         int n = 0;
-        for (int y = std::max(0, cy - s); y < std::min(h, cy + s); ++y)
-            for (int x = std::max(0, cx - s); x < std::min(w, cx + s); ++x) {
-                const engine::Color4B a = shown[size_t(y) * w + x], b = hidden[size_t(y) * w + x];
-                n += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
-            }
+        for (int y = cy - s; y < cy + s; ++y)
+            for (int x = cx - s; x < cx + s; ++x)
+                n += changed.at(x, y);
         return n;
     }
 
@@ -78,7 +44,7 @@ protected:
         return out;
     }
 
-    std::unique_ptr<engine::OffscreenTarget> target;
+    ScenePicture picture;
 };
 
 // A headshot that takes the head off, a body shot that does, one blown apart and a bombie's burst, with
@@ -120,7 +86,7 @@ TEST_F(ZombieDeathPictureTest, HeadsFlyBodiesComeApartAndBloodSprays) {
     blown->SetLayer(6);
     blown->Explode(blown->GetPositionY());
     Step(6);
-    Draw("zombie-deaths.png");
+    picture.Draw("zombie-deaths.png");
 
     for (ZombieHead* head : heads)
         EXPECT_GT(Changed(SpritesOf<ZombieHead>(), head->GetPosition(), 45 * Wu()), 200) << "a head shows";

@@ -1,16 +1,15 @@
 #include "PlayFixture.h"
+#include "ScenePicture.h"
 
 #include "Common/Geometry.h"
 #include "Game/objects/ZombieHead.h"
-#include "engine/render/OffscreenTarget.h"
-#include "engine/render/Screenshot.h"
 #include "engine/scene/Sprite.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gametest {
@@ -25,37 +24,11 @@ protected:
     void SetUp() override {
         PlayFixture::SetUp();
         srand48(5);
-        const engine::Size frame = director.getFrameSize();
-        std::string error;
-        target = engine::OffscreenTarget::create(int(frame.width), int(frame.height), error);
-        ASSERT_TRUE(target) << error;
-    }
-
-    std::vector<engine::Color4B> Draw(const std::string& name = "") {
-        director.drawScene();
-        target->getRenderer().render(director.getDrawList(), director.getFrameSize());
-        if (const char* dir = std::getenv("GF_SCREENSHOT_DIR"); dir && !name.empty()) {
-            std::string error;
-            EXPECT_TRUE(
-                engine::saveScreenshot(target->getRenderer().sdl(), std::string(dir) + "/" + name, error))
-                << error;
-        }
-        const int w = target->getWidth(), h = target->getHeight();
-        std::vector<engine::Color4B> shown(size_t(w) * h);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                shown[size_t(y) * w + x] = target->pixel(x, h - 1 - y);
-        return shown;
+        picture.Open();
     }
 
     // Rows counted from the bottom, in frame pixels.
-    struct Mask {
-        int width = 0, height = 0;
-        std::vector<bool> on;
-        bool at(int x, int y) const {
-            return x >= 0 && y >= 0 && x < width && y < height && on[size_t(y) * width + x];
-        }
-        int Count() const { return int(std::count(on.begin(), on.end(), true)); }
+    struct Mask : ScenePicture::Mask {
         Vec2 Centre() const {
             double sx = 0, sy = 0;
             for (int y = 0; y < height; ++y)
@@ -77,28 +50,15 @@ protected:
     };
 
     // The pixels of `sprites`, against the picture without them.
-    Mask Pixels(std::initializer_list<engine::Sprite*> sprites, const std::string& name, int threshold = 24) {
-        const std::vector<engine::Color4B> shown = Draw(name);
-        std::vector<bool> visible;
-        for (engine::Sprite* s : sprites)
-            visible.push_back(s->isVisible()), s->setVisible(false);
-        const std::vector<engine::Color4B> hidden = Draw();
-        int i = 0;
-        for (engine::Sprite* s : sprites)
-            s->setVisible(visible[i++]);
-        Mask mask{target->getWidth(), target->getHeight(), std::vector<bool>(shown.size())};
-        for (size_t k = 0; k < shown.size(); ++k)
-            mask.on[k] = std::abs(shown[k].r - hidden[k].r) + std::abs(shown[k].g - hidden[k].g) +
-                             std::abs(shown[k].b - hidden[k].b) >
-                         threshold;
-        return mask;
+    Mask Pixels(const std::vector<engine::Sprite*>& sprites, const std::string& name, int threshold = 24) {
+        return {picture.Changes(sprites, name, threshold)};
     }
     Mask HeadPixels(ZombieHead* head, const std::string& name) {
         return Pixels({head->GetBaseSprite(), head->headEyeSprites[head->zombieType]}, name);
     }
     float Px(float design) const { return design * Scale(); }
 
-    std::unique_ptr<engine::OffscreenTarget> target;
+    ScenePicture picture;
 };
 
 // Drawn round the collision circle the pellets are tested against: centred on the head's position and no

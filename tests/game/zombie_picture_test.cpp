@@ -1,14 +1,13 @@
+#include "ScenePicture.h"
 #include "ZombieFixture.h"
 
 #include "Game/objects/Molehill.h"
-#include "engine/render/OffscreenTarget.h"
-#include "engine/render/Screenshot.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
-#include <vector>
+#include <utility>
 
 namespace gametest {
 namespace {
@@ -21,29 +20,11 @@ class ZombiePictureTest : public ZombieFixture {
 protected:
     void SetUp() override {
         ZombieFixture::SetUp();
-        const engine::Size frame = director.getFrameSize();
-        std::string error;
-        target = engine::OffscreenTarget::create(int(frame.width), int(frame.height), error);
-        ASSERT_TRUE(target) << error;
-    }
-
-    void Draw(const std::string& name = "") {
-        director.drawScene();
-        target->getRenderer().render(director.getDrawList(), director.getFrameSize());
-        const char* dir = std::getenv("GF_SCREENSHOT_DIR");
-        if (!dir || name.empty()) return;
-        std::string error;
-        EXPECT_TRUE(engine::saveScreenshot(target->getRenderer().sdl(), std::string(dir) + "/" + name, error))
-            << error;
+        picture.Open();
     }
 
     // The zombie's pixels, rows counted from the bottom.
-    struct Mask {
-        int width = 0, height = 0;
-        std::vector<bool> on;
-        bool at(int x, int y) const {
-            return x >= 0 && y >= 0 && x < width && y < height && on[y * width + x];
-        }
+    struct Mask : ScenePicture::Mask {
         bool RowHas(int y, int x0, int x1) const {
             for (int x = x0; x <= x1; ++x)
                 if (at(x, y)) return true;
@@ -65,35 +46,15 @@ protected:
     };
 
     Mask ZombieMask(Zombie* zombie, const std::string& name) {
-        Draw(name);
-        const int w = target->getWidth(), h = target->getHeight();
-        std::vector<engine::Color4B> shown(size_t(w) * h);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                shown[size_t(y) * w + x] = target->pixel(x, target->getHeight() - 1 - y);
-        engine::Sprite* parts[] = {zombie->GetBaseSprite(), zombie->legsSprite,
-                                   zombie->walkEyeSprites[zombie->zombieType],
-                                   zombie->headEyeSprites[zombie->zombieType]};
-        bool visible[4];
-        for (int i = 0; i < 4; ++i)
-            visible[i] = parts[i]->isVisible(), parts[i]->setVisible(false);
-        Draw();
-        for (int i = 0; i < 4; ++i)
-            parts[i]->setVisible(visible[i]);
-        Mask mask{w, h, std::vector<bool>(size_t(w) * h)};
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const engine::Color4B a = shown[size_t(y) * w + x],
-                                      b = target->pixel(x, target->getHeight() - 1 - y);
-                mask.on[size_t(y) * w + x] =
-                    std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
-            }
-        return mask;
+        return {picture.Changes({zombie->GetBaseSprite(), zombie->legsSprite,
+                                 zombie->walkEyeSprites[zombie->zombieType],
+                                 zombie->headEyeSprites[zombie->zombieType]},
+                                name)};
     }
     // Design units to frame pixels.
     int Px(float design) const { return int(std::lround(design * Scale())); }
 
-    std::unique_ptr<engine::OffscreenTarget> target;
+    ScenePicture picture;
 };
 
 // Upper body and legs meet: every row from the feet to the head is drawn, through every step; the arms
@@ -159,7 +120,7 @@ TEST_F(ZombiePictureTest, ARisingZombieShowsNothingBelowTheMolehillLine) {
 TEST_F(ZombiePictureTest, SwingingZombiesHangIntoViewFromTheTop) {
     Zombie* falling = Falling(W() * 0.6f);
     Zombie* bombie = Bombie();
-    int fallingLowest = target->getHeight(), bombieLowest = target->getHeight();
+    int fallingLowest = picture.getHeight(), bombieLowest = picture.getHeight();
     for (int i = 0; i < 3; ++i) {
         Step(8);
         const Mask f = ZombieMask(falling, "falling-swing-" + std::to_string(i) + ".png");
