@@ -6,10 +6,20 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cstdio>
+#include <string>
+
 using engine::UserDefault;
 using testfiles::TempDir;
 
 namespace {
+
+// "k3", "v12": built with snprintf, since GCC 12 at -O3 misreads "k" + std::to_string(n) as an overflow.
+std::string Numbered(char prefix, int n) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%c%d", prefix, n);
+    return text;
+}
 
 class UserDefaultTest : public ::testing::Test {
 protected:
@@ -212,7 +222,7 @@ TEST_F(UserDefaultTest, KilledWriterLosesNothingFlushed) {
                 UserDefault& s = UserDefault::instance();
                 for (int i = next; i < next + 100000; ++i) {
                     s.setIntegerForKey("counter", i);
-                    s.setStringForKey("k" + std::to_string(i % kKeys), "v" + std::to_string(i));
+                    s.setStringForKey(Numbered('k', i % kKeys), Numbered('v', i));
                     s.setBoolForKey("odd", i % 2 == 1);
                     s.flush();
                     if (!report(i)) break;
@@ -229,8 +239,7 @@ TEST_F(UserDefaultTest, KilledWriterLosesNothingFlushed) {
         EXPECT_EQ(store.getBoolForKey("odd"), counter % 2 == 1);
         for (int k = 0; k < kKeys; ++k) {
             int last = counter - ((counter - k) % kKeys + kKeys) % kKeys; // latest iteration that wrote k
-            EXPECT_EQ(store.getStringForKey("k" + std::to_string(k)),
-                      last >= 0 ? "v" + std::to_string(last) : "");
+            EXPECT_EQ(store.getStringForKey(Numbered('k', k)), last >= 0 ? Numbered('v', last) : "");
         }
         next = counter + 1;
     }
