@@ -1,6 +1,7 @@
-// A game left and continued through the real executable: played by autoplay in wave 3 of stage 2, quit
-// from the pause menu, the program started again with --continue; the store and the continued game are the
-// wave's start with the supplies the player left with, and the trace tells every save with its reason.
+// A game left and continued through the real executable: played by autoplay from wave 1 into wave 3 of
+// stage 2, quit from the pause menu, the program started again with --continue; the store and the continued
+// game are the wave's start with the supplies the player left with, and the trace tells every save with its
+// reason.
 #include "Scenario.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +14,10 @@ namespace {
 using nlohmann::json;
 
 // The game is sent to the background (it comes back in its pause menu) and QUIT is tapped before autoplay
-// would resume it: window pixels of the menu's third row at 1280 x 720. By then thrown zombies have cost
-// the player lives, and his gun is part emptied.
-constexpr int kQuitFrame = 900;
-constexpr const char* kQuit = "900 background\n901 foreground\n903 tap 640 571\n";
+// would resume it: window pixels of the menu's third row at 1280 x 720. With seed 7 autoplay clears
+// waves 1 and 2 by frame 5021, so this is some 6 s into wave 3.
+constexpr int kQuitFrame = 5400;
+constexpr const char* kQuit = "5400 background\n5401 foreground\n5403 tap 640 571\n";
 
 struct AtSave {
     int score = 0, lives = 3;
@@ -45,14 +46,14 @@ TEST(ContinueScenario, AGameQuitInWaveThreeContinuesAfterARestartAtTheWavesStart
     const std::filesystem::path script = s.Dir() / "quit.txt", firstTrace = s.Dir() / "first.jsonl",
                                 secondTrace = s.Dir() / "second.jsonl";
     std::ofstream(script) << kQuit;
-    const Outcome first =
-        s.Play(kQuitFrame + 30, {"--start-stage", "2", "--start-wave", "3", "--autoplay", "--script",
-                                 script.string(), "--trace", firstTrace.string()});
+    const Outcome first = s.Play(kQuitFrame + 30, {"--start-stage", "2", "--autoplay", "--script",
+                                                   script.string(), "--trace", firstTrace.string()});
     ASSERT_EQ(first.exitCode, 0);
     ASSERT_EQ(first.state["scene"], "menu") << "QUIT leads to the menus";
     const std::vector<json> played = ReadTrace(firstTrace);
-    EXPECT_EQ(SaveReasons(played), (std::vector<std::string>{"autosave", "quicksave"}))
-        << "a fresh store: no save at start; wave 3's own, then QUIT's";
+    EXPECT_EQ(SaveReasons(played),
+              (std::vector<std::string>{"autosave", "autosave", "autosave", "quicksave"}))
+        << "a fresh store: no save at start; each wave's own, then QUIT's";
     const AtSave waveStart = WhenSaved(played, "autosave"), quit = WhenSaved(played, "quicksave");
     ASSERT_GT(quit.lives, 0) << "the player was alive when he quit";
     const json& store = first.state["store"];
@@ -102,13 +103,13 @@ TEST(ContinueScenario, AGameOverRecordsTheResultsAndLeavesNothingToContinue) {
     Scenario s;
     const std::filesystem::path tracePath = s.Dir() / "trace.jsonl";
     const Outcome run = s.Play(
-        1800, {"--start-stage", "1", "--start-wave", "30", "--autoplay", "--trace", tracePath.string()});
+        2400, {"--start-stage", "1", "--start-wave", "30", "--autoplay", "--trace", tracePath.string()});
     ASSERT_EQ(run.exitCode, 0);
     const std::vector<json> trace = ReadTrace(tracePath);
     const json* gameOver = nullptr;
     for (const json& e : trace)
         if (e["event"] == "gameover") gameOver = &e;
-    if (!gameOver) GTEST_SKIP() << "the player outlived the run";
+    ASSERT_NE(gameOver, nullptr) << "with seed 7 wave 30 overruns the player in about 32 s";
     EXPECT_EQ((*gameOver)["wave"], 30);
     EXPECT_EQ(SaveReasons(trace).back(), "gameover");
     EXPECT_EQ(run.state["scene"], "menu");

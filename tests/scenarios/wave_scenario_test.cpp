@@ -164,8 +164,7 @@ TEST(WaveScenario, AnUndefendedFirstGameKeepsToItsSchedule) {
         EXPECT_EQ(trace[j]["points"], 100);
         EXPECT_EQ(trace[j]["frame"], trace[i]["frame"]);
     }
-    if (waves.size() == 1 && !playerDead)
-        GTEST_SKIP() << "zombies do not walk yet: neither the end of wave 1 nor the player's death came";
+    EXPECT_TRUE(waves.size() > 1 || playerDead) << "the run ends with wave 1 or with the player";
 }
 
 TEST(WaveScenario, StartWaveBeginsTheGameThereAndNothingElse) {
