@@ -124,6 +124,7 @@ void SelectStageMenuLayer::OnShow() {
     RefreshBackground();
     RefreshStageLabels();
     HideMusicRows();
+    overlay->setVisible(false); // left open last time, it would dim a closed panel
 }
 
 void SelectStageMenuLayer::OnHide() {

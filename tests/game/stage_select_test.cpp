@@ -69,6 +69,15 @@ TEST_F(StageSelectTest, AnOpenStageStartsANewGameOnItWithTheGameMusic) {
     }
 }
 
+TEST_F(StageSelectTest, AStartedStagePlaysTheChosenUnlockedTrack) {
+    manager()->SetMusicUnlocked(2);
+    manager()->SetMusicUnlocked(3);
+    manager()->setPlayMusicTrack(3);
+    Show();
+    Tap(AreaCentre(1));
+    EXPECT_EQ(MusicName(), "music_game3");
+}
+
 TEST_F(StageSelectTest, StageThreeOpenWithStageTwoLockedStartsOnlyStageThree) {
     manager()->SetStageUnlocked(3);
     Show();
@@ -229,6 +238,7 @@ TEST_F(StageSelectTest, ShowingTheMenuClosesThePanel) {
     ShowAgain();
     EXPECT_FALSE(layer->IsMusicsShown());
     EXPECT_EQ(layer->GetMusicPage(), 0);
+    EXPECT_FALSE(layer->overlay->isVisible());
     for (const Row& row : layer->musicRows)
         EXPECT_TRUE(NothingShown(row));
 }
