@@ -12,7 +12,8 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 
-#include <numeric>
+#include <string>
+#include <vector>
 
 namespace gametest {
 namespace {
@@ -34,6 +35,11 @@ protected:
         engine::PlatformRegistry::registerMethod(kAppClassName, "gameServicesShowAchievements", "()V",
                                                  count(achievementViews));
         engine::PlatformRegistry::registerMethod(kAppClassName, "quitApplication", "()V", count(quits));
+        engine::PlatformRegistry::registerMethod(kAppClassName, "openURL", "(Ljava/lang/String;)V",
+                                                 [this](const engine::PlatformArgs& a) {
+                                                     links.push_back(std::get<std::string>(a[0]));
+                                                     return engine::PlatformValue();
+                                                 });
     }
     // The menu is built at launch, so whether the services exist is decided before it.
     void LaunchMenu(bool withServices = false) {
@@ -56,6 +62,7 @@ protected:
 
     FakeServices services;
     int signIns = 0, leaderboards = 0, achievementViews = 0, quits = 0;
+    std::vector<std::string> links;
     MainMenuLayer* menu = nullptr;
 };
 
@@ -187,6 +194,17 @@ TEST_F(MainMenuTest, TheGameServicesEntriesOpenTheirViews) {
     EXPECT_EQ(leaderboards, 1);
     EXPECT_EQ(achievementViews, 1);
     EXPECT_EQ(Taps(), taps + 2);
+    EXPECT_EQ(menu->GetPanel(), PANEL_OPTIONS);
+}
+
+TEST_F(MainMenuTest, MoreGamesOpensTheStudiosPageOnce) {
+    LaunchMenu();
+    Press(menu->optionsItem);
+    const int taps = Taps();
+    Tap(menu->moreGamesButton);
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0].rfind("http", 0), 0u) << links[0];
+    EXPECT_EQ(Taps(), taps + 1);
     EXPECT_EQ(menu->GetPanel(), PANEL_OPTIONS);
 }
 
