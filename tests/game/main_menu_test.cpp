@@ -2,6 +2,7 @@
 // a game and out of the app, with taps through the engine's touch dispatch.
 #include "FakeGameServices.h"
 #include "GameTest.h"
+#include "SavesFixture.h"
 
 #include "Common/MenuItem.h"
 #include "Common/MenuScene.h"
@@ -333,6 +334,26 @@ TEST_F(MainMenuTest, WidgetsStandWhereTheLayoutPutsThem) {
     }
     EXPECT_EQ(menu->questionLabel->getColor(), engine::Color3B(255, 230, 8));
     EXPECT_GT(menu->questionLabel->getLines().size(), 1u) << "the question wraps";
+}
+
+// A game left through the pause menu's QUIT in its first wave: nothing is saved past wave 1, yet PLAY
+// offers it, and YES carries on with the very same game rather than a rebuilt one.
+class MainMenuLiveGameTest : public SavesFixture {};
+
+TEST_F(MainMenuLiveGameTest, PlayOffersTheLiveGameAndYesCarriesOnWithIt) {
+    StartStage(1);
+    Kill(3, 45);
+    QuitFromPauseMenu();
+    ASSERT_LE(manager()->getSavegameWave(), 1);
+    auto* menu = static_cast<MainMenuLayer*>(manager()->GetMenuScene()->GetMenuLayer(MENU_LAYER_MAIN));
+    menu->MenuCallback(menu->playItem);
+    ASSERT_EQ(menu->GetPanel(), PANEL_CONTINUE);
+    Tap(menu->yesButton->position);
+    Step();
+    EXPECT_EQ(manager()->GetRunningSceneId(), SCENE_GAME);
+    EXPECT_EQ(Counters().wave, 1);
+    EXPECT_EQ(Counters().kills, 3) << "the live game, not a fresh one";
+    EXPECT_EQ(Counters().score, 45);
 }
 
 } // namespace
