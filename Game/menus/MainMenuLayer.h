@@ -1,9 +1,87 @@
 #pragma once
-// The first menu after loading and the one the game returns to.
+// The first menu after loading and the one the game returns to: three live picture buttons (play, options,
+// quit) and three text panels over a dark-red overlay (options, credits, the continue question).
 #include "Common/MenuLayer.h"
+#include "engine/core/Geometry.h"
+
+#include <vector>
+
+namespace engine {
+class LabelBMFont;
+class Menu;
+class Sprite;
+} // namespace engine
+class MenuItem;
+class TextButton;
+
+// The open panel.
+enum EMainMenuPanel {
+    PANEL_MAIN = 0,
+    PANEL_OPTIONS = 1,
+    PANEL_CREDITS = 2,
+    PANEL_CONTINUE = 3,
+};
 
 class MainMenuLayer : public MenuLayer {
 public:
     static MainMenuLayer* create();
+    bool init() override;
+    ~MainMenuLayer() override;
+
+    void OnShow() override;
+    void OnHide() override;
+    void ShowMenu(int panel);
+    void HideMenu();
     void MenuCallback(engine::Ref* sender) override;
+    bool touchBegan(engine::Touch* touch) override;
+    void OnBack() override;
+    void OnMouseMoved(int, int) override {}
+    void update(float dt) override;
+
+    // Which panel is open (an EMainMenuPanel).
+    int GetPanel() const;
+
+    int currentPanel = PANEL_MAIN;
+    engine::Menu* itemMenu = nullptr;
+    MenuItem* playItem = nullptr;
+    MenuItem* optionsItem = nullptr;
+    MenuItem* quitItem = nullptr;
+    engine::Vec2 playItemHome, quitItemHome;
+    engine::Sprite* dimOverlay = nullptr;
+    // Retained; the two game-services entries stay null without the services.
+    TextButton* highscoresButton = nullptr;
+    TextButton* achievementsButton = nullptr;
+    TextButton* soundsButton = nullptr;
+    TextButton* musicButton = nullptr;
+    TextButton* moreGamesButton = nullptr;
+    TextButton* creditsButton = nullptr;
+    TextButton* yesButton = nullptr;
+    TextButton* noButton = nullptr;
+    TextButton* backButton = nullptr;
+    engine::LabelBMFont* questionLabel = nullptr;
+    engine::LabelBMFont* creditLabels[6] = {};
+    float animTimer = 0.075f;
+    float optionsPulseScale = 1.0f;
+    float optionsPulseDirection = -1.0f;
+    bool needsSignIn = true;
+
+private:
+    void BuildPictureButtons();
+    void BuildOptionsList();
+    void BuildContinueQuestion();
+    void BuildCredits();
+    void BuildBackgroundAndOverlay();
+    TextButton* AddTextButton(const char* text, float x, float y, float width);
+    engine::LabelBMFont* AddLabel(const char* text, float x, float y, float scale);
+    // The options list top to bottom, without the entries that do not exist.
+    std::vector<TextButton*> OptionsEntries() const;
+    void SetPanelVisible(int panel, bool visible);
+    void RefreshSwitchTexts();
+
+    bool OptionsTouch(const engine::Vec2& p);
+    void CreditsTouch(const engine::Vec2& p);
+    void ContinueTouch(const engine::Vec2& p);
+    void OnPlay();
+    void ShakePictureButtons(float dt);
+    void TurnOptionsButton(float dt);
 };

@@ -10,13 +10,15 @@ using State = Zombie::EZombieState;
 
 class ZombieDeathTest : public ZombieDamageFixture {
 protected:
-    // Every straight streak flies within [from, to] degrees (to may pass 360).
+    // Every straight streak flies within [from, to] degrees (to may pass 360). The jitter is whole degrees,
+    // so a streak can lie exactly on a bound, which the trip through the direction vector blurs a little.
     void ExpectStreaksWithin(float from, float to, const std::string& name) {
+        constexpr float kSlack = 1e-3f;
         for (BloodStreak* streak : ActiveOf<BloodStreak>()) {
             float a = Degrees(streak->direction);
-            if (a < from) a += 360;
-            EXPECT_GE(a, from) << name;
-            EXPECT_LE(a, to) << name;
+            if (a < from - kSlack) a += 360;
+            EXPECT_GE(a, from - kSlack) << name;
+            EXPECT_LE(a, to + kSlack) << name;
         }
     }
 };

@@ -15,9 +15,9 @@ using nlohmann::json;
 
 // The game is sent to the background (it comes back in its pause menu) and QUIT is tapped before autoplay
 // would resume it: window pixels of the menu's third row at 1280 x 720. With seed 7 autoplay clears
-// waves 1 and 2 by frame 5021, so this is some 6 s into wave 3.
-constexpr int kQuitFrame = 5400;
-constexpr const char* kQuit = "5400 background\n5401 foreground\n5403 tap 640 571\n";
+// waves 1 and 2 by frame 6187, so this is some 6 s into wave 3.
+constexpr int kQuitFrame = 6550;
+constexpr const char* kQuit = "6550 background\n6551 foreground\n6553 tap 640 571\n";
 
 struct AtSave {
     int score = 0, lives = 3;
