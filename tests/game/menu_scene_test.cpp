@@ -1,5 +1,6 @@
 #include "GameTest.h"
 
+#include "Common/KeyCodes.h"
 #include "Common/MenuLayer.h"
 #include "Common/MenuScene.h"
 
@@ -12,8 +13,14 @@ public:
     void MenuCallback(engine::Ref*) override {}
     void OnShow() override { ++shown; }
     void OnHide() override { ++hidden; }
-    void OnKeyDown(unsigned short) override { ++keys; }
-    int shown = 0, hidden = 0, keys = 0;
+    void OnKeyDown(unsigned short) override {
+        ++keys;
+        if (switchTo >= 0) static_cast<MenuScene*>(getParent())->ShowMenu(switchTo);
+    }
+    void OnBack() override { ++backs; }
+    void OnMouseMoved(int, int) override { ++moves; }
+    int shown = 0, hidden = 0, keys = 0, backs = 0, moves = 0;
+    int switchTo = -1; // a key that opens another menu
 };
 
 class MenuSceneTest : public GameTest {
@@ -54,6 +61,30 @@ TEST_F(MenuSceneTest, AnUnknownIdHidesTheCurrentLayerAndInputFindsNoLayer) {
     EXPECT_EQ(menus->GetCurrentMenu(), 9);
     manager()->OnKeyDown(13);
     EXPECT_EQ(a->keys + b->keys, 0);
+}
+
+TEST_F(MenuSceneTest, EscapeGoesBackInTheShownLayerOnly) {
+    manager()->OnKeyDown(kKeyEscape);
+    EXPECT_EQ(a->keys, 1) << "the key itself still arrives";
+    EXPECT_EQ(a->backs, 1);
+    EXPECT_EQ(b->backs, 0);
+    manager()->OnKeyDown(kKeyEscape + 1);
+    EXPECT_EQ(a->backs, 1);
+    // A key that switches menus does not go back in the menu it opened.
+    a->switchTo = 6;
+    manager()->OnKeyDown(kKeyEscape);
+    EXPECT_EQ(a->backs + b->backs, 1);
+    EXPECT_EQ(b->keys, 0);
+}
+
+TEST_F(MenuSceneTest, MouseAndResolutionReachHiddenLayersToo) {
+    manager()->OnMouseMoved(3, 4);
+    EXPECT_EQ(a->moves, 1);
+    EXPECT_EQ(b->moves, 1);
+    director.setFrameSize(engine::Size(1024, 768));
+    menus->OnFullscreenStateChanged(true);
+    EXPECT_FLOAT_EQ(b->getScale(), 1.0f);
+    EXPECT_FLOAT_EQ(menus->GetMenuLayer(MENU_LAYER_MAIN)->getScale(), 1.0f);
 }
 
 TEST_F(MenuSceneTest, EverySwitchToTheMenusShowsTheStartMenu) {
