@@ -62,7 +62,9 @@ void HouseAdLayer::registerWithTouchDispatcher() {
     engine::Director::instance().getTouchDispatcher().addTargetedDelegate(this, 0, false, this);
 }
 
+// Visibility follows Show and Hide as well, so a panel that is hidden claims nothing whatever its parent.
 void HouseAdLayer::Show() {
+    setVisible(true);
     setTouchEnabled(true);
     scheduleUpdate();
     previousAdId = currentAdId;
@@ -72,6 +74,7 @@ void HouseAdLayer::Show() {
 }
 
 void HouseAdLayer::Hide() {
+    setVisible(false);
     setTouchEnabled(false);
 }
 
