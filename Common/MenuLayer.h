@@ -22,5 +22,11 @@ public:
     virtual void OnKeyDown(unsigned short) {}
     virtual void OnKeyUp(unsigned short) {}
     virtual void OnMouseMoved(int, int) {}
+    // What Escape does (the menu scene calls it after the key's OnKeyDown).
     virtual void OnBack() {}
+
+    // For the state dump: the open panel, whether the music list is shown and its page.
+    virtual int GetPanel() const { return 0; }
+    virtual bool IsMusicsShown() const { return false; }
+    virtual int GetMusicPage() const { return 0; }
 };

@@ -1,5 +1,6 @@
 #include "Common/MenuScene.h"
 
+#include "Common/KeyCodes.h"
 #include "Common/MenuLayer.h"
 #include "engine/core/Director.h"
 
@@ -42,8 +43,12 @@ void MenuScene::OnSceneRun() {
     ShowMenu(startMenu);
 }
 
+// The layer is taken before the key: a key that switches menus must not also go back in the new one.
 void MenuScene::OnKeyDown(unsigned short key) {
-    if (MenuLayer* layer = GetCurrentMenuLayer()) layer->OnKeyDown(key);
+    MenuLayer* layer = GetCurrentMenuLayer();
+    if (!layer) return;
+    layer->OnKeyDown(key);
+    if (key == kKeyEscape && layer->isVisible()) layer->OnBack();
 }
 
 void MenuScene::OnKeyUp(unsigned short key) {

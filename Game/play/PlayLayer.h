@@ -134,7 +134,8 @@ public:
 
     // ---- touches and the desktop pointer
     bool touchBegan(engine::Touch* touch) override;
-    void OnKeyDown(unsigned short) override {}
+    // Escape pauses a running game, and in the pause menu resumes it.
+    void OnKeyDown(unsigned short key) override;
     void OnKeyUp(unsigned short) override {}
     void OnMouseMoved(int x, int y) override;
     void OnMouseRightDown(int x, int y) override;
@@ -360,6 +361,8 @@ private:
     // Touches by situation.
     void OnRunningTouch(engine::Vec2 p);
     void OnPausedTouch(engine::Vec2 p);
+    void OpenPauseMenu();
+    void ResumeFromPauseMenu();
     // The desktop pointer aims and reloads only while a game runs unpaused.
     bool TakesPointer();
 

@@ -1,5 +1,6 @@
 // Touches on the play layer, by situation: playing, a tutorial or the pause menu shown, game over; and the
 // desktop pointer, which aims and reloads.
+#include "Common/KeyCodes.h"
 #include "Common/TextButton.h"
 #include "Game/app/GameApp.h"
 #include "Game/app/GameManager.h"
@@ -31,10 +32,7 @@ bool PlayLayer::touchBegan(engine::Touch* touch) {
 void PlayLayer::OnRunningTouch(engine::Vec2 p) {
     GameManager* manager = GameManager::Instance();
     if (IsPauseTouch(p)) {
-        PauseGame(true);
-        ShowMenu(MENU_PAUSE);
-        manager->PauseMusic();
-        manager->PlaySound("ui_btn_tap");
+        OpenPauseMenu();
     } else if (IsPlayerTouch(p)) {
         m_pPlayer->Reload();
     } else if (IsGrenadeTouch(p)) {
@@ -56,10 +54,7 @@ void PlayLayer::OnPausedTouch(engine::Vec2 p) {
     if (m_session.menu != MENU_PAUSE) return;
     GameManager* manager = GameManager::Instance();
     if (m_hud.resumeButton->IsPointInside(p)) {
-        PauseGame(false);
-        HideMenu();
-        manager->ResumeMusic();
-        manager->PlaySound("ui_btn_tap");
+        ResumeFromPauseMenu();
     } else if (m_hud.restartButton->IsPointInside(p)) {
         PrepareRestartGame();
         HideMenu();
@@ -71,6 +66,32 @@ void PlayLayer::OnPausedTouch(engine::Vec2 p) {
         HideMenu();
         manager->RunSceneWithId(SCENE_MENU);
     }
+}
+
+void PlayLayer::OpenPauseMenu() {
+    GameManager* manager = GameManager::Instance();
+    PauseGame(true);
+    ShowMenu(MENU_PAUSE);
+    manager->PauseMusic();
+    manager->PlaySound("ui_btn_tap");
+}
+
+void PlayLayer::ResumeFromPauseMenu() {
+    GameManager* manager = GameManager::Instance();
+    PauseGame(false);
+    HideMenu();
+    manager->ResumeMusic();
+    manager->PlaySound("ui_btn_tap");
+}
+
+// Escape acts only where the pause button or RESUME would: not over a tutorial, the panel or game over.
+void PlayLayer::OnKeyDown(unsigned short key) {
+    if (key != kKeyEscape) return;
+    if (TakesPointer())
+        OpenPauseMenu();
+    else if (isVisible() && !houseAdShowing && m_session.playState == PLAY_STATE_PLAYING && IsGamePaused() &&
+             m_session.menu == MENU_PAUSE && !m_session.showingTutorial && !m_session.showingGrenadeTutorial)
+        ResumeFromPauseMenu();
 }
 
 bool PlayLayer::TakesPointer() {

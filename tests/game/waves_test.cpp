@@ -311,6 +311,24 @@ TEST_F(WavesTest, TheHouseAdComesEveryThirdOrFourthWaveAtItsTime) {
     manager()->OnCloseHouseAd();
 }
 
+TEST_F(WavesTest, TheHouseAdIsArmedEveryThirdOrFourthWave) {
+    AppConfig::Instance()->setEnableHouseAds(true);
+    manager()->setHouseAdWaves(0);
+    srand48(11);
+    int last = 0, threes = 0, fours = 0;
+    for (int wave = 1; wave <= 60; ++wave) {
+        layer->PrepareWave(wave, true);
+        if (PlayLayerProbe::HouseAdDelay(layer) <= 0) continue;
+        const int gap = wave - last;
+        EXPECT_TRUE(gap == 3 || gap == 4) << "wave " << wave << " after " << last;
+        threes += gap == 3;
+        fours += gap == 4;
+        last = wave;
+    }
+    EXPECT_GT(threes, 0);
+    EXPECT_GT(fours, 0);
+}
+
 TEST_F(WavesTest, PrepareWaveKeepsTheBestWavesAndLetsAReplacedHighScoreBannerComeAgain) {
     manager()->setBestWavesSurvived(4);
     PlayLayerProbe::Shot(layer).kills = 2;

@@ -1,0 +1,96 @@
+// The dump's "menu" section, read from the real menu scene of a game launched in-process.
+#include "Common/AppConfig.h"
+#include "Common/MenuLayer.h"
+#include "Common/MenuScene.h"
+#include "Game/app/GameManager.h"
+#include "engine/Engine.h"
+#include "host/desktop/AppFactory.h"
+#include "host/desktop/PlatformMethods.h"
+#include "host/desktop/StateDump.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+using nlohmann::json;
+
+namespace {
+
+// Stands in for the main menu and the stage select with their dump getters set.
+class DumpedMenu : public MenuLayer {
+public:
+    static DumpedMenu* create() { return engine::createAutoreleased<DumpedMenu>(); }
+    void MenuCallback(engine::Ref*) override {}
+    int GetPanel() const override { return panel; }
+    bool IsMusicsShown() const override { return musicsShown; }
+    int GetMusicPage() const override { return musicPage; }
+    int panel = 0, musicPage = 0;
+    bool musicsShown = false;
+};
+
+class MenuDumpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/gf-menu-dump-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        engine::UserDefault::destroyInstance();
+        engine::UserDefault::setStoreFile((dir / "UserDefault.sqlite").string());
+        engine::FileUtils::instance().setResourceRoot(GF_RESOURCE_DIR);
+        engine::FileUtils::instance().setSearchPaths({});
+        engine::AudioEngine::install(std::make_unique<engine::NullAudioEngine>());
+        engine::Director::instance().setFrameSize(engine::Size(1280, 720));
+        engine::PlatformRegistry::unregisterAll();
+        engine::Application::setLaunchSeedOverride(5);
+        app = host::createApplication(false);
+        app->applicationDidFinishLaunching();
+        for (int i = 0; i < 2; ++i)
+            engine::Director::instance().step(1.0f / 60.0f);
+        menus = GameManager::Instance()->GetMenuScene();
+    }
+    void TearDown() override {
+        engine::Director::instance().end();
+        delete GameManager::Singleton;
+        delete AppConfig::Singleton;
+        app.reset();
+        engine::UserDefault::destroyInstance();
+        engine::purgeCaches();
+        engine::PlatformRegistry::unregisterAll();
+        std::filesystem::remove_all(dir);
+    }
+    // The real layer keeps its place in the scene under another tag; the stand-in takes its id.
+    DumpedMenu* StandIn(int id) {
+        menus->GetMenuLayer(id)->setTag(100 + id);
+        DumpedMenu* layer = DumpedMenu::create();
+        menus->AddMenuLayer(layer, id);
+        return layer;
+    }
+
+    std::filesystem::path dir;
+    std::unique_ptr<engine::Application> app;
+    MenuScene* menus = nullptr;
+};
+
+TEST_F(MenuDumpTest, ShowsTheStartMenuAtRest) {
+    EXPECT_EQ(host::buildStateDump(1)["menu"],
+              json({{"layer", MENU_LAYER_MAIN}, {"panel", 0}, {"musicsShown", false}, {"musicPage", 0}}));
+}
+
+TEST_F(MenuDumpTest, ReadsThePanelFromTheMainMenuAndTheMusicFromTheStageSelect) {
+    DumpedMenu* main = StandIn(MENU_LAYER_MAIN);
+    DumpedMenu* stages = StandIn(MENU_LAYER_SELECT_STAGE);
+    main->panel = 2;
+    main->musicsShown = true; // not the main menu's to report
+    stages->panel = 5;
+    stages->musicsShown = true;
+    stages->musicPage = 1;
+    menus->ShowMenu(MENU_LAYER_SELECT_STAGE);
+    EXPECT_EQ(
+        host::buildStateDump(1)["menu"],
+        json({{"layer", MENU_LAYER_SELECT_STAGE}, {"panel", 2}, {"musicsShown", true}, {"musicPage", 1}}));
+    menus->ShowMenu(-1);
+    EXPECT_EQ(host::buildStateDump(1)["menu"]["layer"], -1);
+}
+
+} // namespace
