@@ -39,7 +39,7 @@ public:
     void update(float dt) override;
 
     // Which panel is open (an EMainMenuPanel).
-    int GetPanel() const;
+    int GetPanel() const override;
 
     int currentPanel = PANEL_MAIN;
     engine::Menu* itemMenu = nullptr;

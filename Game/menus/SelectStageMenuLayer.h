@@ -48,8 +48,8 @@ public:
     bool IsSelectStage2Touch(engine::Vec2 p);
     bool IsSelectStage3Touch(engine::Vec2 p);
 
-    bool IsMusicsShown() const;
-    int GetMusicPage() const;
+    bool IsMusicsShown() const override;
+    int GetMusicPage() const override;
 
     engine::Sprite* stageBackground = nullptr; // tag: the stage picture shown (1-3), 0 before the first
     MenuItem* musicsItem = nullptr;
