@@ -24,6 +24,31 @@ Frame signButton(const char* name, const char* word, int w, int h, double px, ui
     return c.toFrame(name);
 }
 
+// The options button turns all the time in the menu, so it is a cog (round, no word to turn upside down):
+// a steel wheel of ten teeth round a wooden hub.
+Frame cogButton() {
+    const int size = 136;
+    Canvas c(size, size);
+    cairo_t* cr = c.cr();
+    const double cx = size / 2.0, cy = size / 2.0, outer = 62, root = 48;
+    constexpr int kTeeth = 10;
+    cairo_new_path(cr);
+    for (int i = 0; i < kTeeth; ++i) {
+        const double a = 2 * M_PI * i / kTeeth, half = M_PI / kTeeth;
+        const double corners[4][2] = {
+            {root, a - half}, {outer, a - half * 0.45}, {outer, a + half * 0.45}, {root, a + half}};
+        for (const auto& [r, angle] : corners)
+            cairo_line_to(cr, cx + r * std::cos(angle), cy + r * std::sin(angle));
+    }
+    cairo_close_path(cr);
+    paintShape(cr, material(hex(0x8d939b)), 7);
+    cairo_arc(cr, cx, cy, 30, 0, 2 * M_PI);
+    paintShape(cr, material(palette::wood), 6);
+    cairo_arc(cr, cx, cy, 11, 0, 2 * M_PI);
+    paintFlat(cr, palette::outline, 0);
+    return c.toFrame("ui_main_options.psd");
+}
+
 Frame musicButton() {
     Canvas c(220, 150);
     cairo_t* cr = c.cr();
@@ -91,7 +116,7 @@ Frame unlockedIcon() {
 
 void drawMenuFrames(std::vector<Frame>& out) {
     out.push_back(signButton("ui_main_play.psd", "PLAY", 300, 140, 92, 11));
-    out.push_back(signButton("ui_main_options.psd", "OPTIONS", 210, 84, 40, 12));
+    out.push_back(cogButton());
     out.push_back(signButton("ui_main_quit.psd", "QUIT", 160, 80, 42, 13));
     out.push_back(musicButton());
     out.push_back(lockedRow());
