@@ -106,5 +106,23 @@ TEST(AutoplayScenario, FromLaunchThroughTheMenusAndBackIntoTheSavedGame) {
     EXPECT_EQ(second.state["play"]["state"], 1);
 }
 
+// With seed 7 wave 30 overruns the player in about 32 s; the game-over panel leads to the main menu.
+TEST(AutoplayScenario, AfterAGameOverItPlaysAgainThroughTheMenus) {
+    Scenario s;
+    const std::filesystem::path trace = s.Dir() / "trace.jsonl";
+    const Outcome run =
+        s.Play(2400, {"--start-stage", "1", "--start-wave", "30", "--autoplay", "--trace", trace.string()});
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(Scenes(trace), (std::vector<std::string>{"loading", "menu", "game", "menu", "game"}));
+    const nlohmann::json& taps = run.state["autoplay"]["taps"];
+    EXPECT_EQ(taps["leaveGameOver"], 1);
+    EXPECT_EQ(taps["play"], 1);
+    EXPECT_EQ(taps["continue"], 0) << "a game over leaves nothing to continue";
+    EXPECT_EQ(taps["selectStage"], 1);
+    EXPECT_EQ(run.state["autoplay"]["dropped"], 0);
+    EXPECT_EQ(run.state["play"]["wave"], 1) << "a new game";
+    EXPECT_EQ(run.state["play"]["state"], 1);
+}
+
 } // namespace
 } // namespace scenario
