@@ -242,6 +242,11 @@ bool SelectStageMenuLayer::IsSelectStage3Touch(engine::Vec2 p) {
     return Inside(kStageAreas[2], p);
 }
 
+engine::Rect SelectStageMenuLayer::GetStageArea(int stage) const {
+    const Area& area = kStageAreas[std::clamp(stage, 1, 3) - 1];
+    return {UiStartX() + area.a, area.b, area.w, area.h};
+}
+
 bool SelectStageMenuLayer::IsMusicsShown() const {
     return musicsShown;
 }

@@ -2,6 +2,7 @@
 // Chooses the stage of a new game and shows the music unlocks. The menu only shows progress: the play layer
 // unlocks stages and tracks as the kills happen.
 #include "Common/MenuLayer.h"
+#include "engine/core/Geometry.h"
 
 namespace engine {
 class LabelBMFont;
@@ -47,6 +48,8 @@ public:
     bool IsSelectStage1Touch(engine::Vec2 p);
     bool IsSelectStage2Touch(engine::Vec2 p);
     bool IsSelectStage3Touch(engine::Vec2 p);
+    // Stage 1-3's touch area in design units.
+    engine::Rect GetStageArea(int stage) const;
 
     bool IsMusicsShown() const override;
     int GetMusicPage() const override;

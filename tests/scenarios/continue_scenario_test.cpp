@@ -111,10 +111,16 @@ TEST(ContinueScenario, AGameOverRecordsTheResultsAndLeavesNothingToContinue) {
         if (e["event"] == "gameover") gameOver = &e;
     ASSERT_NE(gameOver, nullptr) << "with seed 7 wave 30 overruns the player in about 32 s";
     EXPECT_EQ((*gameOver)["wave"], 30);
-    EXPECT_EQ(SaveReasons(trace).back(), "gameover");
-    EXPECT_EQ(run.state["scene"], "menu");
+    // Autoplay goes on through the menus into a new game of stage 1, whose wave 1 autosave is no game to
+    // continue either.
+    std::vector<std::string> after;
+    for (const json* e = gameOver; e != trace.data() + trace.size(); ++e)
+        if ((*e)["event"] == "save" || (*e)["event"] == "scene")
+            after.push_back((*e)["event"] == "save" ? (*e)["reason"] : (*e)["scene"]);
+    EXPECT_EQ(after, (std::vector<std::string>{"gameover", "menu", "autosave", "game"}))
+        << "the game over's save, then the menus, then the new game";
     const json& store = run.state["store"];
-    EXPECT_EQ(store["SavegameWave"], 0);
+    EXPECT_LE(store["SavegameWave"], 1);
     EXPECT_EQ(store["BestScore"], (*gameOver)["score"]);
     EXPECT_EQ(store["BestWavesSurvived"], 29);
     const json& services = run.state["gameServices"];

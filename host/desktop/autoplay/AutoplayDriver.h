@@ -1,8 +1,8 @@
 #pragma once
 // The --autoplay driver: each frame it looks at the game as a person sees it and taps, through the input
 // router as the script's `tap` does (down on one frame, up on the next, window pixels), at a person's pace.
-// Only touches: no keys, no right button, no pointer aiming. In the menus it waits: they have nothing to
-// tap yet, and --start-stage starts a game by itself.
+// Only touches: no keys, no right button, no pointer aiming. From launch it goes through the menus as a
+// person does: PLAY, YES to a saved game, an unlocked stage.
 #include "host/desktop/Autoplay.h"
 #include "host/desktop/autoplay/AutoplayMotion.h"
 #include "host/desktop/autoplay/AutoplayPace.h"
@@ -36,6 +36,7 @@ private:
     AutoplayView view;
     AutoplayMotion motion;
     AutoplayStats stats;
+    float clock = 0; // seconds of frames the driver has seen
     bool held = false;
     engine::Vec2 heldAt;
 };

@@ -1,5 +1,8 @@
 #include "host/desktop/autoplay/AutoplayPlan.h"
 
+#include <algorithm>
+#include <array>
+
 namespace host::autoplay {
 
 using engine::Vec2;
@@ -32,19 +35,53 @@ const char* TapName(Tap tap) {
         return "grenade";
     case Tap::LeaveGameOver:
         return "leaveGameOver";
+    case Tap::Play:
+        return "play";
+    case Tap::Continue:
+        return "continue";
+    case Tap::SelectStage:
+        return "selectStage";
     }
     return "none";
 }
 
-// The menus have nothing to tap yet, and a game started with --start-stage starts itself: outside a game
-// the plan waits.
+// While loading, and in a game behind a house ad, the plan waits.
 Intent AutoplayPlan::Decide(const AutoplayView& view) {
+    if (view.screen == Screen::Menu) return InMenu(view);
     if (view.screen != Screen::Game || !view.takesTouches) return {};
     return InGame(view);
 }
 
 void AutoplayPlan::Tapped(const Intent& intent, const AutoplayView& view) {
     if (intent.tap == Tap::FireAtRandom) ScheduleRandomShot(view, view.time);
+    if (intent.tap == Tap::SelectStage) chosenStage = 0; // the next visit chooses afresh
+}
+
+Intent AutoplayPlan::InMenu(const AutoplayView& view) {
+    const MenuView& menu = view.menu;
+    if (menu.layer == MenuView::kSelectStage) return SelectStage(menu);
+    if (menu.layer != MenuView::kMainMenu) return {};
+    if (menu.panel == MenuView::kMainPanel && menu.playBox.width > 0)
+        return {Tap::Play, menu.playBox.Centre(), 0, true};
+    if (menu.panel == MenuView::kContinuePanel && menu.yesBox.width > 0)
+        return {Tap::Continue, menu.yesBox.Centre(), 0, true};
+    return {};
+}
+
+// Any unlocked stage, drawn once per visit so the reaction to it runs its course.
+Intent AutoplayPlan::SelectStage(const MenuView& menu) {
+    if (menu.musicsShown) return {};
+    std::array<int, MenuView::kStages> open = {};
+    int count = 0;
+    for (int stage = 1; stage <= MenuView::kStages; ++stage)
+        if (menu.stageUnlocked[size_t(stage - 1)] && menu.stageBoxes[size_t(stage - 1)].width > 0)
+            open[size_t(count++)] = stage;
+    if (count == 0) return {};
+    const bool stillOpen = chosenStage > 0 && menu.stageUnlocked[size_t(chosenStage - 1)] &&
+                           menu.stageBoxes[size_t(chosenStage - 1)].width > 0;
+    if (!stillOpen) chosenStage = open[std::min(size_t(random.Unit() * float(count)), size_t(count - 1))];
+    return {Tap::SelectStage, menu.stageBoxes[size_t(chosenStage - 1)].Centre(), uintptr_t(chosenStage),
+            true};
 }
 
 Intent AutoplayPlan::InGame(const AutoplayView& view) {

@@ -7,8 +7,20 @@
 
 namespace host::autoplay {
 
-enum class Tap { None, DismissTutorial, Resume, Reload, FireAtZombie, FireAtRandom, Grenade, LeaveGameOver };
-inline constexpr int kTapKinds = 8;
+enum class Tap {
+    None,
+    DismissTutorial,
+    Resume,
+    Reload,
+    FireAtZombie,
+    FireAtRandom,
+    Grenade,
+    LeaveGameOver,
+    Play,        // the main menu's PLAY
+    Continue,    // YES to the continue question
+    SelectStage, // an unlocked stage on the stage select
+};
+inline constexpr int kTapKinds = 11;
 const char* TapName(Tap tap);
 
 struct Intent {
@@ -36,6 +48,9 @@ public:
     void Tapped(const Intent& intent, const AutoplayView& view);
 
 private:
+    // PLAY, YES to continue, an unlocked stage: never QUIT, the options or the music list.
+    Intent InMenu(const AutoplayView& view);
+    Intent SelectStage(const MenuView& menu);
     Intent InGame(const AutoplayView& view);
     Intent Fight(const AutoplayView& view);
     struct Candidate {
@@ -60,6 +75,8 @@ private:
     engine::Vec2 Neutral(const AutoplayView& view) const;
 
     AutoplayRandom& random;
+    // The stage chosen on this visit to the stage select (1-3), 0 before the choice.
+    int chosenStage = 0;
     // Where on its hit zone the current target is aimed at (0 bottom, 1 top), drawn once per target.
     uintptr_t aimedAt = 0;
     float aimHeight = 0.5f;

@@ -1,8 +1,12 @@
 #include "host/desktop/autoplay/AutoplayView.h"
 
 #include "Common/GameScene.h"
+#include "Common/MenuItem.h"
+#include "Common/MenuScene.h"
 #include "Common/TextButton.h"
 #include "Game/app/GameManager.h"
+#include "Game/menus/MainMenuLayer.h"
+#include "Game/menus/SelectStageMenuLayer.h"
 #include "Game/objects/ObjectSupport.h"
 #include "Game/objects/Player.h"
 #include "Game/objects/Zombie.h"
@@ -11,6 +15,9 @@
 #include "engine/scene/Sprite.h"
 
 namespace host::autoplay {
+
+static_assert(MenuView::kMainMenu == MENU_LAYER_MAIN && MenuView::kSelectStage == MENU_LAYER_SELECT_STAGE);
+static_assert(MenuView::kMainPanel == PANEL_MAIN && MenuView::kContinuePanel == PANEL_CONTINUE);
 
 namespace {
 
@@ -109,6 +116,40 @@ void ReadLayer(PlayLayer& layer, AutoplayView& view) {
     ReadZombies(v.pools, view);
 }
 
+void ReadMainMenu(MainMenuLayer& layer, MenuView& menu) {
+    menu.panel = layer.GetPanel();
+    if (menu.panel == PANEL_MAIN && layer.itemMenu && layer.itemMenu->isVisible())
+        menu.playBox = NodeBox(layer.playItem);
+    if (menu.panel == PANEL_CONTINUE) menu.yesBox = ButtonBox(layer.yesButton);
+}
+
+void ReadSelectStage(SelectStageMenuLayer& layer, GameManager& manager, MenuView& menu) {
+    menu.musicsShown = layer.IsMusicsShown();
+    for (int stage = 1; stage <= MenuView::kStages; ++stage) {
+        const engine::Rect area = layer.GetStageArea(stage);
+        menu.stageBoxes[size_t(stage - 1)] = {area.origin.x, area.origin.y, area.size.width,
+                                              area.size.height};
+        menu.stageUnlocked[size_t(stage - 1)] = stage == 1 || manager.IsStageUnlocked(stage);
+    }
+}
+
+void ReadMenu(GameManager& manager, MenuView& menu) {
+    MenuScene* scene = manager.GetMenuScene();
+    if (!scene) return;
+    menu.layer = scene->GetCurrentMenu();
+    MenuLayer* layer = scene->GetMenuLayer(menu.layer);
+    if (!layer || !layer->isVisible()) {
+        menu.layer = -1;
+        return;
+    }
+    if (menu.layer == MENU_LAYER_MAIN) {
+        if (auto* main = dynamic_cast<MainMenuLayer*>(layer)) ReadMainMenu(*main, menu);
+    } else if (menu.layer == MENU_LAYER_SELECT_STAGE) {
+        if (auto* select = dynamic_cast<SelectStageMenuLayer*>(layer))
+            ReadSelectStage(*select, manager, menu);
+    }
+}
+
 Screen ScreenOf(int sceneId) {
     if (sceneId == SCENE_MENU) return Screen::Menu;
     if (sceneId == SCENE_GAME) return Screen::Game;
@@ -126,6 +167,7 @@ void ReadView(AutoplayView& view) {
     view.designHeight = DesignHeight();
     view.wu = Wu();
     view.sizeScale = manager->GetSizeScaleFactor();
+    if (view.screen == Screen::Menu) ReadMenu(*manager, view.menu);
     if (view.screen != Screen::Game) return;
     if (PlayLayer* layer = manager->GetPlayLayer()) ReadLayer(*layer, view);
 }

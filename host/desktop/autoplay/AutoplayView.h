@@ -56,11 +56,27 @@ struct GunView {
     engine::Vec2 bodyPivot, bodyOffset, handsPivot, muzzleOffset;
 };
 
+// The menu scene as it shows: which menu is up and what of it a person would tap.
+struct MenuView {
+    static constexpr int kStages = 3;
+    // The game's menu and panel ids that the driver acts on.
+    static constexpr int kMainMenu = 0, kSelectStage = 1;
+    static constexpr int kMainPanel = 0, kContinuePanel = 3;
+
+    int layer = -1; // MENU_LAYER_MAIN, MENU_LAYER_SELECT_STAGE; -1 while no menu is shown
+    int panel = 0;  // the main menu's open panel (EMainMenuPanel)
+    bool musicsShown = false;
+    Box playBox, yesBox;
+    std::array<Box, kStages> stageBoxes;
+    std::array<bool, kStages> stageUnlocked = {};
+};
+
 struct AutoplayView {
     static constexpr int kMaxZombies = 64;
 
     Screen screen = Screen::Other;
-    float time = 0;            // the play layer's clock, seconds
+    float time = 0; // the play layer's clock, seconds
+    MenuView menu;
     bool takesTouches = false; // the play layer is shown and no house ad covers it
     bool playing = false, gameOver = false;
     bool tutorial = false;
