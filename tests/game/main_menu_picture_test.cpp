@@ -1,6 +1,7 @@
 // What the main menu looks like on screen, panel by panel: each widget drawn where the layout puts it, in
 // its colour, the other panels' widgets nowhere, and the dark-red overlay over everything but the main
 // panel. Set GF_SCREENSHOT_DIR to keep the pictures.
+#include "FakeGameServices.h"
 #include "GameTest.h"
 #include "ScenePicture.h"
 
@@ -32,6 +33,12 @@ class MainMenuPictureTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        services.Register();
+        LaunchMenu(false);
+    }
+    // The menu is built at launch, so whether the services exist is decided before it.
+    void LaunchMenu(bool withServices) {
+        services.available = withServices;
         Launch();
         menu = static_cast<MainMenuLayer*>(manager()->GetMenuScene()->GetMenuLayer(MENU_LAYER_MAIN));
         ASSERT_NE(menu, nullptr);
@@ -119,6 +126,7 @@ protected:
         return w.panel == panel || (w.name == "back" && panel != PANEL_CONTINUE);
     }
 
+    FakeServices services;
     MainMenuLayer* menu = nullptr;
     ScenePicture picture;
     float k = 1, W = 0, H = 0;
@@ -168,6 +176,25 @@ TEST_F(MainMenuPictureTest, EachPanelDrawsItsOwnWidgetsWhereTheLayoutPutsThem) {
             EXPECT_NEAR(b.centreX(), w.centre.x * k, 8);
             EXPECT_NEAR(b.centreY(), w.centre.y * k, 8);
         }
+    }
+}
+
+// With the game services the list grows by two entries at its top and stays centred: 609 down to 159.
+TEST_F(MainMenuPictureTest, WithGameServicesTheOptionsListHasSixEntriesCentred) {
+    Shutdown(); // the menu built at SetUp had no services
+    LaunchMenu(true);
+    ASSERT_NE(menu->highscoresButton, nullptr);
+    menu->ShowMenu(PANEL_OPTIONS);
+    picture.Draw("main_menu_options_services.png");
+    const TextButton* entries[] = {menu->highscoresButton, menu->achievementsButton, menu->soundsButton,
+                                   menu->musicButton,      menu->moreGamesButton,    menu->creditsButton};
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const Box b = ChangesOf({entries[i]->label}, IsButtonText);
+        ASSERT_GT(b.count, 0);
+        EXPECT_GT(b.coloured, b.count / 10);
+        EXPECT_NEAR(b.centreX(), W / 2 * k, 8);
+        EXPECT_NEAR(b.centreY(), (90 * 5 + (H - 90 * 5) / 2 - 90 * i) * k, 8);
     }
 }
 
