@@ -22,18 +22,20 @@ protected:
     }
 
     // Pixels that change when `nodes` are hidden: left, bottom, right, top in frame pixels, and the count.
+    // Each node is left shown or hidden as it was.
     struct Box {
         int left, bottom, right, top, count;
     };
     Box ChangesOf(const std::vector<engine::Node*>& nodes, const std::string& name = "") {
         picture.Draw(name);
         const std::vector<engine::Color4B> shown = picture.Pixels();
+        std::vector<bool> visible;
         for (engine::Node* n : nodes)
-            n->setVisible(false);
+            visible.push_back(n->isVisible()), n->setVisible(false);
         picture.Draw();
         const std::vector<engine::Color4B> hidden = picture.Pixels();
-        for (engine::Node* n : nodes)
-            n->setVisible(true);
+        for (size_t i = 0; i < nodes.size(); ++i)
+            nodes[i]->setVisible(visible[i]);
         Box box{picture.getWidth(), picture.getHeight(), -1, -1, 0};
         for (int y = 0; y < picture.getHeight(); ++y)
             for (int x = 0; x < picture.getWidth(); ++x) {
@@ -103,6 +105,37 @@ TEST_F(StageSelectPictureTest, MusicRowsDrawInTheirOwnFifthOfTheScreen) {
     }
     Tap(AreaCentre(1));
     picture.Draw("stage_select_musics_page2.png");
+}
+
+// The second page shows tracks 6 to 10 in the same fifths, and the next tap closes the list, leaving the
+// stages as they were drawn before it opened.
+TEST_F(StageSelectPictureTest, TheSecondMusicPageKeepsItsRowsInTheirFifthsAndTheNextTapClosesIt) {
+    manager()->SetMusicUnlocked(6);
+    manager()->SetMusicUnlocked(7);
+    SelectStageMenuLayer* layer = Show();
+    picture.Draw();
+    const std::vector<engine::Color4B> before = picture.Pixels();
+    TapMusicsButton();
+    Tap(AreaCentre(1));
+    ASSERT_EQ(layer->GetMusicPage(), 1);
+    picture.Draw("stage_select_musics_page2_two_unlocked.png");
+    const float k = manager()->GetSizeScaleFactor(), pitch = manager()->GetDesignScreenHeight() / 5;
+    for (int r = 0; r < SelectStageMenuLayer::kMusicRows; ++r) {
+        SCOPED_TRACE(r);
+        const SelectStageMenuLayer::MusicRow& row = layer->musicRows[r];
+        const std::vector<engine::Node*> unlocked{row.icon, row.title, row.unlockedTag},
+            locked{row.banner, row.numberSpot, row.number, row.condition, row.progress};
+        const Box shown = ChangesOf(r < 2 ? unlocked : locked), other = ChangesOf(r < 2 ? locked : unlocked);
+        EXPECT_EQ(other.count, 0) << "a row shows one of its two sets";
+        const float top = manager()->GetDesignScreenHeight() - float(r) * pitch;
+        EXPECT_GT(shown.count, 0);
+        EXPECT_GE(shown.bottom, (top - pitch) * k - 4);
+        EXPECT_LE(shown.top, top * k + 4);
+    }
+    Tap(AreaCentre(1));
+    ASSERT_FALSE(layer->IsMusicsShown());
+    picture.Draw("stage_select_musics_closed.png");
+    EXPECT_EQ(picture.Pixels(), before) << "no row and no overlay left";
 }
 
 TEST_F(StageSelectPictureTest, TheOpenPanelDimsTheStagesToAboutAThird) {
