@@ -10,6 +10,8 @@
 #include "host/desktop/PlatformMethods.h"
 #include "host/desktop/services/LocalGameServices.h"
 
+#include "InProcessEngine.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,16 +24,8 @@ namespace {
 class GameOverServicesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/gf-game-over-services-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        engine::UserDefault::destroyInstance();
-        engine::UserDefault::setStoreFile((dir / "UserDefault.sqlite").string());
-        engine::FileUtils::instance().setResourceRoot(GF_RESOURCE_DIR);
-        engine::FileUtils::instance().setSearchPaths({});
-        engine::AudioEngine::install(std::make_unique<engine::NullAudioEngine>());
-        engine::Director::instance().setFrameSize(engine::Size(1280, 720));
-        engine::PlatformRegistry::unregisterAll();
+        dir = hosttest::PrepareInProcessEngine("game-over-services");
+        ASSERT_FALSE(dir.empty());
         LocalGameServices::resetSession();
         LocalGameServices::registerMethods(host::kAppClassName, false);
         engine::Application::setLaunchSeedOverride(5);

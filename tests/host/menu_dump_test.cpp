@@ -8,6 +8,8 @@
 #include "host/desktop/PlatformMethods.h"
 #include "host/desktop/StateDump.h"
 
+#include "InProcessEngine.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -32,16 +34,8 @@ public:
 class MenuDumpTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/gf-menu-dump-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        engine::UserDefault::destroyInstance();
-        engine::UserDefault::setStoreFile((dir / "UserDefault.sqlite").string());
-        engine::FileUtils::instance().setResourceRoot(GF_RESOURCE_DIR);
-        engine::FileUtils::instance().setSearchPaths({});
-        engine::AudioEngine::install(std::make_unique<engine::NullAudioEngine>());
-        engine::Director::instance().setFrameSize(engine::Size(1280, 720));
-        engine::PlatformRegistry::unregisterAll();
+        dir = hosttest::PrepareInProcessEngine("menu-dump");
+        ASSERT_FALSE(dir.empty());
         engine::Application::setLaunchSeedOverride(5);
         app = host::createApplication(false);
         app->applicationDidFinishLaunching();

@@ -1,0 +1,33 @@
+#pragma once
+// A fresh engine for a game launched in-process by a host test: the store in a new temporary folder, the
+// generated resources, the null audio backend, a 1280 x 720 frame and no platform methods yet.
+#include "engine/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace hosttest {
+
+// The new folder (empty, with a failure, when none could be made).
+inline std::filesystem::path PrepareInProcessEngine(const std::string& name) {
+    std::string pattern = "/tmp/gf-" + name + "-XXXXXX";
+    if (!mkdtemp(pattern.data())) {
+        ADD_FAILURE() << "no temporary folder";
+        return {};
+    }
+    const std::filesystem::path dir = pattern;
+    engine::UserDefault::destroyInstance();
+    engine::UserDefault::setStoreFile((dir / "UserDefault.sqlite").string());
+    engine::FileUtils::instance().setResourceRoot(GF_RESOURCE_DIR);
+    engine::FileUtils::instance().setSearchPaths({});
+    engine::AudioEngine::install(std::make_unique<engine::NullAudioEngine>());
+    engine::Director::instance().setFrameSize(engine::Size(1280, 720));
+    engine::PlatformRegistry::unregisterAll();
+    return dir;
+}
+
+} // namespace hosttest
