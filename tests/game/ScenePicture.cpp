@@ -41,23 +41,34 @@ std::vector<engine::Color4B> ScenePicture::Pixels() const {
     return pixels;
 }
 
-ScenePicture::Mask ScenePicture::Changes(const std::vector<engine::Sprite*>& sprites, const std::string& name,
+ScenePicture::Mask ScenePicture::Changes(const std::vector<engine::Node*>& nodes, const std::string& name,
                                          int threshold) {
     Draw(name);
-    const std::vector<engine::Color4B> shown = Pixels();
+    Mask mask{getWidth(), getHeight(), {}, Pixels()};
     std::vector<bool> visible;
-    for (engine::Sprite* sprite : sprites)
-        visible.push_back(sprite->isVisible()), sprite->setVisible(false);
+    for (engine::Node* node : nodes)
+        visible.push_back(node->isVisible()), node->setVisible(false);
     Draw();
     const std::vector<engine::Color4B> hidden = Pixels();
-    for (size_t i = 0; i < sprites.size(); ++i)
-        sprites[i]->setVisible(visible[i]);
-    Mask mask{getWidth(), getHeight(), std::vector<bool>(shown.size())};
+    for (size_t i = 0; i < nodes.size(); ++i)
+        nodes[i]->setVisible(visible[i]);
+    const std::vector<engine::Color4B>& shown = mask.shown;
+    mask.on.resize(shown.size());
     for (size_t k = 0; k < shown.size(); ++k)
         mask.on[k] = std::abs(shown[k].r - hidden[k].r) + std::abs(shown[k].g - hidden[k].g) +
                          std::abs(shown[k].b - hidden[k].b) >
                      threshold;
     return mask;
+}
+
+ScenePicture::Box ScenePicture::BoundsOf(const Mask& mask) {
+    Box b;
+    for (int y = 0; y < mask.height; ++y)
+        for (int x = 0; x < mask.width; ++x)
+            if (mask.at(x, y))
+                b = {std::min(b.left, x), std::min(b.bottom, y), std::max(b.right, x), std::max(b.top, y),
+                     b.count + 1};
+    return b;
 }
 
 } // namespace gametest

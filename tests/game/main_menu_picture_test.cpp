@@ -50,32 +50,14 @@ protected:
 
     // The pixels that change when `nodes` are hidden, as a box in frame pixels, and how many of them
     // have the colour `text` tests for. Each node is left shown or hidden as it was.
-    struct Box {
-        int left = 1 << 20, bottom = 1 << 20, right = -1, top = -1, count = 0, coloured = 0;
-        float centreX() const { return (left + right) / 2.0f; }
-        float centreY() const { return (bottom + top) / 2.0f; }
+    struct Box : ScenePicture::Box {
+        int coloured = 0;
     };
     template <class Text> Box ChangesOf(const std::vector<engine::Node*>& nodes, Text text) {
-        picture.Draw();
-        const std::vector<engine::Color4B> shown = picture.Pixels();
-        std::vector<bool> visible;
-        for (engine::Node* n : nodes)
-            visible.push_back(n->isVisible()), n->setVisible(false);
-        picture.Draw();
-        const std::vector<engine::Color4B> hidden = picture.Pixels();
-        for (size_t i = 0; i < nodes.size(); ++i)
-            nodes[i]->setVisible(visible[i]);
-        Box b;
-        for (int y = 0; y < picture.getHeight(); ++y)
-            for (int x = 0; x < picture.getWidth(); ++x) {
-                const size_t i = size_t(y) * picture.getWidth() + x;
-                if (std::abs(shown[i].r - hidden[i].r) + std::abs(shown[i].g - hidden[i].g) +
-                        std::abs(shown[i].b - hidden[i].b) <=
-                    24)
-                    continue;
-                b = {std::min(b.left, x), std::min(b.bottom, y), std::max(b.right, x),
-                     std::max(b.top, y),  b.count + 1,           b.coloured + int(text(shown[i]))};
-            }
+        const ScenePicture::Mask mask = picture.Changes(nodes);
+        Box b{ScenePicture::BoundsOf(mask)};
+        for (size_t i = 0; i < mask.on.size(); ++i)
+            b.coloured += int(mask.on[i] && text(mask.shown[i]));
         return b;
     }
     // Frame pixels of the whole picture that `text` accepts.

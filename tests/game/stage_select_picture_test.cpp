@@ -21,32 +21,11 @@ protected:
         picture.Open();
     }
 
-    // Pixels that change when `nodes` are hidden: left, bottom, right, top in frame pixels, and the count.
-    // Each node is left shown or hidden as it was.
-    struct Box {
-        int left, bottom, right, top, count;
-    };
+    // Pixels that change when `nodes` are hidden, in frame pixels. Each node is left shown or hidden as it
+    // was.
+    using Box = ScenePicture::Box;
     Box ChangesOf(const std::vector<engine::Node*>& nodes, const std::string& name = "") {
-        picture.Draw(name);
-        const std::vector<engine::Color4B> shown = picture.Pixels();
-        std::vector<bool> visible;
-        for (engine::Node* n : nodes)
-            visible.push_back(n->isVisible()), n->setVisible(false);
-        picture.Draw();
-        const std::vector<engine::Color4B> hidden = picture.Pixels();
-        for (size_t i = 0; i < nodes.size(); ++i)
-            nodes[i]->setVisible(visible[i]);
-        Box box{picture.getWidth(), picture.getHeight(), -1, -1, 0};
-        for (int y = 0; y < picture.getHeight(); ++y)
-            for (int x = 0; x < picture.getWidth(); ++x) {
-                const size_t k = size_t(y) * picture.getWidth() + x;
-                const int d = std::abs(shown[k].r - hidden[k].r) + std::abs(shown[k].g - hidden[k].g) +
-                              std::abs(shown[k].b - hidden[k].b);
-                if (d <= 24) continue;
-                box = {std::min(box.left, x), std::min(box.bottom, y), std::max(box.right, x),
-                       std::max(box.top, y), box.count + 1};
-            }
-        return box;
+        return ScenePicture::BoundsOf(picture.Changes(nodes, name));
     }
     // A design-unit area, x from the interface band, in frame pixels.
     bool Within(const Box& b, float a, float w, float y, float h) {
