@@ -156,6 +156,27 @@ TEST_F(HeadlessRun, QuitEndsTheRunAfterItsFrame) {
     EXPECT_NE(err().find("late.png not taken"), std::string::npos) << err();
 }
 
+// A picture that could not be written fails the run, with the reason; the others are still taken.
+TEST_F(HeadlessRun, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    const struct {
+        std::string path;
+        const char* message;
+    } cases[] = {
+        {"/dev/full", "screenshot: cannot write /dev/full: No space left on device"},
+        {(dir / "nowhere" / "x.png").string(), "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        fs::remove(dir / "good.png");
+        EXPECT_EQ(
+            run({"--headless", "--frames", "3", "--size", "64x36", "--data-dir", (dir / "data").string(),
+                 "--screenshot", "1:" + c.path, "--screenshot", "2:" + (dir / "good.png").string()}),
+            1)
+            << c.path;
+        EXPECT_NE(err().find(c.message), std::string::npos) << err();
+        EXPECT_EQ(loadPicture(dir / "good.png").w, 64);
+    }
+}
+
 TEST_F(HeadlessRun, BadArgumentsAndScriptsExitTwo) {
     writeFile(dir / "bad.txt", "1 tap 10 10\n2 fire 10 10\n");
     const struct {
@@ -170,6 +191,7 @@ TEST_F(HeadlessRun, BadArgumentsAndScriptsExitTwo) {
         {{"--headless", "--frames", "5", "--script", (dir / "missing.txt").string()},
          "cannot read the script"},
         {{"--headless", "--frames", "5", "--assets", (dir / "nowhere").string()}, "is not a folder"},
+        {{"--headless", "--frames", "5", "--script", dir.string()}, "Is a directory"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(run(c.args), 2) << c.args[0];
