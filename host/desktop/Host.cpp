@@ -127,7 +127,12 @@ int runGravefield(const std::vector<std::string>& args) {
         std::fprintf(stderr, "gravefield: %s\n", error.c_str());
         return 2;
     }
-    return run(options, script);
+    const int code = run(options, script);
+    if (!trace.close(error)) {
+        std::fprintf(stderr, "gravefield: %s\n", error.c_str());
+        return code == 0 ? 1 : code;
+    }
+    return code;
 }
 
 } // namespace host

@@ -156,22 +156,30 @@ TEST_F(HeadlessRun, QuitEndsTheRunAfterItsFrame) {
     EXPECT_NE(err().find("late.png not taken"), std::string::npos) << err();
 }
 
-// A picture that could not be written fails the run, with the reason; the others are still taken.
-TEST_F(HeadlessRun, AScreenshotThatCannotBeWrittenFailsTheRun) {
+// An output that could not be written fails the run, with the reason; a picture that failed leaves the
+// others taken.
+TEST_F(HeadlessRun, AnOutputThatCannotBeWrittenFailsTheRun) {
     const struct {
-        std::string path;
+        std::vector<std::string> args;
         const char* message;
     } cases[] = {
-        {"/dev/full", "screenshot: cannot write /dev/full: No space left on device"},
-        {(dir / "nowhere" / "x.png").string(), "No such file or directory"},
+        {{"--screenshot", "1:/dev/full"}, "screenshot: cannot write /dev/full: No space left on device"},
+        {{"--screenshot", "1:" + (dir / "nowhere" / "x.png").string()}, "No such file or directory"},
+        {{"--trace", "/dev/full"}, "cannot write the trace /dev/full"},
     };
     for (const auto& c : cases) {
         fs::remove(dir / "good.png");
-        EXPECT_EQ(
-            run({"--headless", "--frames", "3", "--size", "64x36", "--data-dir", (dir / "data").string(),
-                 "--screenshot", "1:" + c.path, "--screenshot", "2:" + (dir / "good.png").string()}),
-            1)
-            << c.path;
+        std::vector<std::string> args = {"--headless",
+                                         "--frames",
+                                         "3",
+                                         "--size",
+                                         "64x36",
+                                         "--data-dir",
+                                         (dir / "data").string(),
+                                         "--screenshot",
+                                         "2:" + (dir / "good.png").string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        EXPECT_EQ(run(args), 1) << c.args[1];
         EXPECT_NE(err().find(c.message), std::string::npos) << err();
         EXPECT_EQ(loadPicture(dir / "good.png").w, 64);
     }
