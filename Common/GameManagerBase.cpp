@@ -134,3 +134,9 @@ int GameManagerBase::GetRunningSceneId() const {
 bool GameManagerBase::IsRunning(const engine::Scene* scene) const {
     return scene && engine::Director::instance().getRunningScene() == scene;
 }
+
+bool GameManagerBase::IsRunningNext(const engine::Scene* scene) const {
+    const engine::Director& director = engine::Director::instance();
+    const engine::Scene* next = director.getPendingScene();
+    return scene && (next ? next : director.getRunningScene()) == scene;
+}

@@ -133,10 +133,15 @@ public:
 
 protected:
     bool IsRunning(const engine::Scene* scene) const;
+    // Whether `scene` runs from the next frame on: a switch asked for waits for a frame that animates,
+    // and none does while the application is in the background.
+    bool IsRunningNext(const engine::Scene* scene) const;
 
     bool initialized = false;
     bool musicOn = true;
     bool soundsOn = true;
+    // Between the background and the foreground callbacks: no music starts or resumes.
+    bool inBackground = false;
     float deviceUnitScaleFactor = 1.0f;
     List<TextMessage*> activeTextMessages;
     List<TextMessage*> freeTextMessages;

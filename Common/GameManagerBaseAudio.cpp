@@ -71,8 +71,9 @@ int GameManagerBase::PlaySound(const char* name, bool loop) {
     return int(engine::AudioEngine::instance().playEffect(EffectPath(name), loop));
 }
 
+// In the background nothing starts: the foreground plays the music of the scene it comes back to.
 void GameManagerBase::PlayMusic(const char* name, bool loop) {
-    if (!musicOn) return;
+    if (!musicOn || inBackground) return;
     engine::AudioEngine::instance().playBackgroundMusic(MusicPath(name), loop);
 }
 
@@ -85,6 +86,7 @@ void GameManagerBase::PauseMusic() {
 }
 
 void GameManagerBase::ResumeMusic() {
+    if (inBackground) return;
     engine::AudioEngine::instance().resumeBackgroundMusic();
 }
 

@@ -83,6 +83,7 @@ void GameManagerBase::HideHouseAd() {
 }
 
 void GameManagerBase::OnApplicationEnterBackground() {
+    inBackground = true;
     engine::AudioEngine& audio = engine::AudioEngine::instance();
     if (audio.isBackgroundMusicPlaying()) audio.pauseBackgroundMusic();
     audio.pauseAllEffects();
@@ -90,5 +91,6 @@ void GameManagerBase::OnApplicationEnterBackground() {
 }
 
 void GameManagerBase::OnApplicationEnterForeground() {
+    inBackground = false;
     engine::AudioEngine::instance().resumeAllEffects();
 }

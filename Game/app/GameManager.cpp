@@ -60,10 +60,13 @@ bool GameManager::Init() {
     return true;
 }
 
+// The music of the scene the game comes back to: a QUIT in the background left the switch to the menus
+// for the first frame after it.
 void GameManager::OnApplicationEnterForeground() {
-    if (IsRunning(menuScene))
+    inBackground = false;
+    if (IsRunningNext(menuScene))
         PlayMenuMusic();
-    else if (IsRunning(gameScene))
+    else if (IsRunningNext(gameScene))
         PlayGameMusic();
     GameManagerBase::OnApplicationEnterForeground();
 }

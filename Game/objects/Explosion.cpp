@@ -3,6 +3,7 @@
 #include "Common/MyAnimate.h"
 #include "Game/objects/ObjectSupport.h"
 #include "Game/play/DepthLayers.h"
+#include "engine/actions/Animation.h"
 #include "engine/scene/Sprite.h"
 
 namespace {
@@ -32,7 +33,13 @@ bool Explosion::init() {
 void Explosion::Setup(engine::Node* parent, int priority, int, int) {
     GameObject::Setup(parent, priority);
     baseSprite->setAnchorPoint({0.5f, 0.15f});
-    if (explodeAnimation) baseSprite->runAction(explodeAnimation);
+    if (explodeAnimation) {
+        // A fireball from the pool still shows its last picture, and one set up during the frame's updates
+        // is drawn before its animation first steps.
+        const auto& frames = explodeAnimation->getAnimation()->getFrames();
+        if (!frames.empty()) baseSprite->setDisplayFrame(frames.front().spriteFrame);
+        baseSprite->runAction(explodeAnimation);
+    }
     baseSprite->setScale(kBlastScale);
     parent->addChild(baseSprite, GetZOrderForLayer(0) + 6);
 }

@@ -24,6 +24,8 @@ public:
     void runWithScene(Scene* scene);
     void replaceScene(Scene* scene); // immediate, no transition
     Scene* getRunningScene() const { return runningScene; }
+    // The scene a run or replace asked for, switched to at the end of the next frame that animates.
+    Scene* getPendingScene() const { return nextScene; }
 
     void setAnimationInterval(double seconds) { animationInterval = seconds; }
     double getAnimationInterval() const { return animationInterval; }

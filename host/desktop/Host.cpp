@@ -34,6 +34,8 @@ int usageError(const std::string& message) {
     return 2;
 }
 
+} // namespace
+
 void setUpStore(const Options& options) {
     const std::string dir = resolveDataDir(options.dataDir);
     std::string error;
@@ -43,11 +45,11 @@ void setUpStore(const Options& options) {
     engine::UserDefault::setStoreFile(dir + "/UserDefault.sqlite");
 }
 
-void setUpEngine(const Options& options) {
+void setUpEngine(const Options& options, UrlOpener opener) {
     engine::FileUtils::instance().setResourceRoot(options.assetsDir.empty() ? GF_RESOURCE_DIR
                                                                             : options.assetsDir);
     if (options.seed) engine::Application::setLaunchSeedOverride(*options.seed);
-    registerPlatformMethods();
+    registerPlatformMethods(std::move(opener));
     LocalGameServices::registerMethods(kAppClassName, !options.headless);
     if (options.headless)
         engine::AudioEngine::install(std::make_unique<engine::NullAudioEngine>());
@@ -55,6 +57,19 @@ void setUpEngine(const Options& options) {
         engine::AudioEngine::install(engine::SdlMixerAudio::openOrNull());
     engine::Director::instance().setFrameSize(engine::Size(float(options.width), float(options.height)));
 }
+
+std::unique_ptr<engine::Application> launchApplication(const Options& options) {
+    std::unique_ptr<engine::Application> app = createApplication(options.gallery);
+    app->applicationDidFinishLaunching();
+    if (options.startStage && !options.gallery)
+        scheduleStageStart(*options.startStage, options.startWave.value_or(1));
+    if (options.continueGame && !options.gallery) scheduleContinue();
+    if (options.autoplay && !options.gallery)
+        setAutoplayDriver(autoplay::MakeAutoplayDriver(engine::Application::getLaunchSeed()));
+    return app;
+}
+
+namespace {
 
 // Everything goes before SDL does, textures before the renderer, so LeakSanitizer sees a clean exit.
 void shutDown(std::unique_ptr<engine::Application>& app, std::unique_ptr<Window>& window) {
@@ -86,13 +101,7 @@ int run(const Options& options, Script& script) {
     }
     setUpStore(options);
     setUpEngine(options);
-    std::unique_ptr<engine::Application> app = createApplication(options.gallery);
-    app->applicationDidFinishLaunching();
-    if (options.startStage && !options.gallery)
-        scheduleStageStart(*options.startStage, options.startWave.value_or(1));
-    if (options.continueGame && !options.gallery) scheduleContinue();
-    if (options.autoplay && !options.gallery)
-        setAutoplayDriver(autoplay::MakeAutoplayDriver(engine::Application::getLaunchSeed()));
+    std::unique_ptr<engine::Application> app = launchApplication(options);
     RunResult result = options.headless ? runHeadless(options, script) : runWindow(options, script, *window);
     if (!options.dumpFile.empty()) {
         std::string error;
@@ -127,7 +136,12 @@ int runGravefield(const std::vector<std::string>& args) {
         std::fprintf(stderr, "gravefield: %s\n", error.c_str());
         return 2;
     }
-    return run(options, script);
+    const int code = run(options, script);
+    if (!trace.close(error)) {
+        std::fprintf(stderr, "gravefield: %s\n", error.c_str());
+        return code == 0 ? 1 : code;
+    }
+    return code;
 }
 
 } // namespace host

@@ -26,8 +26,10 @@ void InputRouter::setWindowSize(const engine::Size& frame, int width, int height
     letterbox = engine::Letterbox::fit(frame, width, height);
 }
 
+// In the background the game is stopped and waits in its pause menu: pointer and key presses would act on
+// it unseen (a QUIT, a RESUME), so they stop here. Releases still pass; a held touch was cancelled.
 void InputRouter::leftDown(float x, float y) {
-    if (leftHeld) return;
+    if (leftHeld || background) return;
     leftHeld = true;
     lastTouch = letterbox.toFrame(x, y);
     touches().touchBegan(kMouseTouchId, lastTouch);
@@ -40,6 +42,7 @@ void InputRouter::leftUp(float x, float y) {
 }
 
 void InputRouter::pointerMoved(float x, float y) {
+    if (background) return;
     const engine::Vec2 p = letterbox.toFrame(x, y);
     if (leftHeld) {
         lastTouch = p;
@@ -49,6 +52,7 @@ void InputRouter::pointerMoved(float x, float y) {
 }
 
 void InputRouter::rightDown(float x, float y) {
+    if (background) return;
     const engine::Vec2 p = letterbox.toFrame(x, y);
     if (auto* l = listener()) l->onMouseRightDown(int(std::lround(p.x)), int(std::lround(p.y)));
 }
@@ -59,6 +63,7 @@ void InputRouter::rightUp(float x, float y) {
 }
 
 void InputRouter::keyDown(unsigned short code) {
+    if (background) return;
     if (auto* l = listener()) l->onKeyDown(code);
 }
 

@@ -22,7 +22,8 @@ public:
     void keyUp(unsigned short code);
     void fullscreenChanged(bool fullscreen);
 
-    // Focus loss and minimising both arrive; the application hears of the first only.
+    // Focus loss and minimising both arrive; the application hears of the first only. From then until the
+    // foreground, button and key presses and pointer motion are dropped (releases still pass).
     void enterBackground();
     void enterForeground();
     bool isInBackground() const { return background; }

@@ -1,9 +1,11 @@
 #include "host/desktop/Script.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
-#include <fstream>
-#include <sstream>
+#include <cstdio>
+#include <cstring>
+#include <limits>
 
 namespace host {
 
@@ -49,6 +51,23 @@ constexpr VerbInfo kVerbs[] = {
     {"quit", ScriptVerb::Quit, 0},
 };
 
+// Every read checked: a folder opens like a file and only its reads fail.
+bool readWholeFile(const std::string& path, std::string& text, std::string& error) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        error = std::strerror(errno);
+        return false;
+    }
+    char buffer[4096];
+    size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        text.append(buffer, n);
+    const bool failed = std::ferror(file);
+    if (failed) error = std::strerror(errno);
+    std::fclose(file);
+    return !failed;
+}
+
 } // namespace
 
 bool Script::parseLine(std::string_view line, int lineNumber, std::string& error) {
@@ -81,7 +100,8 @@ bool Script::parseLine(std::string_view line, int lineNumber, std::string& error
         (event.x < 1 || event.y < 1 || event.x > 16384 || event.y > 16384))
         return fail("resize needs a size of at least 1x1");
     list.push_back(event);
-    if (info->name == "tap") {
+    // A release due after the last frame a run can have never comes, rather than wrapping to frame 0.
+    if (info->name == "tap" && event.frame < std::numeric_limits<unsigned long>::max()) {
         event.frame += 1;
         event.verb = ScriptVerb::Up;
         list.push_back(event);
@@ -105,14 +125,12 @@ bool Script::parse(std::string_view text, std::string& error) {
 }
 
 bool Script::load(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read the script " + path;
+    std::string text;
+    if (!readWholeFile(path, text, error)) {
+        error = "cannot read the script " + path + ": " + error;
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!parse(text.str(), error)) {
+    if (!parse(text, error)) {
         error = path + ": " + error;
         return false;
     }

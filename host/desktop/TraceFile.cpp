@@ -16,7 +16,17 @@ TraceFile::~TraceFile() {
     if (out.is_open()) Trace::SetSink(nullptr);
 }
 
+// A failed write leaves the stream failed for good, so one look at the end tells of every line.
+bool TraceFile::close(std::string& error) {
+    if (!out.is_open()) return true;
+    Trace::SetSink(nullptr);
+    out.close();
+    if (out.fail()) error = "cannot write the trace " + path + ": some lines did not go out";
+    return !out.fail();
+}
+
 bool TraceFile::open(const std::string& path, std::string& error) {
+    this->path = path;
     out.open(path, std::ios::binary | std::ios::trunc);
     if (!out) {
         error = "cannot write the trace " + path;

@@ -13,10 +13,13 @@ public:
     ~TraceFile() override;
     // Starts listening; false with `error` set when the file cannot be written.
     bool open(const std::string& path, std::string& error);
+    // Stops listening and closes the file; false with `error` set when any line failed to go out.
+    bool close(std::string& error);
     void WriteEvent(const char* event, const nlohmann::ordered_json& fields) override;
 
 private:
     std::ofstream out;
+    std::string path;
 };
 
 // The frame about to run; events until the next call carry it. Frame 0 before the first.

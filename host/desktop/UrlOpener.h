@@ -1,6 +1,7 @@
 #pragma once
 // Opens web links with the desktop's handler (xdg-open), started with an argument vector, never a shell.
-// Only http and https links go out; anything else is refused with a message.
+// Only http and https links of plain URL characters go out (no whitespace, control, quote or non-ASCII
+// byte); anything else is refused with a message.
 #include <functional>
 #include <string>
 #include <vector>

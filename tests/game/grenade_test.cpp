@@ -126,5 +126,24 @@ TEST_F(GrenadeTest, AnExplosionLivesForItsAnimation) {
     }
 }
 
+// A grenade that goes off by its fuse makes its fireball during the frame's updates, after the actions
+// have stepped, so the fireball is drawn once before its animation runs: on its first picture, also when
+// the pool hands back one that ended on its last.
+TEST_F(GrenadeTest, AFireballIsDrawnFromItsFirstPictureOnEveryUse) {
+    Explosion* previous = nullptr;
+    for (int use = 0; use < 2; ++use) {
+        Throw();
+        ASSERT_NE(StepUntil([&] { return Explosions() == 1; }, 200), -1);
+        Explosion* explosion = layer->View().pools.Get<Explosion>().activeList.GetHead()->value;
+        if (previous) {
+            EXPECT_EQ(explosion, previous) << "taken again from the pool";
+        }
+        EXPECT_TRUE(explosion->IsFrameDisplayed("grenade_explosion01.png")) << "use " << use;
+        ASSERT_NE(StepUntil([&] { return Explosions() == 0; }, 100), -1);
+        EXPECT_TRUE(explosion->IsFrameDisplayed("grenade_explosion20.png"));
+        previous = explosion;
+    }
+}
+
 } // namespace
 } // namespace gametest

@@ -44,6 +44,27 @@ TEST_F(PlayLoopTest, NewGameStartsWaveOnePlayingWithItsBanner) {
     EXPECT_TRUE(engine::AssetLog::missing().empty());
 }
 
+// However a QUIT reaches a game in the background, the switch to the menus waits for the first frame
+// after it, and the music that comes back is the menus' (it once was a game track); nothing plays while
+// away, a RESUME's music included.
+TEST_F(PlayLoopTest, LeftForTheMenusInTheBackgroundItComesBackWithTheMenuMusic) {
+    StartStage(1);
+    app->applicationDidEnterBackground();
+    ASSERT_EQ(layer->View().session.menu, MENU_PAUSE);
+    manager()->ResumeMusic();
+    EXPECT_FALSE(audio().isBackgroundMusicPlaying()) << "resumed in the background";
+    TapButton(layer->View().hud.quitButton);
+    EXPECT_FALSE(audio().isBackgroundMusicPlaying()) << "the menus' music started in the background";
+    Step(5);
+    EXPECT_EQ(manager()->GetRunningSceneId(), SCENE_GAME) << "nothing switches while the loop is stopped";
+    app->applicationWillEnterForeground();
+    EXPECT_EQ(MusicName(), "music_menu");
+    Step();
+    EXPECT_EQ(manager()->GetRunningSceneId(), SCENE_MENU);
+    EXPECT_EQ(MusicName(), "music_menu");
+    EXPECT_TRUE(audio().isBackgroundMusicPlaying());
+}
+
 TEST_F(PlayLoopTest, FrameTimeIsClampedAndTheHouseAdStopsTheClock) {
     StartStage(1);
     const float time = layer->View().session.time, scale = layer->View().banner.scale;

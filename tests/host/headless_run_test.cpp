@@ -156,6 +156,35 @@ TEST_F(HeadlessRun, QuitEndsTheRunAfterItsFrame) {
     EXPECT_NE(err().find("late.png not taken"), std::string::npos) << err();
 }
 
+// An output that could not be written fails the run, with the reason; a picture that failed leaves the
+// others taken.
+TEST_F(HeadlessRun, AnOutputThatCannotBeWrittenFailsTheRun) {
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--screenshot", "1:/dev/full"}, "screenshot: cannot write /dev/full: No space left on device"},
+        {{"--screenshot", "1:" + (dir / "nowhere" / "x.png").string()}, "No such file or directory"},
+        {{"--trace", "/dev/full"}, "cannot write the trace /dev/full"},
+    };
+    for (const auto& c : cases) {
+        fs::remove(dir / "good.png");
+        std::vector<std::string> args = {"--headless",
+                                         "--frames",
+                                         "3",
+                                         "--size",
+                                         "64x36",
+                                         "--data-dir",
+                                         (dir / "data").string(),
+                                         "--screenshot",
+                                         "2:" + (dir / "good.png").string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        EXPECT_EQ(run(args), 1) << c.args[1];
+        EXPECT_NE(err().find(c.message), std::string::npos) << err();
+        EXPECT_EQ(loadPicture(dir / "good.png").w, 64);
+    }
+}
+
 TEST_F(HeadlessRun, BadArgumentsAndScriptsExitTwo) {
     writeFile(dir / "bad.txt", "1 tap 10 10\n2 fire 10 10\n");
     const struct {
@@ -170,6 +199,7 @@ TEST_F(HeadlessRun, BadArgumentsAndScriptsExitTwo) {
         {{"--headless", "--frames", "5", "--script", (dir / "missing.txt").string()},
          "cannot read the script"},
         {{"--headless", "--frames", "5", "--assets", (dir / "nowhere").string()}, "is not a folder"},
+        {{"--headless", "--frames", "5", "--script", dir.string()}, "Is a directory"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(run(c.args), 2) << c.args[0];

@@ -33,9 +33,11 @@ protected:
 } // namespace
 
 TEST_F(PlatformMethods, OpensWebLinksWithAnArgumentVector) {
-    // Shell characters stay inside the one argument: no shell ever sees them.
-    for (const std::string url :
-         {"http://example.com/", "https://example.com/a?b=1&c=$(rm -rf ~);x", "HTTPS://EXAMPLE.COM"}) {
+    // Shell characters stay inside the one argument: no shell ever sees them. Every character a URL may
+    // hold unescaped, but the quote, goes through.
+    for (const std::string url : {"http://example.com/", "https://example.com/a?b=1&c=$(rm%20-rf%20~);x",
+                                  "HTTPS://EXAMPLE.COM", "http://[::1]:8080/a/b.html?q=a%2Fb&r=%c3%a9#top",
+                                  "https://user@example.com/~me/a+b,c;d=e!*-_.@:"}) {
         spawned.clear();
         openURL(url);
         ASSERT_EQ(spawned.size(), 1u) << url;
@@ -48,6 +50,32 @@ TEST_F(PlatformMethods, RefusesEverythingButWebLinks) {
          {"file:///etc/passwd", "javascript:alert(1)", "ftp://example.com", "mailto:a@b", "http:/example.com",
           "http://", "", "-h", "/usr/bin/xterm", " https://example.com"})
         openURL(url);
+    // xdg-open is a shell script: nothing that is not a plain URL character reaches it, nor a link without
+    // a host.
+    for (const std::string& url : std::vector<std::string>{"https://example.com/a b",
+                                                           "https://example.com/\n",
+                                                           "https://example.com/\tx",
+                                                           "https://example.com/\r",
+                                                           std::string("https://example.com/\0x", 22),
+                                                           "https://exa\x01mple.com",
+                                                           "https://example.com/\x7F",
+                                                           "https://example.com/\x1B[2J",
+                                                           "https://example.com/caf\xC3\xA9",
+                                                           "https://example.com/'x'",
+                                                           "https://example.com/\"x\"",
+                                                           "https://example.com/`id`",
+                                                           "https://example.com/<x>",
+                                                           "https://example.com/a\\b",
+                                                           "https://example.com/{a}|^",
+                                                           "https://example.com/100%",
+                                                           "https://example.com/%zz",
+                                                           "https://example.com/%4",
+                                                           "http:///etc/passwd",
+                                                           "https:///"}) {
+        openURL(url);
+        EXPECT_TRUE(spawned.empty()) << ::testing::PrintToString(url);
+        EXPECT_FALSE(host::isWebUrl(url)) << ::testing::PrintToString(url);
+    }
     EXPECT_TRUE(
         PlatformRegistry::callStaticVoidMethod(kAppClassName, "openURL", "(Ljava/lang/String;)V", {}));
     EXPECT_TRUE(

@@ -120,6 +120,10 @@ TEST_F(Renderer, ScreenshotIsThePictureAndTheSameBytesEachTime) {
     SDL_FreeSurface(loaded);
     std::filesystem::remove_all(dir);
     EXPECT_FALSE(engine::saveScreenshot(out->getRenderer().sdl(), "/nonexistent/dir/x.png", error));
+    // A full disk fails only when the bytes go out; that is a failure too, not a saved picture.
+    error.clear();
+    EXPECT_FALSE(engine::saveScreenshot(out->getRenderer().sdl(), "/dev/full", error));
+    EXPECT_EQ(error, "cannot write /dev/full: No space left on device");
 }
 
 // The device copy follows the texture: freed when it dies, made again by a later renderer.

@@ -1,6 +1,12 @@
 #include "host/desktop/Script.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <utility>
 
 using host::Script;
 using host::ScriptEvent;
@@ -81,4 +87,61 @@ TEST(Script, MalformedLineIsNamedByNumber) {
         EXPECT_FALSE(script.parse(c.text, error)) << c.text;
         EXPECT_EQ(error.rfind(c.message, 0), 0u) << c.text << " gave " << error;
     }
+}
+
+// A tap's release is due on the frame after; on the last frame there can be, it has none (it once wrapped
+// to frame 0, so a run saw the release before anything else).
+TEST(Script, ATapOnTheLastPossibleFrameHasNoRelease) {
+    constexpr unsigned long kLast = std::numeric_limits<unsigned long>::max();
+    const struct {
+        unsigned long frame;
+        std::vector<std::pair<unsigned long, ScriptVerb>> events;
+    } cases[] = {
+        {kLast, {{kLast, ScriptVerb::Down}}},
+        {kLast - 1, {{kLast - 1, ScriptVerb::Down}, {kLast, ScriptVerb::Up}}},
+    };
+    for (const auto& c : cases) {
+        Script script;
+        std::string error;
+        ASSERT_TRUE(script.parse("0 move 1 1\n" + std::to_string(c.frame) + " tap 3 4\n", error)) << error;
+        std::vector<std::pair<unsigned long, ScriptVerb>> events;
+        for (const ScriptEvent& e : script.events())
+            if (e.verb != ScriptVerb::Move) events.emplace_back(e.frame, e.verb);
+        EXPECT_EQ(events, c.events) << c.frame;
+        std::vector<ScriptVerb> first;
+        script.forFrame(0, [&](const ScriptEvent& e) { first.push_back(e.verb); });
+        EXPECT_EQ(first, std::vector<ScriptVerb>{ScriptVerb::Move}) << "frame 0 has only its own line";
+    }
+}
+
+// A folder opens like a file on Linux and reads as nothing: it is not an empty script.
+TEST(Script, LoadingAFolderOrAMissingFileFailsWithTheReason) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("gf_script_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "ok.txt") << "4 quit\n";
+    const struct {
+        std::string path;
+        bool loads;
+        const char* message;
+    } cases[] = {
+        {dir.string(), false, "Is a directory"},
+        {(dir / "missing.txt").string(), false, "No such file"},
+        {(dir / "ok.txt").string(), true, ""},
+    };
+    for (const auto& c : cases) {
+        Script script;
+        std::string error;
+        EXPECT_EQ(script.load(c.path, error), c.loads) << c.path;
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        if (!c.loads) {
+            EXPECT_EQ(error.rfind("cannot read the script " + c.path, 0), 0u) << error;
+        }
+    }
+    Script loaded;
+    std::string error;
+    ASSERT_TRUE(loaded.load((dir / "ok.txt").string(), error));
+    ASSERT_EQ(loaded.events().size(), 1u);
+    EXPECT_EQ(loaded.events()[0].verb, ScriptVerb::Quit);
+    std::filesystem::remove_all(dir);
 }
