@@ -67,20 +67,26 @@ bool decodePng(const std::vector<uint8_t>& bytes, DecodedImage& out, std::string
         error = std::string("PNG: cannot decode: ") + SDL_GetError();
         return false;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    // RGBA PNGs come out in our byte order already; converting those would copy a sheet for nothing.
+    SDL_Surface* rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32
+                            ? loaded
+                            : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    if (rgba != loaded) SDL_FreeSurface(loaded);
     if (!rgba) {
         error = std::string("PNG: cannot convert to RGBA: ") + SDL_GetError();
         return false;
     }
     out.width = rgba->w;
     out.height = rgba->h;
-    out.rgba.resize(size_t(rgba->w) * size_t(rgba->h) * 4);
-    SDL_LockSurface(rgba);
+    // Appended, not zero-filled first: a sheet's pixels are written once.
     const size_t rowBytes = size_t(rgba->w) * 4;
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(out.rgba.data() + y * rowBytes,
-                    static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch, rowBytes);
+    out.rgba.clear();
+    out.rgba.reserve(rowBytes * size_t(rgba->h));
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        const uint8_t* row = static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch);
+        out.rgba.insert(out.rgba.end(), row, row + rowBytes);
+    }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return true;

@@ -1,0 +1,157 @@
+// BM_HeadlessWave30: headless frames per second of a game at wave 30 played by --autoplay, the way
+// `gravefield --headless --autoplay --start-stage 1 --start-wave 30` runs it: the null audio backend,
+// the autoplay driver's taps through the input router, then the director's frame (actions, updates, the
+// draw list). Headless runs fill pixels only for the frames they capture, and this run captures none, so
+// nothing consumes the draw list: the null renderer.
+//
+// Every timed iteration is one frame. When the autoplayer loses and the game goes back to the menus, the
+// next game starts at wave 30 again, as --start-stage starts one, so the run stays at wave 30.
+#include "alloc_counter.h"
+
+#include "Common/GameManagerBase.h"
+#include "Game/app/GameManager.h"
+#include "Game/play/PlayLayer.h"
+#include "engine/Engine.h"
+#include "host/desktop/AppFactory.h"
+#include "host/desktop/FrameInput.h"
+#include "host/desktop/InputRouter.h"
+#include "host/desktop/PlatformMethods.h"
+#include "host/desktop/Script.h"
+#include "host/desktop/StageStart.h"
+#include "host/desktop/TraceFile.h"
+#include "host/desktop/autoplay/AutoplayDriver.h"
+#include "host/desktop/services/LocalGameServices.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+constexpr int kStage = 1, kWave = 30;
+constexpr long kSeed = 7;
+constexpr int kWarmUpFrames = 600; // past the loading, the menus and the first game's tutorial
+
+// The program's headless set-up and frame loop, in this process.
+class AutoplaySession {
+public:
+    bool Launch(std::string& error) {
+        char pattern[] = "/tmp/gf-bench-XXXXXX";
+        if (!mkdtemp(pattern)) {
+            error = "no temp folder";
+            return false;
+        }
+        dataDir = pattern;
+        engine::UserDefault::destroyInstance();
+        engine::UserDefault::setStoreFile((dataDir / "UserDefault.sqlite").string());
+        engine::FileUtils::instance().setResourceRoot(GF_RESOURCE_DIR);
+        engine::FileUtils::instance().setSearchPaths({});
+        engine::Application::setLaunchSeedOverride(kSeed);
+        host::registerPlatformMethods();
+        host::LocalGameServices::registerMethods(host::kAppClassName, false);
+        engine::AudioEngine::install(std::make_unique<engine::NullAudioEngine>());
+        engine::Director::instance().setFrameSize(engine::Size(1280, 720));
+        router.setWindowSize(engine::Size(1280, 720), 1280, 720);
+        app = host::createApplication(false);
+        app->applicationDidFinishLaunching();
+        host::scheduleStageStart(kStage, kWave);
+        host::setAutoplayDriver(host::autoplay::MakeAutoplayDriver(engine::Application::getLaunchSeed()));
+        input = std::make_unique<host::FrameInput>(script, router, true, [](int, int) {});
+        for (int i = 0; i < kWarmUpFrames; ++i)
+            Frame();
+        if (SceneId() != SCENE_GAME) {
+            error = "the wave-30 game did not start; build the assets";
+            return false;
+        }
+        return true;
+    }
+
+    ~AutoplaySession() {
+        host::setAutoplayDriver({});
+        input.reset();
+        engine::Director::instance().end();
+        app.reset();
+        engine::purgeCaches();
+        engine::UserDefault::destroyInstance();
+        engine::PlatformRegistry::unregisterAll();
+        std::error_code ignored;
+        if (!dataDir.empty()) std::filesystem::remove_all(dataDir, ignored);
+    }
+
+    // One frame as the headless runner makes it; a game that ended is followed by a new one at wave 30.
+    void Frame() {
+        host::setTraceFrame(frame);
+        input->deliver(frame);
+        engine::Director::instance().step(kStep);
+        ++frame;
+        const int scene = SceneId();
+        if (scene == SCENE_GAME) {
+            ++tally.gameFrames;
+            NoteWave();
+        }
+        if (lastScene == SCENE_GAME && scene == SCENE_MENU) {
+            host::scheduleStageStart(kStage, kWave);
+            ++tally.gamesEnded;
+        }
+        lastScene = scene;
+    }
+
+    // The waves played, so that the figure is known to be of wave 30 (the game-over screen shows 0).
+    void NoteWave() {
+        PlayLayer* layer = GameManager::Singleton->GetPlayLayer();
+        const int wave = layer ? layer->View().counters.wave : 0;
+        if (wave == 0) return;
+        tally.lowestWave = std::min(tally.lowestWave, wave);
+        tally.highestWave = std::max(tally.highestWave, wave);
+    }
+
+    static int SceneId() {
+        return GameManager::Singleton ? GameManager::Singleton->GetRunningSceneId() : SCENE_LOADING;
+    }
+
+    struct Tally {
+        unsigned long gameFrames = 0;
+        int gamesEnded = 0;
+        int lowestWave = INT_MAX, highestWave = 0;
+    } tally;
+
+private:
+    std::filesystem::path dataDir;
+    std::unique_ptr<engine::Application> app;
+    host::Script script;
+    host::InputRouter router;
+    std::unique_ptr<host::FrameInput> input;
+    unsigned long frame = 0;
+    int lastScene = SCENE_LOADING;
+};
+
+void BM_HeadlessWave30(benchmark::State& state) {
+    std::string error;
+    auto session = std::make_unique<AutoplaySession>();
+    if (!session->Launch(error)) return state.SkipWithError(error.c_str());
+    session->tally = {};
+    const uint64_t allocationsBefore = benchsupport::allocationCount();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+        session->Frame();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double frames = double(state.iterations());
+    state.counters["fps"] = frames / seconds;
+    const AutoplaySession::Tally& tally = session->tally;
+    state.counters["game_frames"] = double(tally.gameFrames) / frames; // the rest: menus between games
+    state.counters["games_ended"] = tally.gamesEnded;
+    state.counters["wave_min"] = tally.lowestWave;
+    state.counters["wave_max"] = tally.highestWave;
+    state.counters["allocs_per_frame"] = double(benchsupport::allocationCount() - allocationsBefore) / frames;
+}
+// Several minutes of play, so that the figure covers the wave's whole course and a few games.
+BENCHMARK(BM_HeadlessWave30)->Iterations(20000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,99 @@
+// The real program measured from outside (program_run.h).
+//
+// BM_StartToMenu: from the spawn of `gravefield --headless` to the end of its first main-menu frame. The
+// program is told to stop after that frame, so the time runs to its exit (shut-down included: an upper
+// bound); `menu_event_ms` is the time to the trace's menu scene event, which the menus' frame writes
+// before it switches scenes and draws (a lower bound). /0 starts on the store a previous start left, as
+// every start but the first does; /1 starts with no store, as a first start does (it creates and
+// flushes one).
+// BM_StartToMenuWindow: the same in a window, on the display DISPLAY names (scripts/bench starts Xvfb,
+// whose GL is software); textures go to the device and the menu frame is presented. Skipped without one.
+//
+// BM_PeakMemoryWave30: peak resident memory of a minute of `--autoplay` from a game at wave 30 (the
+// wave-30 game, and what the autoplayer does once it is over).
+#include "program_run.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using benchsupport::ProgramRun;
+
+const std::string kMenuScene = R"("event":"scene","scene":"menu")";
+
+unsigned long tracedFrame(const std::string& line) {
+    const size_t at = line.find("\"frame\":");
+    return at == std::string::npos ? 0 : std::strtoul(line.c_str() + at + 8, nullptr, 10);
+}
+
+// `mode` is --headless or empty (a window).
+void startToMenu(benchmark::State& state, const std::string& mode) {
+    const bool freshStore = state.range(0) != 0;
+    const std::string kept = benchsupport::makeTempFolder();
+    if (kept.empty()) return state.SkipWithError("no temp folder");
+    auto args = [&mode](const std::string& frames, const std::string& folder) {
+        std::vector<std::string> a = {"--frames", frames, "--data-dir", folder};
+        if (!mode.empty()) a.insert(a.begin(), mode);
+        return a;
+    };
+    // Finds the first menu frame, and leaves a store and warm file caches behind.
+    const ProgramRun first = benchsupport::runGravefield(args("600", kept), kMenuScene);
+    if (!first.ok) {
+        benchsupport::removeFolder(kept);
+        return state.SkipWithError(first.error.c_str());
+    }
+    const std::string frames = std::to_string(tracedFrame(first.line) + 1);
+    double eventSeconds = 0;
+    for (auto _ : state) {
+        const std::string folder = freshStore ? benchsupport::makeTempFolder() : kept;
+        const ProgramRun run = benchsupport::runGravefield(args(frames, folder), kMenuScene);
+        if (freshStore) benchsupport::removeFolder(folder);
+        if (!run.ok) {
+            state.SkipWithError(run.error.c_str());
+            break;
+        }
+        state.SetIterationTime(run.secondsToExit);
+        eventSeconds += run.secondsToLine;
+    }
+    benchsupport::removeFolder(kept);
+    state.counters["menu_event_ms"] = 1000 * eventSeconds / double(state.iterations());
+    state.counters["menu_frame"] = double(tracedFrame(first.line));
+}
+
+void BM_StartToMenu(benchmark::State& state) {
+    startToMenu(state, "--headless");
+}
+BENCHMARK(BM_StartToMenu)->Arg(0)->Arg(1)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_StartToMenuWindow(benchmark::State& state) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) return state.SkipWithError("no display (DISPLAY is not set)");
+    startToMenu(state, "");
+}
+BENCHMARK(BM_StartToMenuWindow)->Arg(0)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_PeakMemoryWave30(benchmark::State& state) {
+    long peakKb = 0;
+    for (auto _ : state) {
+        const std::string folder = benchsupport::makeTempFolder();
+        const ProgramRun run =
+            benchsupport::runGravefield({"--headless", "--frames", "3600", "--autoplay", "--start-stage", "1",
+                                         "--start-wave", "30", "--seed", "7", "--data-dir", folder},
+                                        R"("event":"wave","wave":30)");
+        benchsupport::removeFolder(folder);
+        if (!run.ok) {
+            state.SkipWithError(run.error.c_str());
+            break;
+        }
+        state.SetIterationTime(run.secondsToExit);
+        if (run.peakResidentKb > peakKb) peakKb = run.peakResidentKb;
+    }
+    state.counters["peak_rss_mb"] = double(peakKb) / 1024;
+}
+BENCHMARK(BM_PeakMemoryWave30)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
