@@ -47,6 +47,7 @@ struct Loop {
     }
 
     void windowEvent(const SDL_WindowEvent& w) {
+        window.trackPlacement();
         switch (w.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             resized();
@@ -123,7 +124,7 @@ private:
 RunResult runWindow(const Options& options, Script& script, Window& window) {
     engine::Director& director = engine::Director::instance();
     InputRouter router;
-    Loop loop{window, router, engine::Size(float(options.width), float(options.height))};
+    Loop loop{window, router, director.getFrameSize()};
     loop.resized();
     FrameInput input(script, router, options.autoplay, [&](int w, int h) {
         window.setSize(w, h);
@@ -141,9 +142,12 @@ RunResult runWindow(const Options& options, Script& script, Window& window) {
         while (SDL_PollEvent(&event))
             loop.handle(event);
         input.deliver(f);
+        int pixelWidth = 0, pixelHeight = 0; // more than the window's size on a high-DPI display
+        window.getRenderer().outputSize(pixelWidth, pixelHeight);
+        director.setOutputSize(pixelWidth, pixelHeight);
         director.step(clock.tick(director.getAnimationInterval()));
         result.frames = f + 1;
-        window.getRenderer().render(director.getDrawList(), loop.frame);
+        window.getRenderer().render(director.getDrawList(), loop.frame, director.getViewAlignment());
         if (shots.wants(f) && !shots.take(f, window.getRenderer().sdl())) result.exitCode = 1;
         window.getRenderer().present();
         if (engine::Application::isQuitRequested()) break;
