@@ -14,6 +14,7 @@
 #include "host/desktop/DumpSections.h"
 #include "host/desktop/Options.h"
 #include "host/desktop/PlatformMethods.h"
+#include "host/desktop/ResourceDir.h"
 #include "host/desktop/Runners.h"
 #include "host/desktop/StageStart.h"
 #include "host/desktop/StateDump.h"
@@ -73,7 +74,7 @@ engine::Size frameSize(const Options& options, const Window* window) {
 }
 
 void setUpEngine(const Options& options, const engine::Size& frame) {
-    engine::FileUtils::instance().setResourceRoot(options.assetsDir.empty() ? GF_RESOURCE_DIR
+    engine::FileUtils::instance().setResourceRoot(options.assetsDir.empty() ? findResourceDir()
                                                                             : options.assetsDir);
     if (options.seed) engine::Application::setLaunchSeedOverride(*options.seed);
     registerPlatformMethods();
