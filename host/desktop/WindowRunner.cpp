@@ -5,6 +5,7 @@
 #include "host/desktop/Screenshots.h"
 #include "host/desktop/TraceFile.h"
 #include "host/desktop/Window.h"
+#include "host/desktop/WindowPresence.h"
 
 #include <SDL.h>
 
@@ -18,6 +19,7 @@ struct Loop {
     Window& window;
     InputRouter& router;
     engine::Size frame;
+    WindowPresence presence{};
 
     void resized() {
         int w = 0, h = 0;
@@ -26,6 +28,7 @@ struct Loop {
     }
 
     void toggleFullscreen() {
+        presence.switchedFullscreen(SDL_GetTicks());
         const bool fullscreen = window.toggleFullscreen();
         resized();
         router.fullscreenChanged(fullscreen);
@@ -53,11 +56,32 @@ struct Loop {
             resized();
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
+            presence.focusLost(SDL_GetTicks());
+            break;
         case SDL_WINDOWEVENT_MINIMIZED:
-            router.enterBackground();
+        case SDL_WINDOWEVENT_HIDDEN:
+            presence.minimised(SDL_GetTicks());
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
+            presence.focusGained(SDL_GetTicks());
+            break;
         case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            presence.restored(SDL_GetTicks());
+            break;
+        default:
+            break;
+        }
+    }
+
+    // Focus loss and minimising, as they stand once a fullscreen switch has settled, to the game.
+    void followPresence() {
+        switch (presence.poll(SDL_GetTicks())) {
+        case WindowPresence::EChange::AWAY:
+            router.enterBackground();
+            break;
+        case WindowPresence::EChange::BACK:
             router.enterForeground();
             break;
         default:
@@ -141,6 +165,7 @@ RunResult runWindow(const Options& options, Script& script, Window& window) {
         if (router.isInBackground() && SDL_WaitEventTimeout(&event, 100)) loop.handle(event);
         while (SDL_PollEvent(&event))
             loop.handle(event);
+        loop.followPresence();
         input.deliver(f);
         int pixelWidth = 0, pixelHeight = 0; // more than the window's size on a high-DPI display
         window.getRenderer().outputSize(pixelWidth, pixelHeight);
