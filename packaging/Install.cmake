@@ -19,9 +19,9 @@ set(CPACK_PACKAGE_CONTACT "Kestrune Games <games@kestrune.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arcade shooter: hold the grave field against waves of zombies")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "A 2D arcade shooter with a mouse, the keyboard or a gamepad. A shotgunner stands at\n\
- the left of the field and zombies come in waves from the right, walking, thrown,\n\
- falling from the sky or rising from the ground. Three stages, ten music tracks to\n\
- unlock, grenades, head shots and bonuses; progress is saved at every wave.")
+the left of the field and zombies come in waves from the right, walking, thrown,\n\
+falling from the sky or rising from the ground. Three stages, ten music tracks to\n\
+unlock, grenades, head shots and bonuses; progress is saved at every wave.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
