@@ -12,7 +12,20 @@ bool GameLayer::init() {
     setContentSize(engine::Size(manager->GetDesignScreenWidth(), manager->GetDesignScreenHeight()));
     setAnchorPoint(engine::Vec2(0, 0));
     setScale(manager->GetSizeScaleFactor());
+    // Widgets are laid out for the design area; a screen of another shape moves them at the first draw.
+    placedFor = engine::Rect(0, 0, manager->GetDesignScreenWidth(), manager->GetDesignScreenHeight());
     return true;
+}
+
+void GameLayer::visit(engine::DrawList& list) {
+    if (GameManagerBase* manager = GameManagerBase::Instance()) {
+        const engine::Rect visible = manager->GetVisibleScreenRect();
+        if (!(visible == placedFor)) {
+            placedFor = visible;
+            OnScreenEdgesChanged(visible);
+        }
+    }
+    engine::Layer::visit(list);
 }
 
 void GameLayer::registerWithTouchDispatcher() {

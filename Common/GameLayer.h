@@ -12,10 +12,15 @@ class GameLayer : public engine::Layer {
 public:
     bool init() override;
     void registerWithTouchDispatcher() override;
+    // Before drawing, widgets kept at the screen's edges follow them (OnScreenEdgesChanged).
+    void visit(engine::DrawList& list) override;
 
     virtual void OnActivated();
     virtual void OnDeactivated();
     virtual void OnScreenResolutionChanged(float width, float height);
+    // The screen shows `visible` (design units, GetVisibleScreenRect) instead of what the layer's widgets
+    // were placed for.
+    virtual void OnScreenEdgesChanged(const engine::Rect&) {}
     virtual void OnCloseHouseAd();
     virtual void OnApplicationEnterBackground() {}
     virtual void OnGamepadButtonDown(EGamepadInputIdentifier) {}
@@ -36,4 +41,7 @@ public:
 
 protected:
     bool houseAdShowing = false;
+
+private:
+    engine::Rect placedFor; // the visible rectangle the widgets are where they belong for
 };

@@ -88,6 +88,12 @@ void GameManagerBase::RunSceneWithId(int id) {
         director.replaceScene(target);
 }
 
+engine::Rect GameManagerBase::GetVisibleScreenRect() {
+    const engine::Rect visible = engine::Director::instance().getVisibleRect();
+    const float k = GetSizeScaleFactor();
+    return {visible.origin * (1 / k), engine::Size(visible.size.width / k, visible.size.height / k)};
+}
+
 float GameManagerBase::GetUserInterfaceEndX() {
     return GetDesignScreenWidth() - GetUserInterfaceStartX();
 }

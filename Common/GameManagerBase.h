@@ -70,6 +70,10 @@ public:
     virtual float GetDesignScreenHeight() = 0;
     virtual float GetUserInterfaceStartX() = 0;
     virtual float GetUserInterfaceEndX();
+    // What the screen shows, in design units: (0, 0, design width, design height) when the screen has the
+    // frame's shape, reaching past it on one axis when not (the pictures fill the rest, the HUD and the
+    // menus keep their widgets at these edges).
+    engine::Rect GetVisibleScreenRect();
     virtual void ShowHouseAd(int z);
     virtual void HideHouseAd();
     virtual void OnCloseHouseAd();

@@ -7,6 +7,15 @@ GameScene* GameScene::create() {
     return engine::createAutoreleased<GameScene>();
 }
 
+// Zombies and items come in from the right and from above, and the HUD's rows are at the top: on a screen
+// of another shape the field keeps its top and right edges, and the extra room shows more ground to the
+// left of the shotgunner and below his feet.
+bool GameScene::init() {
+    if (!engine::Scene::init()) return false;
+    setViewAlignment(engine::Vec2(1, 1));
+    return true;
+}
+
 template <class F> void GameScene::ForEachGameLayer(bool visibleOnly, F&& f) {
     // By index: a handler may add or remove children of the scene.
     const auto& children = getChildren();

@@ -9,6 +9,7 @@ class GameLayer;
 class GameScene : public engine::Scene {
 public:
     static GameScene* create();
+    bool init() override;
 
     virtual void OnSceneRun() {}
     virtual void OnApplicationEnterBackground();

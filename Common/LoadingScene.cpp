@@ -1,7 +1,7 @@
 #include "Common/LoadingScene.h"
 
 #include "Common/GameManagerBase.h"
-#include "engine/scene/Sprite.h"
+#include "engine/scene/BackdropSprite.h"
 
 LoadingScene* LoadingScene::create() {
     return engine::createAutoreleased<LoadingScene>();
@@ -12,8 +12,9 @@ bool LoadingScene::init() {
     GameManagerBase* manager = GameManagerBase::Instance();
     const float width = manager->GetDesignScreenWidth();
     const float height = manager->GetDesignScreenHeight();
-    engine::Sprite* picture = engine::Sprite::create("loading.pvr");
+    engine::BackdropSprite* picture = engine::BackdropSprite::create("loading.pvr");
     if (picture) {
+        picture->setFill(engine::BackdropSprite::Fill::Mirror, engine::BackdropSprite::Fill::Stretch);
         picture->setPosition(float(int(width) / 2), float(int(height) / 2));
         addChild(picture);
     }

@@ -11,8 +11,21 @@ bool MenuLayer::init() {
     setContentSize(engine::Size(manager->GetDesignScreenWidth(), manager->GetDesignScreenHeight()));
     setAnchorPoint(engine::Vec2(0, 0));
     setScale(manager->GetSizeScaleFactor());
+    // Widgets are laid out for the design area; a screen of another shape moves them at the first draw.
+    placedFor = engine::Rect(0, 0, manager->GetDesignScreenWidth(), manager->GetDesignScreenHeight());
     setTouchEnabled(true);
     return true;
+}
+
+void MenuLayer::visit(engine::DrawList& list) {
+    if (GameManagerBase* manager = GameManagerBase::Instance()) {
+        const engine::Rect visible = manager->GetVisibleScreenRect();
+        if (!(visible == placedFor)) {
+            placedFor = visible;
+            OnScreenEdgesChanged(visible);
+        }
+    }
+    engine::Layer::visit(list);
 }
 
 void MenuLayer::registerWithTouchDispatcher() {

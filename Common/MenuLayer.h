@@ -8,6 +8,8 @@ class MenuLayer : public engine::Layer {
 public:
     bool init() override;
     void registerWithTouchDispatcher() override;
+    // Before drawing, widgets kept at the screen's edges follow them (OnScreenEdgesChanged).
+    void visit(engine::DrawList& list) override;
     // Claims the touch for the first visible, tagged sprite child under it and passes that child on.
     bool touchBegan(engine::Touch* touch) override;
 
@@ -15,6 +17,9 @@ public:
     virtual void OnHide() {}
     virtual void MenuCallback(engine::Ref* sender) = 0;
     virtual void OnScreenResolutionChanged(float width, float height);
+    // The screen shows `visible` (design units, GetVisibleScreenRect) instead of what the layer's widgets
+    // were placed for.
+    virtual void OnScreenEdgesChanged(const engine::Rect&) {}
     virtual void OnCloseHouseAd() {}
     virtual void OnGamepadButtonDown(EGamepadInputIdentifier) {}
     virtual void OnGamepadButtonUp(EGamepadInputIdentifier) {}
@@ -29,4 +34,7 @@ public:
     virtual int GetPanel() const { return 0; }
     virtual bool IsMusicsShown() const { return false; }
     virtual int GetMusicPage() const { return 0; }
+
+private:
+    engine::Rect placedFor; // the visible rectangle the widgets are where they belong for
 };

@@ -77,6 +77,11 @@ void TextButton::SetScale(float scale) {
     label->setScale(scale);
 }
 
+void TextButton::SetPosition(const engine::Vec2& centre) {
+    position = centre;
+    label->setPosition(centre);
+}
+
 void TextButton::SetVisible(bool visible) {
     label->setVisible(visible);
 }

@@ -34,6 +34,8 @@ public:
     void SetOpacity(uint8_t opacity);
     void SetScale(float scale);
     void SetVisible(bool visible);
+    // Moves the centre (and the hit box); jitter goes on around the new centre.
+    void SetPosition(const engine::Vec2& centre);
 
     // `point` in screen pixels, as a touch delivers it. The box is the one given to Setup, scaled with the
     // label; it ignores jitter and wobble. Edges count as inside.

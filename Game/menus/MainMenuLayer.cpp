@@ -7,6 +7,7 @@
 #include "Common/platform/SocialGamingManager.h"
 #include "Game/app/GameManager.h"
 #include "engine/core/Director.h"
+#include "engine/scene/BackdropSprite.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
@@ -90,6 +91,15 @@ void MainMenuLayer::BuildPictureButtons() {
     addChild(itemMenu, kItemMenuZ);
 }
 
+// Options keeps the top-right corner, quit the left edge and BACK the bottom-left corner of the screen.
+void MainMenuLayer::OnScreenEdgesChanged(const engine::Rect& visible) {
+    optionsItem->setPosition(visible.getMaxX() - ItemWidth(optionsItem) / 2,
+                             visible.getMaxY() - ItemHeight(optionsItem) / 2);
+    quitItemHome = engine::Vec2(visible.getMinX() + ItemWidth(quitItem) / 2, 0.8f * H());
+    quitItem->setPosition(quitItemHome);
+    backButton->SetPosition(engine::Vec2(visible.getMinX() + 100, visible.getMinY() + 45));
+}
+
 TextButton* MainMenuLayer::AddTextButton(const char* text, float x, float y, float width) {
     TextButton* button = TextButton::create();
     button->retain();
@@ -156,11 +166,14 @@ void MainMenuLayer::BuildCredits() {
 }
 
 void MainMenuLayer::BuildBackgroundAndOverlay() {
-    engine::Sprite* background = engine::Sprite::create("ui_main.pvr");
+    // Mirrored out sideways on a wider screen, its sky and ground stretched on a taller one (a mirror
+    // would turn the title and the hands upside down).
+    engine::BackdropSprite* background = engine::BackdropSprite::create("ui_main.pvr");
+    background->setFill(engine::BackdropSprite::Fill::Mirror, engine::BackdropSprite::Fill::Stretch);
     background->setPosition(float(int(std::trunc(W())) / 2), float(int(std::trunc(H())) / 2));
     addChild(background, kBackgroundZ);
 
-    dimOverlay = engine::Sprite::create("empty_texture.png");
+    dimOverlay = engine::BackdropSprite::create("empty_texture.png");
     dimOverlay->setColor(kDimRed);
     dimOverlay->setOpacity(kDimOpacity);
     dimOverlay->setTextureRect(engine::Rect(0, 0, W(), H()));

@@ -37,6 +37,7 @@ public:
     void OnBack() override;
     void OnMouseMoved(int, int) override {}
     void update(float dt) override;
+    void OnScreenEdgesChanged(const engine::Rect& visible) override;
 
     // Which panel is open (an EMainMenuPanel).
     int GetPanel() const override;

@@ -11,6 +11,7 @@
 #include "Game/objects/ObjectSupport.h"
 #include "engine/input/Touch.h"
 #include "engine/resources/TextureCache.h"
+#include "engine/scene/BackdropSprite.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Sprite.h"
 
@@ -97,7 +98,10 @@ void SelectStageMenuLayer::BuildStageLabels() {
 }
 
 void SelectStageMenuLayer::BuildBackground() {
-    stageBackground = engine::Sprite::create();
+    // Mirrored sideways, stretched up and down (the title and the frames stay the right way up).
+    engine::BackdropSprite* backdrop = engine::BackdropSprite::create();
+    backdrop->setFill(engine::BackdropSprite::Fill::Mirror, engine::BackdropSprite::Fill::Stretch);
+    stageBackground = backdrop;
     stageBackground->setPosition(float(int(std::trunc(DesignWidth())) / 2),
                                  float(int(std::trunc(DesignHeight())) / 2));
     stageBackground->setTag(0); // no picture yet
@@ -105,7 +109,7 @@ void SelectStageMenuLayer::BuildBackground() {
 }
 
 void SelectStageMenuLayer::BuildOverlay() {
-    overlay = engine::Sprite::create("empty_texture.png");
+    overlay = engine::BackdropSprite::create("empty_texture.png");
     overlay->setColor(engine::Color3B{0, 0, 0});
     overlay->setOpacity(178);
     overlay->setTextureRect(engine::Rect(0, 0, DesignWidth(), DesignHeight()));

@@ -23,6 +23,10 @@ float DesignHeight() {
     return GameManager::Instance()->GetDesignScreenHeight();
 }
 
+engine::Rect VisibleRect() {
+    return GameManager::Instance()->GetVisibleScreenRect();
+}
+
 float RandomUnit() {
     return float(lrand48()) * 4.656613e-10f;
 }

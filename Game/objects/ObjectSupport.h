@@ -14,6 +14,8 @@ class MyAnimate;
 float Wu();
 float DesignWidth();
 float DesignHeight();
+// What the screen shows, in design units (the design area on a screen of the frame's shape).
+engine::Rect VisibleRect();
 
 // lrand48() × 2^-31, in [0, 1).
 float RandomUnit();

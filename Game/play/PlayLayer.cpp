@@ -6,6 +6,7 @@
 #include "Common/TextButton.h"
 #include "Common/platform/AdManager.h"
 #include "Game/app/GameManager.h"
+#include "Game/objects/ObjectSupport.h"
 #include "Game/objects/Player.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Sprite.h"
@@ -33,6 +34,7 @@ bool PlayLayer::init() {
     if (m_pPlayer) m_pPlayer->retain();
     BuildTutorial();
     BuildStatistics();
+    PlaceScreenWidgets(VisibleRect());
     return true;
 }
 

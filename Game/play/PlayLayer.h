@@ -314,6 +314,12 @@ private:
     void SetTutorialVisible(bool visible);
     void FillGameOverStats();
     void FollowBannerAd();
+    // Widgets kept at the screen's edges or its middle, placed for what the screen shows (design units).
+    void OnScreenEdgesChanged(const engine::Rect& visible) override;
+    void PlaceScreenWidgets(const engine::Rect& visible);
+    void PlaceHudRows(const engine::Rect& visible);
+    void PlaceCentredWidgets(const engine::Rect& visible);
+    void PlaceTutorialPointers();
     void PulsePausedLabel(float dt);
     void StartAtWaveOne();
 

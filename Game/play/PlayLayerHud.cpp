@@ -8,6 +8,7 @@
 #include "Game/objects/ObjectSupport.h"
 #include "Game/objects/Player.h"
 #include "Game/play/PlayLayer.h"
+#include "engine/scene/BackdropSprite.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Sprite.h"
 
@@ -61,54 +62,39 @@ engine::LabelBMFont* PlayLayer::AddLabel(const char* text, engine::Color3B color
     return label;
 }
 
+// Positions are set by PlaceScreenWidgets once everything is built.
 void PlayLayer::BuildHud() {
-    m_hud.background = engine::Sprite::create();
+    // The stage picture, mirrored out to a wider screen; below the field a taller one shows more of the
+    // ground's nearest row (a mirror would bring the houses and the barn in upside down).
+    engine::BackdropSprite* backdrop = engine::BackdropSprite::create();
+    backdrop->setFill(engine::BackdropSprite::Fill::Mirror, engine::BackdropSprite::Fill::Stretch);
+    m_hud.background = backdrop;
     m_hud.background->setPosition(0, float(int(std::trunc(H())) / 2));
     m_hud.background->setTag(0); // no stage picture yet
     addChild(m_hud.background, 0);
 
     m_hud.pauseButton = AddSprite("hud_pause.psd", this, kHudZ);
-    m_hud.pauseButton->setPosition(W() - 0.75f * Width(m_hud.pauseButton),
-                                   H() - 1.75f * Height(m_hud.pauseButton));
-
     for (int i = 0; i < kMaxShellIcons; ++i) {
         m_hud.bulletIcons[i] = AddSprite("hud_bullets.psd", this, kHudZ);
-        const float w = Width(m_hud.bulletIcons[i]);
-        m_hud.bulletIcons[i]->setPosition(0.7f * w + 0.6f * w * float(i),
-                                          H() - 0.5f * Height(m_hud.bulletIcons[i]));
         m_hud.bulletSlotIcons[i] = AddSprite("hud_bullets_d.psd", this, kHudZ);
-        m_hud.bulletSlotIcons[i]->setPosition(m_hud.bulletIcons[i]->getPosition());
         m_hud.bulletSlotIcons[i]->setOpacity(kSlotOpacity);
     }
     for (int i = 0; i < kMaxLifeIcons; ++i) {
         m_hud.lifeIcons[i] = AddSprite("hud_lives.psd", this, kHudZ);
-        m_hud.lifeIcons[i]->setPosition(W() - float(i + 1) * Width(m_hud.lifeIcons[i]),
-                                        H() - 0.5f * Height(m_hud.lifeIcons[i]));
         m_hud.lifeSlotIcons[i] = AddSprite("hud_lives_d.psd", this, kHudZ);
-        m_hud.lifeSlotIcons[i]->setPosition(m_hud.lifeIcons[i]->getPosition());
         m_hud.lifeSlotIcons[i]->setOpacity(kSlotOpacity);
     }
-
     m_hud.scoreIcon = AddSprite("hud_score.psd", this, kHudZ);
-    m_hud.scoreIcon->setPosition(GameManager::Instance()->GetUserInterfaceStartX() + 540,
-                                 H() - 0.5f * Height(m_hud.scoreIcon));
-    const engine::Vec2 score = m_hud.scoreIcon->getPosition();
     m_hud.scoreLabel = AddLabel("0", kYellow, this, kScoreZ);
-    m_hud.scoreLabel->setPosition(score.x, score.y + 10);
     m_hud.bestLabel = AddLabel("BEST:0", kCyan, this, kScoreZ);
-    m_hud.bestLabel->setPosition(score.x, score.y - 30);
     m_hud.bestLabel->setScale(0.6f);
 
     m_hud.grenadeIcon = AddSprite("hud_grenades.psd", this, kHudZ);
-    m_hud.grenadeIcon->setPosition(Width(m_hud.grenadeIcon), H() - 1.5f * Height(m_hud.grenadeIcon));
     m_hud.grenadeCountLabel = AddLabel("x0", kWhite, this, kHudZ);
     m_hud.grenadeCountLabel->setAnchorPoint(engine::Vec2(0, 0.5f));
-    m_hud.grenadeCountLabel->setPosition(m_hud.grenadeIcon->getPositionX() + 0.6f * Width(m_hud.grenadeIcon),
-                                         m_hud.grenadeIcon->getPositionY());
     m_hud.grenadeCountLabel->setScale(1.1f);
 
     m_hud.messageLabel = AddLabel("MESSAGE", kCyan, this, kHudZ);
-    m_hud.messageLabel->setPosition(W() / 2, H() / 2);
 }
 
 TextButton* PlayLayer::AddMenuButton(const char* text, float y) {
@@ -129,7 +115,6 @@ void PlayLayer::BuildPauseMenu() {
     // Created here, added to the UI layer after the overlay.
     m_hud.pausedLabel = engine::LabelBMFont::create("PAUSED", kFont);
     m_hud.pausedLabel->setColor(kYellow);
-    m_hud.pausedLabel->setPosition(W() / 2, b + 180);
     m_hud.pausedLabel->setScale(1.7f);
     m_hud.pausedLabel->setVisible(false);
 
@@ -137,7 +122,8 @@ void PlayLayer::BuildPauseMenu() {
     m_hud.restartButton = AddMenuButton("RESTART", b - 90);
     m_hud.quitButton = AddMenuButton("QUIT", b - 180);
 
-    m_hud.dimOverlay = engine::Sprite::create("empty_texture.png");
+    // Dims the whole screen, however wide.
+    m_hud.dimOverlay = engine::BackdropSprite::create("empty_texture.png");
     m_hud.dimOverlay->setColor(kDimRed);
     m_hud.dimOverlay->setAnchorPoint(engine::Vec2(0, 0));
     m_hud.dimOverlay->setPosition(0, 0);
@@ -148,28 +134,13 @@ void PlayLayer::BuildPauseMenu() {
     m_hud.uiLayer->addChild(m_hud.pausedLabel, kOverlayZ);
 }
 
+// The pointers at the HUD follow their icons (PlaceTutorialPointers); the one at the shotgunner stays.
 void PlayLayer::BuildTutorial() {
-    engine::Sprite* shell3 = m_hud.bulletIcons[2];
     m_hud.tutorialAmmo = AddSprite("hud_tutorial_ammo.psd", m_hud.uiLayer, kOverlayZ);
     m_hud.tutorialAmmo->setAnchorPoint(engine::Vec2(0, 0.5f));
-    m_hud.tutorialAmmo->setPosition(
-        std::trunc(shell3->getPositionX()) + Width(shell3) / 2,
-        std::trunc(shell3->getPositionY() + Height(shell3) / 2 - Height(m_hud.tutorialAmmo) / 2));
-
     m_hud.tutorialScore = AddSprite("hud_tutorial_score.psd", m_hud.uiLayer, kOverlayZ);
-    m_hud.tutorialScore->setPosition(
-        std::trunc(m_hud.scoreIcon->getPositionX()),
-        std::trunc(m_hud.scoreIcon->getPositionY() -
-                   (Height(m_hud.scoreIcon) / 2 + Height(m_hud.tutorialScore) / 2)));
-
-    engine::Sprite* life3 = m_hud.lifeIcons[2];
     m_hud.tutorialLives = AddSprite("hud_tutorial_lives.psd", m_hud.uiLayer, kOverlayZ);
-    m_hud.tutorialLives->setPosition(
-        std::trunc(life3->getPositionX()) + Width(life3) / 2,
-        std::trunc(life3->getPositionY() - (Height(life3) / 2 + Height(m_hud.tutorialLives) / 2)));
-
     m_hud.tutorialShootTap = AddSprite("hud_tutorial_shoot_tap.psd", m_hud.uiLayer, kOverlayZ);
-    m_hud.tutorialShootTap->setPosition(std::trunc(W()) * 0.5f, std::trunc(H()) * 0.5f);
 
     m_hud.tutorialReloadTap = AddSprite("hud_tutorial_reload_tap.psd", m_hud.uiLayer, kOverlayZ);
     m_hud.tutorialReloadTap->setAnchorPoint(engine::Vec2(0, 0.5f));
@@ -179,9 +150,6 @@ void PlayLayer::BuildTutorial() {
 
     m_hud.tutorialGrenade = AddSprite("hud_tutorial_grenade.psd", m_hud.uiLayer, kOverlayZ);
     m_hud.tutorialGrenade->setAnchorPoint(engine::Vec2(0, 1));
-    m_hud.tutorialGrenade->setPosition(std::trunc(m_hud.grenadeIcon->getPositionX()) -
-                                           Width(m_hud.grenadeIcon),
-                                       std::trunc(m_hud.grenadeIcon->getPositionY()));
     SetTutorialVisible(false);
 }
 
@@ -189,7 +157,6 @@ void PlayLayer::BuildStatistics() {
     for (int k = 0; k < kStatRows; ++k) {
         m_hud.statValueLabels[k] = AddLabel("0", kYellow, m_hud.uiLayer, kOverlayZ);
         m_hud.statValueLabels[k]->setAnchorPoint(engine::Vec2(0, 0.5f));
-        m_hud.statValueLabels[k]->setPosition(0.6f * W(), 0.8f * H() - 55 * float(k));
         m_hud.statValueLabels[k]->setScale(0.85f);
     }
     int k = 0;
@@ -197,7 +164,6 @@ void PlayLayer::BuildStatistics() {
         if (!f.statName) continue;
         m_hud.statNameLabels[k] = AddLabel(f.statName, kYellow, m_hud.uiLayer, kOverlayZ);
         m_hud.statNameLabels[k]->setAnchorPoint(engine::Vec2(1, 0.5f));
-        m_hud.statNameLabels[k]->setPosition(m_hud.statValueLabels[k]->getPosition());
         m_hud.statNameLabels[k]->setScale(0.85f);
         ++k;
     }
@@ -212,21 +178,80 @@ float PlayLayer::GetHUDDeltaY() {
 
 // The top rows move down by the banner ad's height.
 void PlayLayer::FollowBannerAd() {
-    const float delta = GetHUDDeltaY();
-    m_hud.pauseButton->setPositionY(H() - (1.75f * Height(m_hud.pauseButton) + delta));
+    PlaceHudRows(VisibleRect());
+}
+
+void PlayLayer::OnScreenEdgesChanged(const engine::Rect& visible) {
+    PlaceScreenWidgets(visible);
+}
+
+void PlayLayer::PlaceScreenWidgets(const engine::Rect& visible) {
+    PlaceHudRows(visible);
+    PlaceCentredWidgets(visible);
+    PlaceTutorialPointers();
+}
+
+// The design layout with W, H and 0 read as the screen's right, top and left edges: shells and grenades
+// in the top-left corner, lives and pause in the top-right one, the score at the top in the middle.
+void PlayLayer::PlaceHudRows(const engine::Rect& visible) {
+    const float left = visible.getMinX(), right = visible.getMaxX();
+    const float top = visible.getMaxY() - GetHUDDeltaY(), middle = visible.getMidX() - W() / 2;
+    m_hud.pauseButton->setPosition(right - 0.75f * Width(m_hud.pauseButton),
+                                   top - 1.75f * Height(m_hud.pauseButton));
     for (int i = 0; i < kMaxShellIcons; ++i) {
-        m_hud.bulletIcons[i]->setPositionY(H() - (0.5f * Height(m_hud.bulletIcons[i]) + delta));
-        m_hud.bulletSlotIcons[i]->setPositionY(H() - (0.5f * Height(m_hud.bulletSlotIcons[i]) + delta));
+        const float w = Width(m_hud.bulletIcons[i]);
+        m_hud.bulletIcons[i]->setPosition(left + 0.7f * w + 0.6f * w * float(i),
+                                          top - 0.5f * Height(m_hud.bulletIcons[i]));
+        m_hud.bulletSlotIcons[i]->setPosition(m_hud.bulletIcons[i]->getPosition());
     }
     for (int i = 0; i < kMaxLifeIcons; ++i) {
-        m_hud.lifeIcons[i]->setPositionY(H() - (0.5f * Height(m_hud.lifeIcons[i]) + delta));
-        m_hud.lifeSlotIcons[i]->setPositionY(H() - (0.5f * Height(m_hud.lifeSlotIcons[i]) + delta));
+        m_hud.lifeIcons[i]->setPosition(right - float(i + 1) * Width(m_hud.lifeIcons[i]),
+                                        top - 0.5f * Height(m_hud.lifeIcons[i]));
+        m_hud.lifeSlotIcons[i]->setPosition(m_hud.lifeIcons[i]->getPosition());
     }
-    m_hud.scoreIcon->setPositionY(H() - (0.5f * Height(m_hud.scoreIcon) + delta));
-    m_hud.scoreLabel->setPositionY(m_hud.scoreIcon->getPositionY() + 10);
-    m_hud.bestLabel->setPositionY(m_hud.scoreIcon->getPositionY() - 30);
-    m_hud.grenadeIcon->setPositionY(H() - (1.5f * Height(m_hud.grenadeIcon) + delta));
-    m_hud.grenadeCountLabel->setPositionY(m_hud.grenadeIcon->getPositionY());
+    m_hud.scoreIcon->setPosition(middle + GameManager::Instance()->GetUserInterfaceStartX() + 540,
+                                 top - 0.5f * Height(m_hud.scoreIcon));
+    const engine::Vec2 score = m_hud.scoreIcon->getPosition();
+    m_hud.scoreLabel->setPosition(score.x, score.y + 10);
+    m_hud.bestLabel->setPosition(score.x, score.y - 30);
+    m_hud.grenadeIcon->setPosition(left + Width(m_hud.grenadeIcon), top - 1.5f * Height(m_hud.grenadeIcon));
+    m_hud.grenadeCountLabel->setPosition(m_hud.grenadeIcon->getPositionX() + 0.6f * Width(m_hud.grenadeIcon),
+                                         m_hud.grenadeIcon->getPositionY());
+}
+
+// The banner, the pause menu, the statistics and the tap pointer: in the middle of what the screen shows.
+void PlayLayer::PlaceCentredWidgets(const engine::Rect& visible) {
+    const engine::Vec2 shift(visible.getMidX() - W() / 2, visible.getMidY() - H() / 2);
+    const float x = W() / 2 + shift.x, b = MenuBaseY() + shift.y;
+    m_hud.messageLabel->setPosition(x, H() / 2 + shift.y);
+    m_hud.pausedLabel->setPosition(x, b + 180);
+    m_hud.resumeButton->SetPosition(engine::Vec2(x, b));
+    m_hud.restartButton->SetPosition(engine::Vec2(x, b - 90));
+    m_hud.quitButton->SetPosition(engine::Vec2(x, b - 180));
+    for (int k = 0; k < kStatRows; ++k) {
+        const engine::Vec2 row(0.6f * W() + shift.x, 0.8f * H() - 55 * float(k) + shift.y);
+        m_hud.statValueLabels[k]->setPosition(row);
+        m_hud.statNameLabels[k]->setPosition(row);
+    }
+    m_hud.tutorialShootTap->setPosition(std::trunc(W()) * 0.5f + shift.x, std::trunc(H()) * 0.5f + shift.y);
+}
+
+void PlayLayer::PlaceTutorialPointers() {
+    engine::Sprite* shell3 = m_hud.bulletIcons[2];
+    m_hud.tutorialAmmo->setPosition(
+        std::trunc(shell3->getPositionX()) + Width(shell3) / 2,
+        std::trunc(shell3->getPositionY() + Height(shell3) / 2 - Height(m_hud.tutorialAmmo) / 2));
+    m_hud.tutorialScore->setPosition(
+        std::trunc(m_hud.scoreIcon->getPositionX()),
+        std::trunc(m_hud.scoreIcon->getPositionY() -
+                   (Height(m_hud.scoreIcon) / 2 + Height(m_hud.tutorialScore) / 2)));
+    engine::Sprite* life3 = m_hud.lifeIcons[2];
+    m_hud.tutorialLives->setPosition(
+        std::trunc(life3->getPositionX()) + Width(life3) / 2,
+        std::trunc(life3->getPositionY() - (Height(life3) / 2 + Height(m_hud.tutorialLives) / 2)));
+    m_hud.tutorialGrenade->setPosition(std::trunc(m_hud.grenadeIcon->getPositionX()) -
+                                           Width(m_hud.grenadeIcon),
+                                       std::trunc(m_hud.grenadeIcon->getPositionY()));
 }
 
 void PlayLayer::RefreshHud() {

@@ -43,7 +43,9 @@ void PlayLayer::ShowMessage(const char* text, float value, EBannerKind kind) {
     m_hud.messageLabel->setVisible(true);
     m_hud.messageLabel->setString(m_banner.text);
     m_hud.messageLabel->setScale(0);
-    m_hud.messageLabel->setPosition(DesignWidth() / 2, DesignHeight() / 2);
+    // The middle of the screen: the design area's centre unless the screen has another shape.
+    const engine::Rect visible = VisibleRect();
+    m_hud.messageLabel->setPosition(visible.getMidX(), visible.getMidY());
     m_hud.messageLabel->setRotation(0);
     m_hud.messageLabel->setOpacity(255);
 }

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Scene.h"
 
+#include <cmath>
+
 namespace engine {
 
 Director& Director::instance() {
@@ -12,6 +14,21 @@ Director& Director::instance() {
 
 void Director::setFrameSize(const Size& size) {
     frameSize = size;
+}
+
+void Director::setOutputSize(int width, int height) {
+    outputWidth = width;
+    outputHeight = height;
+}
+
+Vec2 Director::getViewAlignment() const {
+    return runningScene ? runningScene->getViewAlignment() : Letterbox::kCentred;
+}
+
+Letterbox Director::getLetterbox() const {
+    const bool given = outputWidth > 0 && outputHeight > 0;
+    return Letterbox::fit(frameSize, given ? outputWidth : int(std::lround(frameSize.width)),
+                          given ? outputHeight : int(std::lround(frameSize.height)), getViewAlignment());
 }
 
 void Director::runWithScene(Scene* scene) {

@@ -8,6 +8,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Letterbox.h"
 
 namespace engine {
 
@@ -20,6 +21,14 @@ public:
     void setFrameSize(const Size& size); // the view's frame size in pixels
     const Size& getFrameSize() const { return frameSize; }
     const Size& getWinSize() const { return frameSize; }
+    // What the frame is shown in, in pixels (a window's drawable, an off-screen picture); the host sets it.
+    // Until then the frame itself.
+    void setOutputSize(int width, int height);
+    // How the frame sits in the output now, by the running scene's alignment.
+    Letterbox getLetterbox() const;
+    Vec2 getViewAlignment() const;
+    // The part of the frame's plane the output shows, in frame pixels: the frame when the shapes agree.
+    Rect getVisibleRect() const { return getLetterbox().visibleRect(); }
 
     void runWithScene(Scene* scene);
     void replaceScene(Scene* scene); // immediate, no transition
@@ -51,8 +60,9 @@ private:
     void switchToPendingScene();
 
     Size frameSize{1280, 720};
-    Scene* runningScene = nullptr; // retained
-    Scene* nextScene = nullptr;    // retained
+    int outputWidth = 0, outputHeight = 0; // 0: the frame's size
+    Scene* runningScene = nullptr;         // retained
+    Scene* nextScene = nullptr;            // retained
     double animationInterval = 1.0 / 60.0;
     bool animating = true;
     unsigned long frames = 0;

@@ -30,17 +30,16 @@ void SdlRenderer::outputSize(int& width, int& height) const {
     if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0) width = height = 0;
 }
 
-void SdlRenderer::render(const DrawList& list, const Size& frameSize) {
+void SdlRenderer::render(const DrawList& list, const Size& frameSize, Vec2 alignment) {
     int w = 0, h = 0;
     outputSize(w, h);
-    letterbox = Letterbox::fit(frameSize, w, h);
+    letterbox = Letterbox::fit(frameSize, w, h, alignment);
     calls.clear();
 
+    // The whole output is the viewport: backgrounds reach past the frame's edges.
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    const SDL_Rect picture{letterbox.offsetX, letterbox.offsetY, letterbox.width, letterbox.height};
-    SDL_RenderSetViewport(renderer, &picture);
 
     convertVertices(list);
     convertIndices(list);
@@ -48,16 +47,16 @@ void SdlRenderer::render(const DrawList& list, const Size& frameSize) {
         drawBatch(batch);
 }
 
-// Frame pixels (y up) to viewport pixels (y down); texture coordinates clamped because SDL refuses any
+// Frame pixels (y up) to output pixels (y down); texture coordinates clamped because SDL refuses any
 // outside 0..1.
 void SdlRenderer::convertVertices(const DrawList& list) {
     const std::vector<DrawVertex>& source = list.getVertices();
     vertices.resize(source.size());
-    const float scale = letterbox.scale, height = letterbox.frame.height;
     for (size_t i = 0; i < source.size(); ++i) {
         const DrawVertex& in = source[i];
         SDL_Vertex& out = vertices[i];
-        out.position = {in.position.x * scale, (height - in.position.y) * scale};
+        const Vec2 p = letterbox.toOutput(in.position);
+        out.position = {p.x, p.y};
         out.color = {in.color.r, in.color.g, in.color.b, in.color.a};
         out.tex_coord = {std::clamp(in.u, 0.0f, 1.0f), std::clamp(in.v, 0.0f, 1.0f)};
     }

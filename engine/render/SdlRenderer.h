@@ -1,7 +1,8 @@
 #pragma once
-// Draws a frame's draw list with SDL: one SDL_RenderGeometry call per batch, letterboxed into whatever
-// the renderer outputs to (a window or an off-screen surface), y flipped. Buffers keep their capacity, so a
-// steady frame allocates nothing.
+// Draws a frame's draw list with SDL: one SDL_RenderGeometry call per batch, fitted into whatever the
+// renderer outputs to (a window or an off-screen surface) with the aspect kept, y flipped. Geometry beside
+// the frame draws too, over the whole output: scenes fill it, what they leave is black. Buffers keep their
+// capacity, so a steady frame allocates nothing.
 #include "engine/core/Geometry.h"
 #include "engine/render/DeviceTextures.h"
 #include "engine/render/DrawList.h"
@@ -21,8 +22,9 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    // Clears the output to black and draws `list`, whose coordinates are pixels of a frame of `frameSize`.
-    void render(const DrawList& list, const Size& frameSize);
+    // Clears the output to black and draws `list`, whose coordinates are pixels of a frame of `frameSize`
+    // placed by `alignment` (see Letterbox).
+    void render(const DrawList& list, const Size& frameSize, Vec2 alignment = Letterbox::kCentred);
     void present() { SDL_RenderPresent(renderer); }
 
     SDL_Renderer* sdl() const { return renderer; }

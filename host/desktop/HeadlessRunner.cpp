@@ -21,11 +21,13 @@ RunResult runHeadless(const Options& options, Script& script) {
     int outputWidth = options.width, outputHeight = options.height;
     InputRouter router;
     router.setWindowSize(frame, outputWidth, outputHeight);
+    director.setOutputSize(outputWidth, outputHeight);
     std::unique_ptr<engine::OffscreenTarget> target; // made for the first captured frame
     FrameInput input(script, router, options.autoplay, [&](int w, int h) {
         outputWidth = w;
         outputHeight = h;
         router.setWindowSize(frame, w, h);
+        director.setOutputSize(w, h);
         target.reset();
     });
     Screenshots shots(options.screenshots);
@@ -43,7 +45,7 @@ RunResult runHeadless(const Options& options, Script& script) {
                 std::fprintf(stderr, "headless: %s\n", error.c_str());
                 result.exitCode = 1;
             } else {
-                target->getRenderer().render(director.getDrawList(), frame);
+                target->getRenderer().render(director.getDrawList(), frame, director.getViewAlignment());
                 if (!shots.take(f, target->getRenderer().sdl())) result.exitCode = 1;
             }
         }

@@ -10,13 +10,18 @@
 #include "engine/storage/UserDefault.h"
 #include "host/desktop/AppFactory.h"
 #include "host/desktop/DataDir.h"
+#include "host/desktop/DataDirLock.h"
+#include "host/desktop/DumpSections.h"
 #include "host/desktop/Options.h"
 #include "host/desktop/PlatformMethods.h"
+#include "host/desktop/ResourceDir.h"
 #include "host/desktop/Runners.h"
 #include "host/desktop/StageStart.h"
 #include "host/desktop/StateDump.h"
 #include "host/desktop/TraceFile.h"
 #include "host/desktop/Window.h"
+#include "host/desktop/WindowDump.h"
+#include "host/desktop/WindowPlacement.h"
 #include "host/desktop/autoplay/AutoplayDriver.h"
 #include "host/desktop/services/LocalGameServices.h"
 
@@ -36,17 +41,45 @@ int usageError(const std::string& message) {
 
 } // namespace
 
-void setUpStore(const Options& options) {
+bool setUpStore(const Options& options, DataDirLock* lock) {
     const std::string dir = resolveDataDir(options.dataDir);
     std::string error;
     // Without the folder the store opens in memory and says so itself.
     if (!ensureDirectory(dir, error))
         std::fprintf(stderr, "gravefield: cannot create %s: %s\n", dir.c_str(), error.c_str());
+    else if (lock && lock->acquire(dir, error) == DataDirLock::Result::BUSY) {
+        std::fprintf(stderr, "gravefield: %s\n", error.c_str());
+        return false;
+    }
     engine::UserDefault::setStoreFile(dir + "/UserDefault.sqlite");
+    return true;
 }
 
-void setUpEngine(const Options& options, UrlOpener opener) {
-    engine::FileUtils::instance().setResourceRoot(options.assetsDir.empty() ? GF_RESOURCE_DIR
+namespace {
+
+// The window as it was left, unless the command line gives a size.
+std::unique_ptr<Window> openWindow(const Options& options, std::string& error) {
+    WindowPlacement placement = loadWindowPlacement(options.width, options.height);
+    if (options.sizeGiven) {
+        placement.width = options.width;
+        placement.height = options.height;
+        placement.fullscreen = placement.maximized = false;
+    }
+    return Window::open("Grave Field", placement, error);
+}
+
+// The frame is what the window shows at launch (the display's size when it opens fullscreen).
+engine::Size frameSize(const Options& options, const Window* window) {
+    if (!window) return engine::Size(float(options.width), float(options.height));
+    int w = 0, h = 0;
+    window->size(w, h);
+    return engine::Size(float(w), float(h));
+}
+
+} // namespace
+
+void setUpEngine(const Options& options, UrlOpener opener, const Window* window) {
+    engine::FileUtils::instance().setResourceRoot(options.assetsDir.empty() ? findResourceDir()
                                                                             : options.assetsDir);
     if (options.seed) engine::Application::setLaunchSeedOverride(*options.seed);
     registerPlatformMethods(std::move(opener));
@@ -55,7 +88,7 @@ void setUpEngine(const Options& options, UrlOpener opener) {
         engine::AudioEngine::install(std::make_unique<engine::NullAudioEngine>());
     else
         engine::AudioEngine::install(engine::SdlMixerAudio::openOrNull());
-    engine::Director::instance().setFrameSize(engine::Size(float(options.width), float(options.height)));
+    engine::Director::instance().setFrameSize(frameSize(options, window));
 }
 
 std::unique_ptr<engine::Application> launchApplication(const Options& options) {
@@ -84,31 +117,42 @@ void shutDown(std::unique_ptr<engine::Application>& app, std::unique_ptr<Window>
 }
 
 int run(const Options& options, Script& script) {
+    DataDirLock lock; // held to the end of the run
+    if (!setUpStore(options, &lock)) return 1;
     // Headless needs no subsystem at all: the software renderer draws into plain memory.
     if (SDL_Init(options.headless ? 0 : SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "gravefield: cannot start SDL: %s (try --headless)\n", SDL_GetError());
+        engine::UserDefault::destroyInstance();
         return 1;
     }
     std::unique_ptr<Window> window;
     if (!options.headless) {
         std::string error;
-        window = Window::open("Grave Field", options.width, options.height, error);
+        window = openWindow(options, error);
         if (!window) {
             std::fprintf(stderr, "gravefield: %s (try --headless)\n", error.c_str());
+            engine::UserDefault::destroyInstance();
             SDL_Quit();
             return 1;
         }
     }
-    setUpStore(options);
-    setUpEngine(options);
+    setUpEngine(options, UrlOpener(), window.get());
     std::unique_ptr<engine::Application> app = launchApplication(options);
     RunResult result = options.headless ? runHeadless(options, script) : runWindow(options, script, *window);
+    if (window) {
+        saveWindowPlacement(window->getPlacement());
+        engine::UserDefault::instance().flush();
+    }
     if (!options.dumpFile.empty()) {
         std::string error;
+        if (window)
+            registerDumpSection("window",
+                                [&](nlohmann::json& root) { root["window"] = describeWindow(*window); });
         if (!writeStateDump(options.dumpFile, result.frames, error)) {
             std::fprintf(stderr, "gravefield: %s\n", error.c_str());
             result.exitCode = 1;
         }
+        unregisterDumpSection("window");
     }
     shutDown(app, window);
     return result.exitCode;

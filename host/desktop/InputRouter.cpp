@@ -22,8 +22,15 @@ engine::TouchDispatcher& touches() {
 
 } // namespace
 
-void InputRouter::setWindowSize(const engine::Size& frame, int width, int height) {
-    letterbox = engine::Letterbox::fit(frame, width, height);
+void InputRouter::setWindowSize(const engine::Size& frameSize, int width, int height) {
+    frame = frameSize;
+    windowWidth = width;
+    windowHeight = height;
+}
+
+engine::Letterbox InputRouter::getLetterbox() const {
+    return engine::Letterbox::fit(frame, windowWidth, windowHeight,
+                                  engine::Director::instance().getViewAlignment());
 }
 
 // In the background the game is stopped and waits in its pause menu: pointer and key presses would act on
@@ -31,19 +38,19 @@ void InputRouter::setWindowSize(const engine::Size& frame, int width, int height
 void InputRouter::leftDown(float x, float y) {
     if (leftHeld || background) return;
     leftHeld = true;
-    lastTouch = letterbox.toFrame(x, y);
+    lastTouch = getLetterbox().toFrame(x, y);
     touches().touchBegan(kMouseTouchId, lastTouch);
 }
 
 void InputRouter::leftUp(float x, float y) {
     if (!leftHeld) return;
     leftHeld = false;
-    touches().touchEnded(kMouseTouchId, letterbox.toFrame(x, y));
+    touches().touchEnded(kMouseTouchId, getLetterbox().toFrame(x, y));
 }
 
 void InputRouter::pointerMoved(float x, float y) {
     if (background) return;
-    const engine::Vec2 p = letterbox.toFrame(x, y);
+    const engine::Vec2 p = getLetterbox().toFrame(x, y);
     if (leftHeld) {
         lastTouch = p;
         touches().touchMoved(kMouseTouchId, p);
@@ -53,12 +60,12 @@ void InputRouter::pointerMoved(float x, float y) {
 
 void InputRouter::rightDown(float x, float y) {
     if (background) return;
-    const engine::Vec2 p = letterbox.toFrame(x, y);
+    const engine::Vec2 p = getLetterbox().toFrame(x, y);
     if (auto* l = listener()) l->onMouseRightDown(int(std::lround(p.x)), int(std::lround(p.y)));
 }
 
 void InputRouter::rightUp(float x, float y) {
-    const engine::Vec2 p = letterbox.toFrame(x, y);
+    const engine::Vec2 p = getLetterbox().toFrame(x, y);
     if (auto* l = listener()) l->onMouseRightUp(int(std::lround(p.x)), int(std::lround(p.y)));
 }
 

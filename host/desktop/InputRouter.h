@@ -9,9 +9,10 @@ namespace host {
 
 class InputRouter {
 public:
-    // The frame is the launch size; the window may be any size.
+    // The frame is the launch size; the window may be any size (in the units pointer events come in).
     void setWindowSize(const engine::Size& frame, int width, int height);
-    const engine::Letterbox& getLetterbox() const { return letterbox; }
+    // The fit of the frame in the window, placed as the running scene asks.
+    engine::Letterbox getLetterbox() const;
 
     void leftDown(float x, float y);
     void leftUp(float x, float y);
@@ -30,7 +31,8 @@ public:
     void closeRequested();
 
 private:
-    engine::Letterbox letterbox;
+    engine::Size frame{1, 1};
+    int windowWidth = 1, windowHeight = 1;
     bool leftHeld = false;
     engine::Vec2 lastTouch;
     bool background = false;

@@ -37,6 +37,7 @@ bool applyValue(const std::string& name, const std::string& value, Options& o, s
     };
     if (name == "--size") {
         if (!parseSize(value, o.width, o.height)) return bad("expected WxH");
+        o.sizeGiven = true;
     } else if (name == "--frames") {
         unsigned long n = 0;
         if (!parseNumber(value, n) || n == 0) return bad("expected a positive number");
@@ -152,7 +153,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& options, std::s
 const char* usageText() {
     return "usage: gravefield [options]\n"
            "  --headless            no window, no sound: software rendering off screen, fixed 1/60 s steps\n"
-           "  --size WxH            window and frame size in pixels (default 1280x720)\n"
+           "  --size WxH            window and frame size in pixels (default: the window as it was left,\n"
+           "                        else 1280x720; headless 1280x720)\n"
            "  --frames N            run N frames, then exit (needed with --headless)\n"
            "  --seed S              seed of the random generator (default: the time)\n"
            "  --data-dir DIR        where the save lives (default $XDG_DATA_HOME/gravefield or\n"

@@ -17,6 +17,7 @@ struct Options {
     bool autoplay = false;
     bool gallery = false;
     int width = 1280, height = 720;
+    bool sizeGiven = false;              // --size: a window of that size, not the one left last time
     std::optional<unsigned long> frames; // run this many frames, then exit
     std::optional<long> seed;
     std::string dataDir;   // empty: $XDG_DATA_HOME/gravefield or ~/.local/share/gravefield

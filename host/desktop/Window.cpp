@@ -1,18 +1,47 @@
 #include "host/desktop/Window.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace host {
 
-std::unique_ptr<Window> Window::open(const std::string& title, int width, int height, std::string& error) {
+namespace {
+
+constexpr int kMinWidth = 160, kMinHeight = 90;
+
+WindowPlacement fitted(const WindowPlacement& wanted) {
+    const int count = std::clamp(SDL_GetNumVideoDisplays(), 0, 16);
+    DisplayArea areas[16];
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect r{};
+        if (SDL_GetDisplayUsableBounds(i, &r) != 0) SDL_GetDisplayBounds(i, &r);
+        areas[i] = {r.x, r.y, r.w, r.h};
+    }
+    return fitToDisplays(wanted, areas, count, kMinWidth, kMinHeight);
+}
+
+} // namespace
+
+std::unique_ptr<Window> Window::open(const std::string& title, const WindowPlacement& wanted,
+                                     std::string& error) {
     std::unique_ptr<Window> w(new Window);
-    w->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const WindowPlacement p = fitted(wanted);
+    const int x = p.x ? *p.x : int(SDL_WINDOWPOS_CENTERED_DISPLAY(p.display));
+    const int y = p.y ? *p.y : int(SDL_WINDOWPOS_CENTERED_DISPLAY(p.display));
+    // High-DPI displays give a drawable of more pixels than the window has points: the renderer draws
+    // at the drawable's size and pointer positions, in points, map through the window's size.
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (p.maximized) flags |= SDL_WINDOW_MAXIMIZED;
+    // Opened fullscreen on its display, the window still knows its windowed size for the way back.
+    if (p.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    w->window = SDL_CreateWindow(title.c_str(), x, y, p.width, p.height, flags);
     if (!w->window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(w->window, 160, 90);
+    w->normal = p;
+    w->trackPlacement();
+    SDL_SetWindowMinimumSize(w->window, kMinWidth, kMinHeight);
     SDL_Renderer* sdl =
         SDL_CreateRenderer(w->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdl) {
@@ -32,6 +61,37 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
 Window::~Window() {
     renderer.reset();
     if (window) SDL_DestroyWindow(window);
+}
+
+int Window::x() const {
+    int x = 0;
+    SDL_GetWindowPosition(window, &x, nullptr);
+    return x;
+}
+
+int Window::y() const {
+    int y = 0;
+    SDL_GetWindowPosition(window, nullptr, &y);
+    return y;
+}
+
+void Window::trackPlacement() {
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    SDL_GetWindowSize(window, &normal.width, &normal.height);
+    normal.x = x;
+    normal.y = y;
+}
+
+WindowPlacement Window::getPlacement() const {
+    WindowPlacement p = normal;
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    p.fullscreen = flags & SDL_WINDOW_FULLSCREEN;
+    p.maximized = flags & SDL_WINDOW_MAXIMIZED;
+    p.display = std::max(0, SDL_GetWindowDisplayIndex(window));
+    return p;
 }
 
 bool Window::isFullscreen() const {

@@ -5,6 +5,7 @@
 #include "host/desktop/Screenshots.h"
 #include "host/desktop/TraceFile.h"
 #include "host/desktop/Window.h"
+#include "host/desktop/WindowPresence.h"
 
 #include <SDL.h>
 
@@ -18,6 +19,7 @@ struct Loop {
     Window& window;
     InputRouter& router;
     engine::Size frame;
+    WindowPresence presence{};
 
     void resized() {
         int w = 0, h = 0;
@@ -26,6 +28,7 @@ struct Loop {
     }
 
     void toggleFullscreen() {
+        presence.switchedFullscreen(SDL_GetTicks());
         const bool fullscreen = window.toggleFullscreen();
         resized();
         router.fullscreenChanged(fullscreen);
@@ -47,16 +50,38 @@ struct Loop {
     }
 
     void windowEvent(const SDL_WindowEvent& w) {
+        window.trackPlacement();
         switch (w.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             resized();
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
+            presence.focusLost(SDL_GetTicks());
+            break;
         case SDL_WINDOWEVENT_MINIMIZED:
-            router.enterBackground();
+        case SDL_WINDOWEVENT_HIDDEN:
+            presence.minimised(SDL_GetTicks());
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
+            presence.focusGained(SDL_GetTicks());
+            break;
         case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            presence.restored(SDL_GetTicks());
+            break;
+        default:
+            break;
+        }
+    }
+
+    // Focus loss and minimising, as they stand once a fullscreen switch has settled, to the game.
+    void followPresence() {
+        switch (presence.poll(SDL_GetTicks())) {
+        case WindowPresence::EChange::AWAY:
+            router.enterBackground();
+            break;
+        case WindowPresence::EChange::BACK:
             router.enterForeground();
             break;
         default:
@@ -123,7 +148,7 @@ private:
 RunResult runWindow(const Options& options, Script& script, Window& window) {
     engine::Director& director = engine::Director::instance();
     InputRouter router;
-    Loop loop{window, router, engine::Size(float(options.width), float(options.height))};
+    Loop loop{window, router, director.getFrameSize()};
     loop.resized();
     FrameInput input(script, router, options.autoplay, [&](int w, int h) {
         window.setSize(w, h);
@@ -140,10 +165,14 @@ RunResult runWindow(const Options& options, Script& script, Window& window) {
         if (router.isInBackground() && SDL_WaitEventTimeout(&event, 100)) loop.handle(event);
         while (SDL_PollEvent(&event))
             loop.handle(event);
+        loop.followPresence();
         input.deliver(f);
+        int pixelWidth = 0, pixelHeight = 0; // more than the window's size on a high-DPI display
+        window.getRenderer().outputSize(pixelWidth, pixelHeight);
+        director.setOutputSize(pixelWidth, pixelHeight);
         director.step(clock.tick(director.getAnimationInterval()));
         result.frames = f + 1;
-        window.getRenderer().render(director.getDrawList(), loop.frame);
+        window.getRenderer().render(director.getDrawList(), loop.frame, director.getViewAlignment());
         if (shots.wants(f) && !shots.take(f, window.getRenderer().sdl())) result.exitCode = 1;
         window.getRenderer().present();
         if (engine::Application::isQuitRequested()) break;

@@ -18,6 +18,7 @@ void GameTest::SetUp() {
     audioBackend = backend.get();
     engine::AudioEngine::install(std::move(backend));
     director.setFrameSize(engine::Size(1280, 720));
+    director.setOutputSize(0, 0); // the frame's own shape unless a test shows it on another screen
     engine::AssetLog::reset();
     engine::PlatformRegistry::unregisterAll();
     engine::Application::clearQuitRequest();

@@ -1,6 +1,7 @@
-// assetgen --out DIR [--contact-sheet FILE.png]
+// assetgen --out DIR [--icons DIR] [--contact-sheet FILE.png]
 // Writes DIR/desktop/{graphics,sounds,music}. Deterministic: the same bytes on every run.
 #include "art/Art.h"
+#include "art/icon/AppIcon.h"
 #include "audio/Audio.h"
 #include "characters/Characters.h"
 
@@ -12,10 +13,12 @@
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
-    fs::path out, contactSheet;
+    fs::path out, contactSheet, icons;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--out") && i + 1 < argc)
             out = argv[++i];
+        else if (!std::strcmp(argv[i], "--icons") && i + 1 < argc)
+            icons = argv[++i]; // the desktop's icons, outside the game's resources
         else if (!std::strcmp(argv[i], "--contact-sheet") && i + 1 < argc)
             contactSheet = argv[++i];
         else if (!std::strcmp(argv[i], "--dump-characters") && i + 1 < argc) {
@@ -23,12 +26,12 @@ int main(int argc, char** argv) {
             assetgen::characters::dumpFrames(argv[++i]);
             return 0;
         } else {
-            std::fprintf(stderr, "usage: assetgen --out DIR [--contact-sheet FILE.png]\n");
+            std::fprintf(stderr, "usage: assetgen --out DIR [--icons DIR] [--contact-sheet FILE.png]\n");
             return 2;
         }
     }
     if (out.empty()) {
-        std::fprintf(stderr, "usage: assetgen --out DIR [--contact-sheet FILE.png]\n");
+        std::fprintf(stderr, "usage: assetgen --out DIR [--icons DIR] [--contact-sheet FILE.png]\n");
         return 2;
     }
     const fs::path desktop = out / "desktop";
@@ -47,6 +50,7 @@ int main(int argc, char** argv) {
         assetgen::audio::writeMusic(desktop / "music");
     });
     assetgen::art::writeGraphics(desktop / "graphics");
+    if (!icons.empty()) assetgen::art::writeAppIcons(icons);
     sound.join();
     return 0;
 }

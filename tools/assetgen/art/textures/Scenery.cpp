@@ -24,8 +24,11 @@ void stars(cairo_t* cr, double w, double h, int count, uint64_t seed) {
     for (int i = 0; i < count; ++i) {
         const double x = rng.range(0, w), y = rng.range(0, h) * rng.range(0.3, 1.0);
         const double r = rng.chance(0.1) ? 1.8 : rng.range(0.6, 1.2);
+        const double alpha = rng.range(0.35, 0.95) * (1 - y / h * 0.7);
+        // The top row stays plain sky: a screen taller than the picture stretches it upwards.
+        if (y < (r > 1.5 ? 5 : r) + 2) continue;
         cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-        setColor(cr, hex(0xfff6dc), rng.range(0.35, 0.95) * (1 - y / h * 0.7));
+        setColor(cr, hex(0xfff6dc), alpha);
         cairo_fill(cr);
         if (r > 1.5) { // a little twinkle cross
             cairo_set_line_width(cr, 1);
@@ -120,8 +123,11 @@ void groundBand(cairo_t* cr, double w, double top, double bottom, const GroundSt
         const double py = top + 8 + t * t * (bottom - top - 10);
         const double px = rng.range(0, w);
         const double r = 1.5 + 4.5 * t * rng.range(0.5, 1.0);
+        const bool dark = rng.chance(0.5);
+        // The bottom rows stay plain: a screen taller than a menu picture stretches them downwards.
+        if (py + r * 0.7 > bottom - 3) continue;
         ellipse(cr, px, py, r * 1.8, r * 0.7);
-        setColor(cr, rng.chance(0.5) ? s.line : mix(s.near, palette::lightTint, 0.25), 0.5);
+        setColor(cr, dark ? s.line : mix(s.near, palette::lightTint, 0.25), 0.5);
         cairo_fill(cr);
     }
 }
