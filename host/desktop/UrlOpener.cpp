@@ -4,20 +4,11 @@
 #include <sys/wait.h>
 
 #include <cstdio>
-#include <strings.h>
 #include <thread>
 
 extern char** environ;
 
 namespace host {
-
-bool isWebUrl(const std::string& url) {
-    for (const char* scheme : {"http://", "https://"}) {
-        const size_t n = std::char_traits<char>::length(scheme);
-        if (url.size() > n && strncasecmp(url.c_str(), scheme, n) == 0) return true;
-    }
-    return false;
-}
 
 Spawner processSpawner() {
     return [](const std::vector<std::string>& args) {
