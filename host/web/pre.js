@@ -11,14 +11,16 @@ Module['preRun'].push(function () {
   });
 });
 
-// One sync at a time: a request during one runs once it is done, with everything written since.
-Module['gfSync'] = { running: false, again: false, done: 0, failed: 0 };
+// One sync at a time: a request during one runs once it is done, with everything written since. `saved`
+// counts the requests whose writes are in IndexedDB; it equals `requested` when nothing is waiting.
+Module['gfSync'] = { requested: 0, saved: 0, failed: 0, running: false };
 Module['gfSyncStore'] = function () {
   var sync = Module['gfSync'];
-  if (sync.running) {
-    sync.again = true;
-    return;
-  }
+  sync.requested++;
+  if (!sync.running) gfRunSync(sync);
+};
+function gfRunSync(sync) {
+  var covers = sync.requested;
   sync.running = true;
   FS.syncfs(false, function (error) {
     sync.running = false;
@@ -26,11 +28,8 @@ Module['gfSyncStore'] = function () {
       sync.failed++;
       console.warn('gravefield: saving in the browser failed (' + error + ')');
     } else {
-      sync.done++;
+      sync.saved = covers;
     }
-    if (sync.again) {
-      sync.again = false;
-      Module['gfSyncStore']();
-    }
+    if (sync.requested > covers) gfRunSync(sync);
   });
-};
+}
