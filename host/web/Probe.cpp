@@ -1,6 +1,8 @@
 // What the page's tests read of the game (scripts/test-web calls gf_probe through the DevTools protocol):
 // the scene, the menus, the play layer's state with its zombies and HUD buttons in frame pixels (y up), the
-// store, the missing assets, the sounds played and the store's syncs. A person's view, in numbers.
+// store, the missing assets, the sounds played and the store's syncs. A person's view, in numbers. And the
+// progress hash as the game computes it, for the test to hold against another SHA-1.
+#include "Common/HashString.h"
 #include "Common/MenuLayer.h"
 #include "Common/MenuScene.h"
 #include "Game/app/GameManager.h"
@@ -70,6 +72,7 @@ json Play(PlayLayer& layer) {
                  {"kills", v.counters.kills},
                  {"paused", layer.IsGamePaused()},
                  {"tutorial", v.session.showingTutorial || v.session.showingGrenadeTutorial},
+                 {"tutorialDelay", v.session.tutorialDelay},
                  {"zombies", Zombies(layer, v.pools)},
                  {"pauseButton", FrameBox(v.hud.pauseButton)},
                  {"grenadeIcon", FrameBox(v.hud.grenadeIcon)}};
@@ -114,4 +117,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* gf_probe() {
     static std::string text;
     text = Probe().dump();
     return text.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* gf_hash_string(const char* text, const char* salt) {
+    return HashString(text, salt);
 }

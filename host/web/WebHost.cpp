@@ -154,14 +154,14 @@ void WebHost::registerPageEvents() {
             host->syncIfCommitted();
             return EM_FALSE;
         });
-    emscripten_set_fullscreenchange_callback(
-        EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, false,
-        [](int, const EmscriptenFullscreenChangeEvent* e, void*) {
-            engine::Application* app = engine::Application::sharedApplication();
-            if (auto* l = app ? app->getDesktopInputListener() : nullptr)
-                l->onFullscreenStateChanged(e->isFullscreen);
-            return EM_FALSE;
-        });
+    emscripten_set_fullscreenchange_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, false,
+                                             [](int, const EmscriptenFullscreenChangeEvent* e, void*) {
+                                                 engine::Application* app =
+                                                     engine::Application::sharedApplication();
+                                                 if (auto* l = app ? app->getDesktopInputListener() : nullptr)
+                                                     l->onFullscreenStateChanged(e->isFullscreen);
+                                                 return EM_FALSE;
+                                             });
     // Closing or reloading the tab leaves through the game's quit path, as closing the desktop's window does.
     emscripten_set_beforeunload_callback(this, [](int, const void*, void* self) -> const char* {
         auto* host = static_cast<WebHost*>(self);

@@ -10,6 +10,7 @@ namespace {
 EM_JS(void, jsSyncStore, (), { Module.gfSyncStore(); });
 EM_JS(void, jsOpenInNewTab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
 EM_JS(void, jsShowClosed, (), { Module.gfShowClosed(); });
+EM_JS(void, jsShowFailure, (const char* text), { Module.gfShowFailure(UTF8ToString(text)); });
 
 } // namespace
 
@@ -23,6 +24,10 @@ void openInNewTab(const std::string& url) {
 
 void showClosed() {
     jsShowClosed();
+}
+
+void showFailure(const std::string& text) {
+    jsShowFailure(text.c_str());
 }
 
 void canvasSize(double& width, double& height) {

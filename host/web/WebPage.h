@@ -1,6 +1,6 @@
 #pragma once
 // What the host asks of the page around the canvas (shell.html, pre.js): the store's sync, links in a new
-// tab, the notice that the game was closed, the canvas's size.
+// tab, the notices that the game was closed or cannot run, the canvas's size.
 #include <string>
 
 namespace host::web {
@@ -10,6 +10,8 @@ void syncStore();
 void openInNewTab(const std::string& url);
 // The game quit: the page says so and offers to start it again.
 void showClosed();
+// The game cannot run in this page: the page says why.
+void showFailure(const std::string& text);
 // The canvas's size in CSS pixels, and device pixels per CSS pixel.
 void canvasSize(double& width, double& height);
 double pixelRatio();

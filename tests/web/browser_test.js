@@ -5,6 +5,7 @@
 // game comes without the tutorial. No error may reach the console on the way.
 //   node browser_test.js URL SHOTS_DIR
 'use strict';
+const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
 const { launch, sleep } = require('./cdp.js');
@@ -88,6 +89,21 @@ function intersect(a, b) {
   return box.left < box.right && box.bottom < box.top ? box : null;
 }
 
+// The progress hash as the game makes it (SQLite's SHA-1 in the page) against node's (OpenSSL's), across the
+// 64-byte block boundaries and up to the game's buffer.
+async function checkHash(page) {
+  const cases = [['', ''], ['abc', ''], ['Stage1Unlocked', 'salt'], ['x'.repeat(55), 'y'], ['x'.repeat(56), ''],
+                 ['z'.repeat(63), 'q'], ['0123456789'.repeat(90), 'q7Vd2mKx9RpL4wZt8NcE']];
+  const wrong = [];
+  for (const [text, salt] of cases) {
+    const got = await page.evaluate(`Module.ccall('gf_hash_string', 'string', ['string', 'string'], ` +
+                                    `[${JSON.stringify(text)}, ${JSON.stringify(salt)}])`);
+    const want = crypto.createHash('sha1').update(text + salt).digest('hex');
+    if (got !== want) wrong.push(text.length + '+' + salt.length + ': ' + got + ' != ' + want);
+  }
+  check('the progress hash is SHA-1', wrong.length === 0, wrong.join('; ') || cases.length + ' texts');
+}
+
 async function startGame(page, shotName) {
   await page.send('Page.navigate', { url });
   const started = Date.now();
@@ -110,7 +126,8 @@ async function toStageOne(page, tutorial = true) {
                                 'stage 1 after its button');
   if (tutorial) check('the main menu leads to stage 1', game.play.stage === 0, 'stage ' + game.play.stage);
   if (tutorial && (await probeUntil(page, (p) => p.play.tutorial, 5000, 'the tutorial').catch(() => null))) {
-    await sleep(3500); // it stays for three seconds before a tap takes it away
+    // It stays a while (game time: slower than the clock on a slow machine) before a tap takes it away.
+    await probeUntil(page, (p) => p.play.tutorialDelay <= 0, 60000, 'the tutorial to take a tap');
     await page.tap(...TUTORIAL); // a touch, as a phone would
     await probeUntil(page, (p) => !p.play.tutorial && !p.play.paused, 10000, 'the tutorial to go with a tap');
   }
@@ -171,13 +188,36 @@ async function fire(page) {
         'shells ' + shells + ' -> ' + after.play.player.shells + ', score ' + after.play.score);
   await sleep(400);
   await page.screenshot(path.join(shots, 'fired.png'));
+  await page.click(640, 400, 'right');
+  const reloaded = await probeUntil(page, (q) => q.play.player.shells > after.play.player.shells, 5000,
+                                    'shells after the right button').catch(() => null);
+  check('the right button reloads', !!reloaded, reloaded ? 'shells ' + reloaded.play.player.shells : '');
+}
+
+// Another tab in front: the game pauses in its pause menu; back, it waits there for the player.
+async function switchTabs(browser, page) {
+  const other = await browser.newPage();
+  await browser.connection.send('Target.activateTarget', { targetId: other.targetId });
+  const hidden = await page.waitFor("document.visibilityState === 'hidden'", 5000, 'the page to be hidden')
+    .catch(() => false);
+  const paused = hidden && (await probeUntil(page, (q) => q.play.paused, 5000, 'the pause').catch(() => null));
+  await browser.connection.send('Target.activateTarget', { targetId: page.targetId });
+  await browser.connection.send('Target.closeTarget', { targetId: other.targetId });
+  await page.waitFor("document.visibilityState === 'visible'", 5000, 'the page to be shown again');
+  await sleep(500);
+  const back = await probe(page);
+  check('another tab pauses the game', !!paused && back.play.paused,
+        hidden ? 'paused ' + !!paused + ', still paused when back ' + back.play.paused : 'the page was never hidden');
+  await page.key('Escape', 'Escape', 27);
+  const resumed = await probeUntil(page, (q) => !q.play.paused, 5000, 'Escape to resume').catch(() => null);
+  check('Escape resumes from the pause menu', !!resumed);
 }
 
 async function quitToMenu(page) {
   const p = await probe(page);
   const b = p.play.pauseButton;
   await page.click(...toPage((b.left + b.right) / 2, (b.bottom + b.top) / 2));
-  await probeUntil(page, (q) => q.play.paused, 5000, 'the pause menu');
+  await probeUntil(page, (q) => q.play.paused, 5000, 'the pause menu after its button');
   await sleep(800);
   await page.click(...QUIT);
   await probeUntil(page, (q) => q.scene === 'menu', 10000, 'the main menu after QUIT');
@@ -194,13 +234,19 @@ async function main() {
   try {
     page = await browser.newPage();
     const first = await startGame(page, 'start.png');
+    const clock = { frames: first.menu.frames, at: Date.now() };
     console.log('web: the page was ready to start ' + first.readyMs + ' ms after it was opened');
     check('a click starts the game at its main menu', first.menu.frameSize[0] === W && first.menu.frameSize[1] === H,
           'frame ' + first.menu.frameSize.join('x'));
     check('the music plays from the start', /music_menu/.test(first.menu.music), first.menu.music);
+    await checkHash(page);
     await toStageOne(page);
     await checkPicture(page);
     await fire(page);
+    await switchTabs(browser, page);
+    const played = await probe(page);
+    console.log('web: ' + Math.round(((played.frames - clock.frames) * 1000) / (Date.now() - clock.at)) +
+                ' frames a second in this browser');
     const before = await quitToMenu(page);
     check('QUIT saves the game and the save reaches IndexedDB', Object.keys(before.store).length > 5,
           Object.keys(before.store).length + ' keys, syncs ' + JSON.stringify(before.synced));

@@ -94,6 +94,13 @@ class Page {
     await this.send('Input.dispatchMouseEvent', { ...base, type: 'mouseReleased' });
   }
 
+  async key(key, code, keyCode) {
+    const base = { key, code, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode };
+    await this.send('Input.dispatchKeyEvent', { ...base, type: 'rawKeyDown' });
+    await sleep(30);
+    await this.send('Input.dispatchKeyEvent', { ...base, type: 'keyUp' });
+  }
+
   async tap(x, y) {
     await this.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y, id: 1 }] });
     await sleep(30);
@@ -147,10 +154,12 @@ async function launch({ width, height }) {
   });
   const connection = new Connection(ws);
   return {
+    connection,
     async newPage() {
       const { targetId } = await connection.send('Target.createTarget', { url: 'about:blank' });
       const { sessionId } = await connection.send('Target.attachToTarget', { targetId, flatten: true });
       const page = new Page(connection, sessionId);
+      page.targetId = targetId;
       await page.send('Runtime.enable');
       await page.send('Log.enable');
       await page.send('Page.enable');
