@@ -3,13 +3,17 @@
 // store, the missing assets, the sounds played and the store's syncs. A person's view, in numbers. And the
 // progress hash as the game computes it, for the test to hold against another SHA-1.
 #include "Common/HashString.h"
+#include "Common/MenuItem.h"
 #include "Common/MenuLayer.h"
 #include "Common/MenuScene.h"
+#include "Common/TextButton.h"
 #include "Game/app/GameManager.h"
+#include "Game/menus/MainMenuLayer.h"
 #include "Game/objects/Player.h"
 #include "Game/objects/Zombie.h"
 #include "Game/play/PlayLayer.h"
 #include "engine/resources/AssetLog.h"
+#include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/UserDefault.h"
 #include "host/web/WebAudio.h"
@@ -104,8 +108,13 @@ json Probe() {
     root["scene"] = SceneName(manager->GetRunningSceneId());
     root["store"] = Store();
     if (MenuScene* menus = manager->GetMenuScene()) {
-        const MenuLayer* main = menus->GetMenuLayer(MENU_LAYER_MAIN);
+        auto* main = dynamic_cast<MainMenuLayer*>(menus->GetMenuLayer(MENU_LAYER_MAIN));
         root["menu"] = {{"layer", menus->GetCurrentMenu()}, {"panel", main ? main->GetPanel() : 0}};
+        if (main) {
+            root["menu"]["options"] = FrameBox(main->optionsItem);
+            if (main->moreGamesButton)
+                root["menu"]["moreGames"] = FrameBox(main->moreGamesButton->GetLabel());
+        }
     }
     if (PlayLayer* layer = manager->GetPlayLayer()) root["play"] = Play(*layer);
     return root;

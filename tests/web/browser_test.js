@@ -13,7 +13,7 @@ const { launch, sleep } = require('./cdp.js');
 const [url, shots] = process.argv.slice(2);
 const W = 1280, H = 720; // the desktop's default frame: the menus' places are the desktop tests' places
 const PLAY = [980, 245], STAGE_1 = [405, 259], TUTORIAL = [768, 251], QUIT = [640, 571];
-const MENU_LAYER_MAIN = 0, MENU_LAYER_SELECT_STAGE = 1, PLAYING = 1;
+const MENU_LAYER_MAIN = 0, MENU_LAYER_SELECT_STAGE = 1, PANEL_MAIN = 0, PANEL_OPTIONS = 1, PLAYING = 1;
 
 const results = [];
 function check(name, ok, detail) {
@@ -109,6 +109,8 @@ async function startGame(page, shotName) {
   const started = Date.now();
   await page.waitFor("window.gfPage && gfPage.state === 'ready'", 180000, 'the download and "click to start"');
   const readyMs = Date.now() - started;
+  const early = await page.evaluate("Module.SDL2 && Module.SDL2.audioContext ? 'made' : 'none'");
+  if (early !== 'none') check('no sound before the click', false, 'audio context ' + early);
   await page.screenshot(path.join(shots, shotName));
   await page.click(W / 2, H / 2);
   const menu = await probeUntil(page, (p) => p.scene === 'menu' && p.menu && p.menu.layer === MENU_LAYER_MAIN,
@@ -213,6 +215,26 @@ async function switchTabs(browser, page) {
   check('Escape resumes from the pause menu', !!resumed);
 }
 
+const centre = (b) => toPage((b.left + b.right) / 2, (b.bottom + b.top) / 2);
+
+// MORE GAMES in the options opens its link in a new tab. The page's window.open is replaced first, so no
+// tab goes anywhere: this machine talks to nobody.
+async function moreGames(page) {
+  await page.evaluate("window.open = (u, target, features) => { window.gfOpened = [u, target, features]; return null; }");
+  await sleep(1500); // the menu's entrance
+  const menu = (await probe(page)).menu;
+  await page.click(...centre(menu.options));
+  const options = await probeUntil(page, (p) => p.menu.panel === PANEL_OPTIONS && p.menu.moreGames, 5000,
+                                   'the options');
+  await sleep(800);
+  await page.click(...centre(options.menu.moreGames));
+  const opened = await page.waitFor('window.gfOpened', 5000, 'a link to open').catch(() => null);
+  check('MORE GAMES opens its link in a new tab', !!opened && /^https:\/\//.test(opened[0]) && opened[1] === '_blank',
+        JSON.stringify(opened));
+  await page.key('Escape', 'Escape', 27);
+  await probeUntil(page, (p) => p.menu.panel === PANEL_MAIN, 5000, 'Escape back to the main menu');
+}
+
 async function quitToMenu(page) {
   const p = await probe(page);
   const b = p.play.pauseButton;
@@ -238,6 +260,9 @@ async function main() {
     console.log('web: the page was ready to start ' + first.readyMs + ' ms after it was opened');
     check('a click starts the game at its main menu', first.menu.frameSize[0] === W && first.menu.frameSize[1] === H,
           'frame ' + first.menu.frameSize.join('x'));
+    // The click that started the game made the sound's context, so the browser lets it play.
+    const sound = await page.evaluate("Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'");
+    check('the click starts the sound', sound === 'running', 'audio context ' + sound);
     check('the music plays from the start', /music_menu/.test(first.menu.music), first.menu.music);
     await checkHash(page);
     await toStageOne(page);
@@ -255,6 +280,7 @@ async function main() {
     const store = (await probe(page)).store;
     const lost = Object.keys(before.store).filter((k) => store[k] !== before.store[k]);
     check('the store survives a reload', lost.length === 0, lost.length ? 'changed: ' + lost.join(', ') : '');
+    await moreGames(page);
     // What it means to a player: the tutorial, done once, stays done.
     await toStageOne(page, false);
     await sleep(4000);
