@@ -2,6 +2,8 @@
 // Opens web links with the desktop's handler (xdg-open), started with an argument vector, never a shell.
 // Only http and https links of plain URL characters go out (no whitespace, control, quote or non-ASCII
 // byte); anything else is refused with a message.
+#include "host/common/WebLinks.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,7 +13,6 @@ namespace host {
 // Starts a program with the given argument vector (argv[0] is the program); false when it cannot.
 using Spawner = std::function<bool(const std::vector<std::string>& argv)>;
 
-bool isWebUrl(const std::string& url);
 // The spawner that really starts the program (posix_spawnp; the child is reaped in the background).
 Spawner processSpawner();
 

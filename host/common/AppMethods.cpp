@@ -1,0 +1,32 @@
+#include "host/common/AppMethods.h"
+
+#include "engine/platform/Application.h"
+#include "engine/platform/PlatformRegistry.h"
+
+#include <cstdio>
+
+namespace host {
+
+using engine::PlatformArgs;
+using engine::PlatformRegistry;
+using engine::PlatformValue;
+
+void registerAppMethods(LinkOpener openLink, bool tablet) {
+    PlatformRegistry::registerMethod(kAppClassName, "quitApplication", "()V", [](const PlatformArgs&) {
+        engine::Application::requestQuit();
+        return PlatformValue();
+    });
+    PlatformRegistry::registerMethod(kAppClassName, "isTablet", "()Z",
+                                     [tablet](const PlatformArgs&) { return PlatformValue(tablet); });
+    PlatformRegistry::registerMethod(
+        kAppClassName, "openURL", "(Ljava/lang/String;)V", [openLink](const PlatformArgs& args) {
+            const std::string* url = args.empty() ? nullptr : std::get_if<std::string>(&args[0]);
+            if (url)
+                openLink(*url);
+            else
+                std::fprintf(stderr, "openURL: no link given\n");
+            return PlatformValue();
+        });
+}
+
+} // namespace host

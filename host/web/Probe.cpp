@@ -1,0 +1,133 @@
+// What the page's tests read of the game (scripts/test-web calls gf_probe through the DevTools protocol):
+// the scene, the menus, the play layer's state with its zombies and HUD buttons in frame pixels (y up), the
+// store, the missing assets, the sounds played and the store's syncs. A person's view, in numbers. And the
+// progress hash as the game computes it, for the test to hold against another SHA-1.
+#include "Common/HashString.h"
+#include "Common/MenuItem.h"
+#include "Common/MenuLayer.h"
+#include "Common/MenuScene.h"
+#include "Common/TextButton.h"
+#include "Game/app/GameManager.h"
+#include "Game/menus/MainMenuLayer.h"
+#include "Game/objects/Player.h"
+#include "Game/objects/Zombie.h"
+#include "Game/play/PlayLayer.h"
+#include "engine/resources/AssetLog.h"
+#include "engine/scene/LabelBMFont.h"
+#include "engine/scene/Sprite.h"
+#include "engine/storage/UserDefault.h"
+#include "host/web/WebAudio.h"
+#include "host/web/WebHost.h"
+
+#include <emscripten.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace {
+
+using nlohmann::json;
+
+const char* SceneName(int id) {
+    switch (id) {
+    case SCENE_LOADING:
+        return "loading";
+    case SCENE_MENU:
+        return "menu";
+    case SCENE_GAME:
+        return "game";
+    default:
+        return "none";
+    }
+}
+
+// A node's box in frame pixels: its content's corners through its transform to the world.
+json FrameBox(engine::Node* node) {
+    if (!node || !node->isVisible()) return nullptr;
+    const engine::Size size = node->getContentSize();
+    const engine::Vec2 a = node->convertToWorldSpace(engine::Vec2(0, 0));
+    const engine::Vec2 b = node->convertToWorldSpace(engine::Vec2(size.width, size.height));
+    return {{"left", std::min(a.x, b.x)},
+            {"bottom", std::min(a.y, b.y)},
+            {"right", std::max(a.x, b.x)},
+            {"top", std::max(a.y, b.y)}};
+}
+
+json Zombies(PlayLayer& layer, const PlayPools& pools) {
+    json zombies = json::array();
+    for (auto it = pools.Get<Zombie>().activeList.GetHead(); it; it = it->next) {
+        Zombie* z = it->value;
+        const engine::Vec2 at = layer.convertToWorldSpace(z->GetPosition());
+        zombies.push_back({{"state", int(z->state)},
+                           {"box", FrameBox(z->GetBaseSprite())},
+                           {"x", at.x},
+                           {"y", at.y},
+                           {"hitPoints", z->hitPoints}});
+    }
+    return zombies;
+}
+
+json Play(PlayLayer& layer) {
+    const PlayLayerView v = layer.View();
+    json play = {{"state", int(v.session.playState)},
+                 {"stage", v.session.currentStage},
+                 {"wave", v.counters.wave},
+                 {"score", v.counters.score},
+                 {"kills", v.counters.kills},
+                 {"paused", layer.IsGamePaused()},
+                 {"tutorial", v.session.showingTutorial || v.session.showingGrenadeTutorial},
+                 {"tutorialDelay", v.session.tutorialDelay},
+                 {"zombies", Zombies(layer, v.pools)},
+                 {"pauseButton", FrameBox(v.hud.pauseButton)},
+                 {"grenadeIcon", FrameBox(v.hud.grenadeIcon)}};
+    if (v.player) play["player"] = {{"lives", v.player->lives}, {"shells", v.player->shells}};
+    return play;
+}
+
+json Store() {
+    json store = json::object();
+    for (const auto& [key, value] : engine::UserDefault::instance().entries())
+        store[key] = value.text;
+    return store;
+}
+
+json Probe() {
+    json root = {{"frames", 0}, {"scene", "none"}};
+    if (const host::web::WebHost* host = host::web::WebHost::running()) {
+        root["frames"] = host->getFrames();
+        root["frameSize"] = {host->getFrame().width, host->getFrame().height};
+        root["syncsRequested"] = host->getSyncsRequested();
+        if (const host::web::WebAudio* audio = host->getAudio()) {
+            root["played"] = audio->getPlayed();
+            root["music"] = audio->getMusicPath();
+        }
+    }
+    root["missingAssets"] = engine::AssetLog::missing();
+    GameManager* manager = GameManager::Singleton;
+    if (!manager) return root;
+    root["scene"] = SceneName(manager->GetRunningSceneId());
+    root["store"] = Store();
+    if (MenuScene* menus = manager->GetMenuScene()) {
+        auto* main = dynamic_cast<MainMenuLayer*>(menus->GetMenuLayer(MENU_LAYER_MAIN));
+        root["menu"] = {{"layer", menus->GetCurrentMenu()}, {"panel", main ? main->GetPanel() : 0}};
+        if (main) {
+            root["menu"]["options"] = FrameBox(main->optionsItem);
+            if (main->moreGamesButton)
+                root["menu"]["moreGames"] = FrameBox(main->moreGamesButton->GetLabel());
+        }
+    }
+    if (PlayLayer* layer = manager->GetPlayLayer()) root["play"] = Play(*layer);
+    return root;
+}
+
+} // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* gf_probe() {
+    static std::string text;
+    text = Probe().dump();
+    return text.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* gf_hash_string(const char* text, const char* salt) {
+    return HashString(text, salt);
+}

@@ -1,0 +1,174 @@
+#include "host/web/WebHost.h"
+
+#include "engine/audio/SdlMixerAudio.h"
+#include "engine/core/Director.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/storage/UserDefault.h"
+#include "host/common/AppMethods.h"
+#include "host/common/GameApplication.h"
+#include "host/common/WebLinks.h"
+#include "host/web/StoreSync.h"
+#include "host/web/WebAudio.h"
+#include "host/web/WebPage.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace host::web {
+
+namespace {
+
+// Mounted on IndexedDB by pre.js, filled from it before main() runs.
+constexpr const char* kStoreFile = "/save/UserDefault.sqlite";
+// Where the preloaded tree lands (host/web/CMakeLists.txt).
+constexpr const char* kResourceRoot = "/resources";
+// The widest the stage pictures reach and the narrowest the menus fit; past these the picture letterboxes.
+constexpr double kWidestAspect = 1792.0 / 768.0, kNarrowestAspect = 4.0 / 3.0;
+
+// The launch size, as a phone's screen gave the game its frame: the canvas in device pixels.
+engine::Size chooseFrameSize() {
+    double width = 0, height = 0;
+    canvasSize(width, height);
+    const double ratio = std::max(1.0, pixelRatio());
+    width *= ratio;
+    height *= ratio;
+    if (width < 16 || height < 16) return engine::Size(1280, 720);
+    const double aspect = std::clamp(width / height, kNarrowestAspect, kWidestAspect);
+    if (width / height > aspect)
+        width = height * aspect;
+    else
+        height = width / aspect;
+    return engine::Size(float(std::round(width)), float(std::round(height)));
+}
+
+bool openLink(const std::string& url) {
+    if (!isWebUrl(url)) {
+        std::fprintf(stderr, "openURL: refused '%s': only http and https links open\n", url.c_str());
+        return false;
+    }
+    openInNewTab(url);
+    return true;
+}
+
+} // namespace
+
+WebHost* WebHost::current = nullptr;
+
+WebHost* WebHost::start() {
+    std::unique_ptr<WebHost> host(new WebHost);
+    if (!host->open()) return nullptr;
+    current = host.release();
+    current->registerPageEvents();
+    return current;
+}
+
+bool WebHost::open() {
+    watchStoreCommits();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "gravefield: cannot start SDL: %s\n", SDL_GetError());
+        return false;
+    }
+    frameSize = chooseFrameSize();
+    double cssWidth = 0, cssHeight = 0;
+    canvasSize(cssWidth, cssHeight);
+    // The canvas's size comes from the page's style; SDL keeps its pixels at that size times the pixel ratio.
+    window = SDL_CreateWindow("Grave Field", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                              std::max(1, int(cssWidth)), std::max(1, int(cssHeight)),
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* sdl = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    if (!sdl) {
+        std::fprintf(stderr, "gravefield: cannot draw in this page (WebGL): %s\n", SDL_GetError());
+        return false;
+    }
+    renderer = std::make_unique<engine::SdlRenderer>(sdl);
+    windowResized();
+
+    engine::UserDefault::setStoreFile(kStoreFile);
+    engine::FileUtils::instance().setResourceRoot(kResourceRoot);
+    registerAppMethods(openLink, false);
+    auto webAudio = std::make_unique<WebAudio>(engine::SdlMixerAudio::openOrNull(), kResourceRoot,
+                                               std::vector<std::string>{"desktop/sounds", "desktop/music"});
+    audio = webAudio.get();
+    engine::AudioEngine::install(std::move(webAudio));
+    engine::Director::instance().setFrameSize(frameSize);
+
+    app = createGameApplication();
+    app->applicationDidFinishLaunching();
+    lastTime = emscripten_get_now();
+    return true;
+}
+
+void WebHost::windowResized() {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    input.setWindowSize(frameSize, width, height);
+}
+
+void WebHost::frame() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                              event.window.event == SDL_WINDOWEVENT_RESIZED))
+            windowResized();
+        else
+            input.handle(event);
+    }
+    const double now = emscripten_get_now();
+    const float dt = float(std::clamp((now - lastTime) / 1000.0, 0.0, 0.25));
+    lastTime = now;
+    engine::Director& director = engine::Director::instance();
+    director.step(dt);
+    ++frames;
+    renderer->render(director.getDrawList(), frameSize);
+    renderer->present();
+    syncIfCommitted();
+    if (engine::Application::isQuitRequested()) quit();
+}
+
+void WebHost::syncIfCommitted() {
+    if (!takeCommitted()) return;
+    ++syncsRequested;
+    syncStore();
+}
+
+void WebHost::quit() {
+    emscripten_cancel_main_loop();
+    std::printf("gravefield: closed\n");
+    showClosed();
+}
+
+void WebHost::registerPageEvents() {
+    emscripten_set_visibilitychange_callback(
+        this, false, [](int, const EmscriptenVisibilityChangeEvent* e, void* self) {
+            auto* host = static_cast<WebHost*>(self);
+            if (e->hidden) {
+                host->input.enterBackground();
+            } else {
+                host->input.enterForeground();
+                host->lastTime = emscripten_get_now(); // no jump for the time away
+            }
+            host->syncIfCommitted();
+            return EM_FALSE;
+        });
+    emscripten_set_fullscreenchange_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, false,
+                                             [](int, const EmscriptenFullscreenChangeEvent* e, void*) {
+                                                 engine::Application* app =
+                                                     engine::Application::sharedApplication();
+                                                 if (auto* l = app ? app->getDesktopInputListener() : nullptr)
+                                                     l->onFullscreenStateChanged(e->isFullscreen);
+                                                 return EM_FALSE;
+                                             });
+    // Closing or reloading the tab leaves through the game's quit path, as closing the desktop's window does.
+    emscripten_set_beforeunload_callback(this, [](int, const void*, void* self) -> const char* {
+        auto* host = static_cast<WebHost*>(self);
+        if (!engine::Application::isQuitRequested() && host->app) host->app->applicationQuitRequested();
+        host->syncIfCommitted();
+        return nullptr; // no question asked
+    });
+}
+
+} // namespace host::web

@@ -1,0 +1,51 @@
+#pragma once
+// The game in a browser tab: the canvas and its renderer, the engine set up as the desktop sets it up (store
+// in the page's save folder, resources from the preloaded tree, the web's audio and app methods), and one
+// frame per animation frame of the page. The page's own events (hidden, shown, closing, fullscreen) arrive
+// here too.
+#include "engine/core/Geometry.h"
+#include "engine/platform/Application.h"
+#include "engine/render/SdlRenderer.h"
+#include "host/web/WebInput.h"
+
+#include <SDL.h>
+
+#include <memory>
+
+namespace host::web {
+
+class WebAudio;
+
+class WebHost {
+public:
+    // Null (with a message on stderr) when the page has no WebGL or SDL cannot start.
+    static WebHost* start();
+    static WebHost* running() { return current; }
+
+    void frame();
+    unsigned long getFrames() const { return frames; }
+    const engine::Size& getFrame() const { return frameSize; }
+    const WebAudio* getAudio() const { return audio; }
+    unsigned long getSyncsRequested() const { return syncsRequested; }
+
+private:
+    WebHost() = default;
+    bool open();
+    void registerPageEvents();
+    void windowResized();
+    // After anything that may have flushed the store.
+    void syncIfCommitted();
+    void quit();
+
+    static WebHost* current;
+    SDL_Window* window = nullptr;
+    std::unique_ptr<engine::SdlRenderer> renderer;
+    std::unique_ptr<engine::Application> app;
+    WebAudio* audio = nullptr; // owned by the engine's audio slot
+    WebInput input;
+    engine::Size frameSize;
+    double lastTime = 0;
+    unsigned long frames = 0, syncsRequested = 0;
+};
+
+} // namespace host::web

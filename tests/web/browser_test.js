@@ -1,0 +1,316 @@
+// The web build in headless Chromium, driven as a person would through the DevTools protocol: the page loads
+// with its progress bar, a click starts the game, the main menu leads to stage 1, the tutorial goes with a
+// tap, a zombie walks in and is shot at; a screenshot shows the stage, the HUD and the zombie where the game
+// says they are. Then QUIT from the pause menu, a reload, and the store is there as it was flushed: the next
+// game comes without the tutorial. No error may reach the console on the way.
+//   node browser_test.js URL SHOTS_DIR
+'use strict';
+const crypto = require('crypto');
+const fs = require('fs');
+const path = require('path');
+const { launch, sleep } = require('./cdp.js');
+
+const [url, shots] = process.argv.slice(2);
+const W = 1280, H = 720; // the desktop's default frame: the menus' places are the desktop tests' places
+const PLAY = [980, 245], STAGE_1 = [405, 259], TUTORIAL = [768, 251], QUIT = [640, 571];
+const MENU_LAYER_MAIN = 0, MENU_LAYER_SELECT_STAGE = 1, PANEL_MAIN = 0, PANEL_OPTIONS = 1, PLAYING = 1;
+
+const results = [];
+function check(name, ok, detail) {
+  results.push({ name, ok });
+  console.log((ok ? 'ok   ' : 'FAIL ') + name + (detail ? ': ' + detail : ''));
+  if (!ok) throw new Error(name + (detail ? ': ' + detail : ''));
+}
+
+async function probe(page) {
+  return JSON.parse(await page.evaluate('UTF8ToString(_gf_probe())'));
+}
+
+async function probeUntil(page, test, timeoutMs, what) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    const p = await probe(page).catch(() => null);
+    if (p && test(p)) return p;
+    if (Date.now() > end) throw new Error('timed out after ' + timeoutMs / 1000 + ' s waiting for ' + what);
+    await sleep(100);
+  }
+}
+
+// Frame pixels (y up) to the page's (y down); the frame fills the page here.
+const toPage = (x, y) => [Math.round(x), Math.round(H - y)];
+
+// The colours of `points` (page pixels) in a screenshot, and of the same points in the stage's picture as the
+// game places it (its left edge at the frame's, its height the frame's), both decoded by the page itself.
+async function colours(page, png, points, stageFile) {
+  return page.evaluate(`(async () => {
+    const decode = async (bytes) => {
+      const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+      return bitmap;
+    };
+    const read = (bitmap, width, height) => {
+      const canvas = new OffscreenCanvas(${W}, ${H});
+      const g = canvas.getContext('2d');
+      g.drawImage(bitmap, 0, 0, width, height);
+      const data = g.getImageData(0, 0, ${W}, ${H}).data;
+      return ${JSON.stringify(points)}.map(([x, y]) => Array.from(data.slice((y * ${W} + x) * 4, (y * ${W} + x) * 4 + 3)));
+    };
+    const shot = await decode(Uint8Array.from(atob('${png.toString('base64')}'), (c) => c.charCodeAt(0)));
+    const stage = await decode(FS.readFile('${stageFile}'));
+    const scale = ${H} / stage.height;
+    return { shot: read(shot, shot.width, shot.height), stage: read(stage, stage.width * scale, ${H}) };
+  })()`);
+}
+
+const difference = (a, b) => Math.abs(a[0] - b[0]) + Math.abs(a[1] - b[1]) + Math.abs(a[2] - b[2]);
+
+function grid(box, n) {
+  const points = [];
+  for (let i = 0; i < n; ++i)
+    for (let j = 0; j < n; ++j) {
+      const x = box.left + ((i + 0.5) * (box.right - box.left)) / n;
+      const y = box.bottom + ((j + 0.5) * (box.top - box.bottom)) / n;
+      points.push(toPage(x, y));
+    }
+  return points.filter(([x, y]) => x >= 0 && y >= 0 && x < W && y < H);
+}
+
+const inside = (box, [x, y], margin) =>
+  box && x >= box.left - margin && x <= box.right + margin && H - y >= box.bottom - margin && H - y <= box.top + margin;
+
+// Share of `points` where the screenshot differs from the bare stage by more than `threshold`.
+async function coverage(page, png, points) {
+  const c = await colours(page, png, points, '/resources/desktop/graphics/playscreen1.pvr');
+  return c.shot.filter((s, i) => difference(s, c.stage[i]) > 60).length / Math.max(1, points.length);
+}
+
+function intersect(a, b) {
+  const box = { left: Math.max(a.left, b.left), right: Math.min(a.right, b.right),
+                bottom: Math.max(a.bottom, b.bottom), top: Math.min(a.top, b.top) };
+  return box.left < box.right && box.bottom < box.top ? box : null;
+}
+
+// The progress hash as the game makes it (SQLite's SHA-1 in the page) against node's (OpenSSL's), across the
+// 64-byte block boundaries and up to the game's buffer.
+async function checkHash(page) {
+  const cases = [['', ''], ['abc', ''], ['Stage1Unlocked', 'salt'], ['x'.repeat(55), 'y'], ['x'.repeat(56), ''],
+                 ['z'.repeat(63), 'q'], ['0123456789'.repeat(90), 'q7Vd2mKx9RpL4wZt8NcE']];
+  const wrong = [];
+  for (const [text, salt] of cases) {
+    const got = await page.evaluate(`Module.ccall('gf_hash_string', 'string', ['string', 'string'], ` +
+                                    `[${JSON.stringify(text)}, ${JSON.stringify(salt)}])`);
+    const want = crypto.createHash('sha1').update(text + salt).digest('hex');
+    if (got !== want) wrong.push(text.length + '+' + salt.length + ': ' + got + ' != ' + want);
+  }
+  check('the progress hash is SHA-1', wrong.length === 0, wrong.join('; ') || cases.length + ' texts');
+}
+
+async function startGame(page, shotName) {
+  await page.send('Page.navigate', { url });
+  const started = Date.now();
+  await page.waitFor("window.gfPage && gfPage.state === 'ready'", 180000, 'the download and "click to start"');
+  const readyMs = Date.now() - started;
+  const early = await page.evaluate("Module.SDL2 && Module.SDL2.audioContext ? 'made' : 'none'");
+  if (early !== 'none') check('no sound before the click', false, 'audio context ' + early);
+  await page.screenshot(path.join(shots, shotName));
+  await page.click(W / 2, H / 2);
+  const menu = await probeUntil(page, (p) => p.scene === 'menu' && p.menu && p.menu.layer === MENU_LAYER_MAIN,
+                                60000, 'the main menu');
+  return { readyMs, menu };
+}
+
+async function toStageOne(page, tutorial = true) {
+  await sleep(1500); // the menu's entrance
+  await page.click(...PLAY);
+  await probeUntil(page, (p) => p.menu.layer === MENU_LAYER_SELECT_STAGE, 10000, 'the stage select after PLAY');
+  await sleep(1000);
+  await page.click(...STAGE_1);
+  const game = await probeUntil(page, (p) => p.scene === 'game' && p.play && p.play.state === PLAYING, 20000,
+                                'stage 1 after its button');
+  if (tutorial) check('the main menu leads to stage 1', game.play.stage === 0, 'stage ' + game.play.stage);
+  if (tutorial && (await probeUntil(page, (p) => p.play.tutorial, 5000, 'the tutorial').catch(() => null))) {
+    // It stays a while (game time: slower than the clock on a slow machine) before a tap takes it away.
+    await probeUntil(page, (p) => p.play.tutorialDelay <= 0, 60000, 'the tutorial to take a tap');
+    await page.tap(...TUTORIAL); // a touch, as a phone would
+    await probeUntil(page, (p) => !p.play.tutorial && !p.play.paused, 10000, 'the tutorial to go with a tap');
+  }
+}
+
+async function zombieInView(page) {
+  // Walking (state 1), mostly on the screen and clear of the shotgunner; soon, for thrown ones come too.
+  const onScreen = (z) => z.state === 1 && z.box && z.box.left > 350 && z.box.left < W - 160 && z.box.bottom >= 0 && z.box.top <= H;
+  return probeUntil(page, (p) => p.play.zombies.some(onScreen), 45000, 'a zombie on the field').then((p) => ({
+    p, zombie: p.play.zombies.find(onScreen) }));
+}
+
+async function checkPicture(page) {
+  await sleep(2000); // the wave's banner leaves the middle
+  const seen = await zombieInView(page);
+  const png = await page.screenshot(path.join(shots, 'stage1.png'));
+  const after = await probe(page);
+  const zombieAfter = after.play.zombies.find((z) => z.x === seen.zombie.x || Math.abs(z.x - seen.zombie.x) < 60);
+  const hud = [after.play.pauseButton, after.play.grenadeIcon];
+
+  // The stage: where nothing stands, the picture is the stage's own.
+  const field = [];
+  for (let x = 380; x < W - 20; x += 45)
+    for (let y = 140; y < 560; y += 40) {
+      const point = [x, y];
+      if (!after.play.zombies.some((z) => inside(z.box, point, 40)) && !hud.some((b) => inside(b, point, 20)))
+        field.push(point);
+    }
+  const c = await colours(page, png, field, '/resources/desktop/graphics/playscreen1.pvr');
+  const same = c.shot.filter((s, i) => difference(s, c.stage[i]) <= 45).length / field.length;
+  check('the stage picture fills the field', field.length > 30 && same >= 0.7,
+        Math.round(same * 100) + '% of ' + field.length + ' field points as in playscreen1');
+
+  for (const [name, box] of [['pause button', after.play.pauseButton], ['grenade icon', after.play.grenadeIcon]]) {
+    const share = box ? await coverage(page, png, grid(box, 7)) : 0;
+    check('the HUD shows its ' + name, share >= 0.3, Math.round(share * 100) + '% of its box drawn over the stage');
+  }
+  // The middle half across, where the body is, over the time the screenshot took.
+  const both = zombieAfter && intersect(seen.zombie.box, zombieAfter.box);
+  const quarter = both && (both.right - both.left) / 4;
+  const box = both && { ...both, left: both.left + quarter, right: both.right - quarter };
+  // Its box is the frame's untrimmed size: the figure covers a part of it, the bare stage none.
+  const share = box ? await coverage(page, png, grid(box, 12)) : 0;
+  check('a zombie is drawn where the game has it', share >= 0.1,
+        Math.round(share * 100) + '% of its box drawn over the stage');
+  return after;
+}
+
+async function fire(page) {
+  const { p, zombie } = await zombieInView(page);
+  const shells = p.play.player.shells;
+  const shotsFired = (q) => Object.entries(q.played || {}).filter(([k]) => /shotgun_shot/.test(k)).reduce((n, [, v]) => n + v, 0);
+  const fired = shotsFired(p);
+  const [x, y] = toPage((zombie.box.left + zombie.box.right) / 2, (zombie.box.bottom + zombie.box.top) / 2);
+  await page.click(x, y);
+  const after = await probeUntil(page, (q) => shotsFired(q) > fired, 5000, 'the shot');
+  check('a click fires the shotgun', after.play.player.shells === shells - 1,
+        'shells ' + shells + ' -> ' + after.play.player.shells + ', score ' + after.play.score);
+  await sleep(400);
+  await page.screenshot(path.join(shots, 'fired.png'));
+  await page.click(640, 400, 'right');
+  const reloaded = await probeUntil(page, (q) => q.play.player.shells > after.play.player.shells, 5000,
+                                    'shells after the right button').catch(() => null);
+  check('the right button reloads', !!reloaded, reloaded ? 'shells ' + reloaded.play.player.shells : '');
+}
+
+// Another tab in front: the game pauses in its pause menu; back, it waits there for the player.
+async function switchTabs(browser, page) {
+  const other = await browser.newPage();
+  await browser.connection.send('Target.activateTarget', { targetId: other.targetId });
+  const hidden = await page.waitFor("document.visibilityState === 'hidden'", 5000, 'the page to be hidden')
+    .catch(() => false);
+  const paused = hidden && (await probeUntil(page, (q) => q.play.paused, 5000, 'the pause').catch(() => null));
+  await browser.connection.send('Target.activateTarget', { targetId: page.targetId });
+  await browser.connection.send('Target.closeTarget', { targetId: other.targetId });
+  await page.waitFor("document.visibilityState === 'visible'", 5000, 'the page to be shown again');
+  await sleep(500);
+  const back = await probe(page);
+  check('another tab pauses the game', !!paused && back.play.paused,
+        hidden ? 'paused ' + !!paused + ', still paused when back ' + back.play.paused : 'the page was never hidden');
+  await page.key('Escape', 'Escape', 27);
+  const resumed = await probeUntil(page, (q) => !q.play.paused, 5000, 'Escape to resume').catch(() => null);
+  check('Escape resumes from the pause menu', !!resumed);
+}
+
+const centre = (b) => toPage((b.left + b.right) / 2, (b.bottom + b.top) / 2);
+
+// MORE GAMES in the options opens its link in a new tab. The page's window.open is replaced first, so no
+// tab goes anywhere: this machine talks to nobody.
+async function moreGames(page) {
+  await page.evaluate("window.open = (u, target, features) => { window.gfOpened = [u, target, features]; return null; }");
+  await sleep(1500); // the menu's entrance
+  const menu = (await probe(page)).menu;
+  await page.click(...centre(menu.options));
+  const options = await probeUntil(page, (p) => p.menu.panel === PANEL_OPTIONS && p.menu.moreGames, 5000,
+                                   'the options');
+  await sleep(800);
+  await page.click(...centre(options.menu.moreGames));
+  const opened = await page.waitFor('window.gfOpened', 5000, 'a link to open').catch(() => null);
+  check('MORE GAMES opens its link in a new tab', !!opened && /^https:\/\//.test(opened[0]) && opened[1] === '_blank',
+        JSON.stringify(opened));
+  await page.key('Escape', 'Escape', 27);
+  await probeUntil(page, (p) => p.menu.panel === PANEL_MAIN, 5000, 'Escape back to the main menu');
+}
+
+async function quitToMenu(page) {
+  const p = await probe(page);
+  const b = p.play.pauseButton;
+  await page.click(...toPage((b.left + b.right) / 2, (b.bottom + b.top) / 2));
+  await probeUntil(page, (q) => q.play.paused, 5000, 'the pause menu after its button');
+  await sleep(800);
+  await page.click(...QUIT);
+  await probeUntil(page, (q) => q.scene === 'menu', 10000, 'the main menu after QUIT');
+  const synced = await page.waitFor(
+    "Module.gfSync.requested > 0 && Module.gfSync.saved === Module.gfSync.requested && !Module.gfSync.running" +
+    " && Module.gfSync.failed === 0 && JSON.stringify(Module.gfSync)", 10000, 'the store synced to IndexedDB');
+  return { store: (await probe(page)).store, synced: JSON.parse(synced) };
+}
+
+async function main() {
+  fs.mkdirSync(shots, { recursive: true });
+  const browser = await launch({ width: W, height: H });
+  let page;
+  try {
+    page = await browser.newPage();
+    const first = await startGame(page, 'start.png');
+    const clock = { frames: first.menu.frames, at: Date.now() };
+    console.log('web: the page was ready to start ' + first.readyMs + ' ms after it was opened');
+    check('a click starts the game at its main menu', first.menu.frameSize[0] === W && first.menu.frameSize[1] === H,
+          'frame ' + first.menu.frameSize.join('x'));
+    // The click that started the game made the sound's context, so the browser lets it play.
+    const sound = await page.evaluate("Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'");
+    check('the click starts the sound', sound === 'running', 'audio context ' + sound);
+    check('the music plays from the start', /music_menu/.test(first.menu.music), first.menu.music);
+    await checkHash(page);
+    await toStageOne(page);
+    await checkPicture(page);
+    await fire(page);
+    await switchTabs(browser, page);
+    const played = await probe(page);
+    console.log('web: ' + Math.round(((played.frames - clock.frames) * 1000) / (Date.now() - clock.at)) +
+                ' frames a second in this browser');
+    const before = await quitToMenu(page);
+    check('QUIT saves the game and the save reaches IndexedDB', Object.keys(before.store).length > 5,
+          Object.keys(before.store).length + ' keys, syncs ' + JSON.stringify(before.synced));
+
+    const again = await startGame(page, 'reloaded.png');
+    const store = (await probe(page)).store;
+    const lost = Object.keys(before.store).filter((k) => store[k] !== before.store[k]);
+    check('the store survives a reload', lost.length === 0, lost.length ? 'changed: ' + lost.join(', ') : '');
+    await moreGames(page);
+    // What it means to a player: the tutorial, done once, stays done.
+    await toStageOne(page, false);
+    await sleep(4000);
+    const replay = await probe(page);
+    check('the next game starts without the tutorial', !replay.play.tutorial && !replay.play.paused,
+          'tutorial ' + replay.play.tutorial + ', TutorialDone ' + store.TutorialDone);
+    await page.screenshot(path.join(shots, 'reloaded-game.png'));
+    const missing = replay.missingAssets;
+    check('every asset was found', missing.length === 0, missing.join(', '));
+    void again;
+  } finally {
+    if (page) {
+      const errors = page.console.filter((c) => c.level === 'error' || c.level === 'exception' || c.level === 'assert');
+      const warnings = page.console.filter((c) => c.level === 'warning');
+      for (const w of warnings) console.log('     (console warning: ' + w.text + ')');
+      results.push({ name: 'console', ok: errors.length === 0 });
+      console.log((errors.length ? 'FAIL ' : 'ok   ') + 'no error reached the console' +
+                  errors.map((e) => '\n       ' + e.level + ': ' + e.text).join(''));
+    }
+    await browser.close();
+  }
+}
+
+main()
+  .catch((e) => {
+    if (!results.some((r) => !r.ok)) results.push({ name: 'run', ok: false });
+    console.log('FAIL ' + e.message);
+  })
+  .then(() => {
+    const failed = results.filter((r) => !r.ok).length;
+    console.log('web: ' + (results.length - failed) + ' passed, ' + failed + ' failed');
+    process.exit(failed ? 1 : 0);
+  });
