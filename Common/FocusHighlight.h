@@ -10,7 +10,7 @@ class Sprite;
 
 class FocusHighlight : public engine::Node {
 public:
-    static constexpr float kMargin = 16;   // from the box to the corners' outer edge, at rest
+    static constexpr float kMargin = 22;   // from the box to the corners' outer edge, at rest
     static constexpr float kBreath = 6;    // how much further out the corners breathe
     static constexpr float kPeriod = 0.9f; // seconds of one breath
 

@@ -57,8 +57,8 @@ protected:
         EXPECT_LE(marked.getMaxX(), box.getMaxX() + 0.5f);
         EXPECT_GE(marked.getMinY(), box.getMinY() - 0.5f);
         EXPECT_LE(marked.getMaxY(), box.getMaxY() + 0.5f);
-        EXPECT_GT(marked.size.width, 0.75f * box.size.width);
-        EXPECT_GT(marked.size.height, 0.75f * box.size.height);
+        EXPECT_GT(marked.size.width, 0.6f * box.size.width);
+        EXPECT_GT(marked.size.height, 0.6f * box.size.height);
     }
     static bool Stored(const char* key) { return engine::UserDefault::instance().getBoolForKey(key, true); }
 
