@@ -47,6 +47,11 @@ void FocusHighlight::onEnter() {
     scheduleUpdate();
 }
 
+void FocusHighlight::onExit() {
+    unscheduleUpdate();
+    engine::Node::onExit();
+}
+
 void FocusHighlight::Mark(const engine::Rect& b, bool show, float rotation) {
     if (show && !isVisible()) time = 0; // every new showing starts at rest
     box = Trimmed(b, bounds);

@@ -16,7 +16,9 @@ public:
 
     static FocusHighlight* create();
     bool init() override;
+    // Breathes only on stage; off it the scheduler lets go of it.
     void onEnter() override;
+    void onExit() override;
 
     // Brackets `box`, turned by `rotation` degrees about its centre like a tilted button, or hides when
     // `show` is false. A box reaching out of the bounds is trimmed so that the corners stay inside.

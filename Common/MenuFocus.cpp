@@ -7,10 +7,11 @@ bool MenuFocus::shown = false;
 
 namespace {
 
-// Ahead, the nearest entry counting its centre's distance aside three times; an entry further aside
-// than twice its distance ahead counts only if it overlaps the chosen one across the move (in line), so a
-// button far off to the side is not "above" while a button in a corner under a list is "below" it. With
-// nothing ahead the walk goes round to the farthest entry in line behind: the ends of a list meet.
+// Ahead, the nearest entry counting its centre's distance aside three times. An entry further aside than
+// twice its distance ahead counts only if it overlaps the chosen one across the move (in line) or the gap
+// between them across it is less than the way ahead: a button far off to the side is not "above", while a
+// button in a corner under a list is "below" it. With nothing ahead, up and down go round to the farthest
+// entry in line behind: the ends of a list meet.
 constexpr float kAsideLimit = 2;
 constexpr float kAsideWeight = 3;
 
@@ -71,14 +72,15 @@ int MenuFocus::Neighbour(const std::vector<Entry>& entries, int from, EMenuComma
         const engine::Rect& there = entries[size_t(j)].area;
         const engine::Vec2 offset = Centre(there) - Centre(here);
         const float along = offset.dot(d), aside = std::fabs(offset.dot(across));
-        const bool inLine = Gap(here, there, d) == 0;
-        if (along >= 1 && (inLine || aside <= kAsideLimit * along)) {
+        const float gap = Gap(here, there, d);
+        const bool inLine = gap == 0;
+        if (along >= 1 && (inLine || gap <= along || aside <= kAsideLimit * along)) {
             const float score = along + kAsideWeight * aside;
             if (ahead < 0 || score < bestScore) {
                 ahead = j;
                 bestScore = score;
             }
-        } else if (along <= -1 && inLine && (behind < 0 || along < behindAlong)) {
+        } else if (d.y != 0 && along <= -1 && inLine && (behind < 0 || along < behindAlong)) {
             behind = j;
             behindAlong = along;
         }

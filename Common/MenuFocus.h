@@ -1,7 +1,7 @@
 #pragma once
 // The entry of a menu that the keys or a gamepad have chosen, and how they walk: an arrow goes to the
-// nearest entry that way and, with none that way, round to the farthest in line on the other side (a
-// list's ends meet);
+// nearest entry that way and, with none that way, up and down go round to the farthest in line on the
+// other side (a list's ends meet);
 // Tab goes through the entries in the order they were added. Each entry has the area the walk measures
 // (its touch area) and the box the highlight marks (what is drawn); both in the menu's design units.
 #include "Common/MenuCommands.h"

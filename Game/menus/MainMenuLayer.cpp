@@ -13,6 +13,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -25,6 +26,7 @@ constexpr uint8_t kDimOpacity = 178;
 constexpr engine::Color3B kHelpColor{243, 234, 210};
 constexpr int kBackgroundZ = 89, kItemMenuZ = 90, kOverlayZ = 93, kPanelZ = 94, kFocusZ = 95;
 constexpr float kHelpScale = 0.42f;
+constexpr float kHelpLeft = 210, kHelpRight = 20; // clear of BACK and of the edge
 constexpr float kRowStep = 90, kRowHeight = 81;
 
 // Every key and gamepad button, as the README lists them.
@@ -148,12 +150,15 @@ void MainMenuLayer::BuildOptionsList() {
     creditsButton = next("CREDITS");
 }
 
-// Small and pale under the list, between BACK and the right edge.
+// Small and pale under the list, between BACK and the right edge; smaller on a narrow screen.
 void MainMenuLayer::BuildHelpLine() {
     helpLabel = engine::LabelBMFont::create(kHelpText, kFont, 0, engine::TextAlignment::Center);
     helpLabel->setColor(kHelpColor);
-    helpLabel->setScale(kHelpScale);
-    helpLabel->setPosition(W() / 2 + 60, 52);
+    const float width = helpLabel->getContentSize().width;
+    const float scale = std::min(kHelpScale, (W() - kHelpLeft - kHelpRight) / width);
+    const float half = width * scale / 2;
+    helpLabel->setScale(scale);
+    helpLabel->setPosition(std::clamp(W() / 2 + 60, kHelpLeft + half, W() - kHelpRight - half), 52);
     helpLabel->setVisible(false);
     addChild(helpLabel, kPanelZ);
 }

@@ -77,6 +77,19 @@ TEST(MenuFocus, ThePicturesWalkByWhereTheyAre) {
                        });
 }
 
+// The same on a 4:3 screen, where PLAY stands right under the cog.
+TEST(MenuFocus, ThePicturesOfANarrowScreen) {
+    const std::vector<Rect> areas = {Box(874, 507, 300, 140), Box(956, 700, 136, 136), Box(80, 614, 160, 80)};
+    ExpectWalks(areas, {
+                           {0, UP, 1},
+                           {0, RIGHT, 1}, // the cog reaches over PLAY's right end
+                           {1, LEFT, 0},
+                           {1, DOWN, 0},
+                           {0, LEFT, 2},
+                           {2, RIGHT, 0},
+                       });
+}
+
 // The stage select: stage 1 top left, 2 top right, 3 bottom right, the music sign under stage 1 and
 // BACK under it.
 TEST(MenuFocus, TheStageSelectWalksBetweenItsPictures) {
@@ -95,10 +108,11 @@ TEST(MenuFocus, TheStageSelectWalksBetweenItsPictures) {
                            {4, UP, 3},
                            {3, RIGHT, 2},
                            {4, RIGHT, 2},
-                           {0, UP, 4}, // round to the bottom of the column
+                           {0, UP, 1}, // stage 2 reaches higher, close beside
                            {3, UP, 0},
-                           {4, LEFT, 2}, // round to the far end of the row
-                           {3, LEFT, 2},
+                           {4, DOWN, 0}, // round to the top of the column
+                           {4, LEFT, 4}, // nothing: it stays; only columns go round
+                           {3, LEFT, 3},
                            {2, LEFT, 3},
                            {4, TAB, 0},
                        });
