@@ -1,6 +1,6 @@
 #pragma once
 // Gamepad buttons and sticks as a host with a gamepad reports them. The game passes them through to the
-// layers untouched.
+// layers untouched; the menus and the play layer give them their meaning.
 enum EGamepadInputIdentifier {
     GAMEPAD_INPUT_NONE = 0,
     GAMEPAD_BUTTON_A,
@@ -17,4 +17,7 @@ enum EGamepadInputIdentifier {
     GAMEPAD_DPAD_RIGHT,
     GAMEPAD_STICK_LEFT,
     GAMEPAD_STICK_RIGHT,
+    // The analogue triggers, as buttons: pressed past half way.
+    GAMEPAD_TRIGGER_LEFT,
+    GAMEPAD_TRIGGER_RIGHT,
 };

@@ -2,6 +2,7 @@
 // A full-screen menu of the menu scene. The scene shows one menu layer at a time; a hidden layer claims no
 // touches.
 #include "Common/GamepadInput.h"
+#include "Common/MenuCommands.h"
 #include "engine/scene/Layer.h"
 
 class MenuLayer : public engine::Layer {
@@ -27,13 +28,18 @@ public:
     virtual void OnKeyDown(unsigned short) {}
     virtual void OnKeyUp(unsigned short) {}
     virtual void OnMouseMoved(int, int) {}
-    // What Escape does (the menu scene calls it after the key's OnKeyDown).
+    // What Escape does (the menu scene calls it after the key's OnKeyDown), and B on a gamepad.
     virtual void OnBack() {}
+    // The other keys and buttons that mean something in a menu (walk, press), after their own
+    // OnKeyDown or OnGamepadButtonDown; a stick's pushes come as walks.
+    virtual void OnMenuCommand(EMenuCommand) {}
 
     // For the state dump: the open panel, whether the music list is shown and its page.
     virtual int GetPanel() const { return 0; }
     virtual bool IsMusicsShown() const { return false; }
     virtual int GetMusicPage() const { return 0; }
+    // The entry chosen by keys or gamepad in the shown panel, -1 when it has none.
+    virtual int GetFocus() const { return -1; }
 
 private:
     engine::Rect placedFor; // the visible rectangle the widgets are where they belong for

@@ -1,6 +1,6 @@
 #include "Common/MenuScene.h"
 
-#include "Common/KeyCodes.h"
+#include "Common/MenuFocus.h"
 #include "Common/MenuLayer.h"
 #include "engine/core/Director.h"
 
@@ -43,12 +43,12 @@ void MenuScene::OnSceneRun() {
     ShowMenu(startMenu);
 }
 
-// The layer is taken before the key: a key that switches menus must not also go back in the new one.
+// The layer is taken before the key: a key that switches menus must not also act in the new one.
 void MenuScene::OnKeyDown(unsigned short key) {
     MenuLayer* layer = GetCurrentMenuLayer();
     if (!layer) return;
     layer->OnKeyDown(key);
-    if (key == kKeyEscape && layer->isVisible()) layer->OnBack();
+    Command(layer, MenuCommandForKey(key));
 }
 
 void MenuScene::OnKeyUp(unsigned short key) {
@@ -56,7 +56,10 @@ void MenuScene::OnKeyUp(unsigned short key) {
 }
 
 void MenuScene::OnGamepadButtonDown(EGamepadInputIdentifier button) {
-    if (MenuLayer* layer = GetCurrentMenuLayer()) layer->OnGamepadButtonDown(button);
+    MenuLayer* layer = GetCurrentMenuLayer();
+    if (!layer) return;
+    layer->OnGamepadButtonDown(button);
+    Command(layer, MenuCommandForButton(button));
 }
 
 void MenuScene::OnGamepadButtonUp(EGamepadInputIdentifier button) {
@@ -64,7 +67,18 @@ void MenuScene::OnGamepadButtonUp(EGamepadInputIdentifier button) {
 }
 
 void MenuScene::OnGamepadJoystick(EGamepadInputIdentifier stick, engine::Vec2 direction) {
-    if (MenuLayer* layer = GetCurrentMenuLayer()) layer->OnGamepadJoystick(stick, direction);
+    MenuLayer* layer = GetCurrentMenuLayer();
+    if (!layer) return;
+    layer->OnGamepadJoystick(stick, direction);
+    if (stick == GAMEPAD_STICK_LEFT) Command(layer, stickWalker.Push(direction));
+}
+
+void MenuScene::Command(MenuLayer* layer, EMenuCommand command) {
+    if (command == MENU_COMMAND_NONE || !layer->isVisible()) return;
+    if (command == MENU_COMMAND_BACK)
+        layer->OnBack();
+    else
+        layer->OnMenuCommand(command);
 }
 
 void MenuScene::OnCloseHouseAd() {
@@ -77,7 +91,9 @@ template <class F> void MenuScene::ForEachMenuLayer(F&& f) {
         if (auto* layer = dynamic_cast<MenuLayer*>(children[i])) f(layer);
 }
 
+// The mouse is in use: the keyboard's choice no longer shows.
 void MenuScene::OnMouseMoved(int x, int y) {
+    MenuFocus::SetShown(false);
     ForEachMenuLayer([&](MenuLayer* l) { l->OnMouseMoved(x, y); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The menus: several menu layers, one shown at a time, found by their id (the tag).
 #include "Common/GamepadInput.h"
+#include "Common/MenuCommands.h"
 #include "engine/scene/Scene.h"
 
 class MenuLayer;
@@ -34,6 +35,10 @@ private:
     MenuLayer* GetCurrentMenuLayer() { return GetMenuLayer(currentMenu); }
     template <class F> void ForEachMenuLayer(F&& f);
 
+    // Back or the other menu commands to the layer, unless handling the key or button hid it.
+    void Command(MenuLayer* layer, EMenuCommand command);
+
     int currentMenu = -1;
     int startMenu = -1;
+    StickWalker stickWalker;
 };

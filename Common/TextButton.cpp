@@ -95,6 +95,21 @@ bool TextButton::IsPointInside(const engine::Vec2& p) {
     return left <= p.x && p.x <= left + w && bottom <= p.y && p.y <= bottom + h;
 }
 
+namespace {
+engine::Rect Centred(engine::Vec2 centre, float width, float height) {
+    return {centre.x - width / 2, centre.y - height / 2, width, height};
+}
+} // namespace
+
+engine::Rect TextButton::GetArea() const {
+    return Centred(position, size.width * label->getScaleX(), size.height * label->getScaleY());
+}
+
+engine::Rect TextButton::GetTextBox() const {
+    const engine::Size text = label->getContentSize();
+    return Centred(position, text.width * label->getScaleX(), text.height * label->getScaleY());
+}
+
 // The scheduler may hold the last reference, so the label goes first.
 void TextButton::Cleanup() {
     if (label->getParent()) label->removeFromParentAndCleanup(true);

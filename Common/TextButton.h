@@ -40,6 +40,10 @@ public:
     // `point` in screen pixels, as a touch delivers it. The box is the one given to Setup, scaled with the
     // label; it ignores jitter and wobble. Edges count as inside.
     bool IsPointInside(const engine::Vec2& point);
+    // In design units: the hit box (as IsPointInside measures it), and the box of the text as drawn,
+    // without jitter and wobble.
+    engine::Rect GetArea() const;
+    engine::Rect GetTextBox() const;
     // Takes the label off its parent and stops the per-frame update.
     void Cleanup();
 

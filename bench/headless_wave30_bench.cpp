@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "host/desktop/AppFactory.h"
 #include "host/desktop/FrameInput.h"
+#include "host/desktop/Gamepads.h"
 #include "host/desktop/InputRouter.h"
 #include "host/desktop/PlatformMethods.h"
 #include "host/desktop/Script.h"
@@ -63,7 +64,7 @@ public:
         app->applicationDidFinishLaunching();
         host::scheduleStageStart(kStage, kWave);
         host::setAutoplayDriver(host::autoplay::MakeAutoplayDriver(engine::Application::getLaunchSeed()));
-        input = std::make_unique<host::FrameInput>(script, router, true, [](int, int) {});
+        input = std::make_unique<host::FrameInput>(script, router, pads, true, [](int, int) {});
         for (int i = 0; i < kWarmUpFrames; ++i)
             Frame();
         if (SceneId() != SCENE_GAME) {
@@ -127,6 +128,7 @@ private:
     std::unique_ptr<engine::Application> app;
     host::Script script;
     host::InputRouter router;
+    host::Gamepads pads{router, false};
     std::unique_ptr<host::FrameInput> input;
     unsigned long frame = 0;
     int lastScene = SCENE_LOADING;

@@ -2,8 +2,10 @@
 
 #include "Common/AppConfig.h"
 #include "Common/AppLifetime.h"
+#include "Common/MenuFocus.h"
 #include "Game/app/GameManager.h"
 #include "Game/app/PlatformClasses.h"
+#include "Game/app/SoundSwitches.h"
 #include "Game/objects/Player.h"
 #include "Game/play/PlayLayer.h"
 #include "engine/core/Director.h"
@@ -19,6 +21,7 @@ GameApp* GameApp::Shared = nullptr;
 GameApp::GameApp() {
     Shared = this;
     AppLifetime::Start();
+    MenuFocus::SetShown(false);     // the mouse until a key says otherwise
     Player::lastIdleLegsFrame = -1; // remembered for one run only
 }
 
@@ -107,7 +110,9 @@ void GameApp::OnFullscreenStateChanged(bool fullscreen) {
     GameManager::Instance()->OnFullscreenStateChanged(fullscreen);
 }
 
+// S and M switch the sounds and the music wherever the player is; the other keys go to the scene.
 void GameApp::OnKeyDown(unsigned short key) {
+    if (HandleSwitchKey(key)) return;
     GameManager::Instance()->OnKeyDown(key);
 }
 
@@ -125,4 +130,42 @@ void GameApp::OnMouseRightDown(int x, int y) {
 
 void GameApp::OnMouseRightUp(int x, int y) {
     GameManager::Instance()->OnMouseRightUp(x, y);
+}
+
+namespace {
+
+// A host's number for a button or stick, if it is one of ours.
+bool IsGamepadInput(int id, EGamepadInputIdentifier& out) {
+    if (id <= GAMEPAD_INPUT_NONE || id > GAMEPAD_TRIGGER_RIGHT) return false;
+    out = EGamepadInputIdentifier(id);
+    return true;
+}
+
+} // namespace
+
+void GameApp::onGamepadButtonDown(int button) {
+    if (EGamepadInputIdentifier id; IsGamepadInput(button, id)) OnGamepadButtonDown(id);
+}
+
+void GameApp::onGamepadButtonUp(int button) {
+    if (EGamepadInputIdentifier id; IsGamepadInput(button, id)) OnGamepadButtonUp(id);
+}
+
+void GameApp::onGamepadStick(int stick, float x, float y) {
+    if (EGamepadInputIdentifier id; IsGamepadInput(stick, id)) OnGamepadJoystick(id, engine::Vec2(x, y));
+}
+
+void GameApp::ShowCursor() {
+    engine::PlatformRegistry::callStaticVoidMethod(kAppClassName, "setCursorVisible", "(Z)V", {true});
+}
+
+void GameApp::HideCursor() {
+    GameManager* manager = GameManager::Instance();
+    PlayLayer* layer = manager ? manager->GetPlayLayer() : nullptr;
+    if (!layer || manager->GetRunningSceneId() != SCENE_GAME || !layer->TakesPointer()) return;
+    engine::PlatformRegistry::callStaticVoidMethod(kAppClassName, "setCursorVisible", "(Z)V", {false});
+}
+
+bool GameApp::IsCursorVisible() {
+    return engine::PlatformRegistry::callStaticBooleanMethod(kAppClassName, "isCursorVisible", "()Z");
 }

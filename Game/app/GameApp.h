@@ -38,9 +38,12 @@ public:
     void OnMouseRightDown(int x, int y);
     void OnMouseRightUp(int x, int y);
     void GetMousePosition(float& x, float& y) { x = y = 0; }
-    void ShowCursor() {}
-    void HideCursor() {}
-    bool IsCursorVisible() { return false; }
+    // The system arrow, through the platform side ("setCursorVisible", "isCursorVisible"): shown in the
+    // menus and the pause menu; hidden only while a game takes the pointer, where the game draws its
+    // crosshair instead. Without the platform's methods the arrow counts as hidden and nothing happens.
+    void ShowCursor();
+    void HideCursor();
+    bool IsCursorVisible();
 
     // What the desktop host delivers.
     void onKeyDown(unsigned short key) override { OnKeyDown(key); }
@@ -49,6 +52,10 @@ public:
     void onMouseRightDown(int x, int y) override { OnMouseRightDown(x, y); }
     void onMouseRightUp(int x, int y) override { OnMouseRightUp(x, y); }
     void onFullscreenStateChanged(bool fullscreen) override { OnFullscreenStateChanged(fullscreen); }
+    void onGamepadConnected(bool connected) override { OnGamepadConnectStateChanged(connected); }
+    void onGamepadButtonDown(int button) override;
+    void onGamepadButtonUp(int button) override;
+    void onGamepadStick(int stick, float x, float y) override;
 
 private:
     static GameApp* Shared;

@@ -35,6 +35,9 @@ void MainMenuLayer::OnShow() {
     optionsPulseDirection = -1.0f;
     dimOverlay->setVisible(false);
     RefreshSwitchTexts();
+    for (int& choice : panelFocus)
+        choice = 0; // the first button of every panel
+    RefreshFocus();
 }
 
 void MainMenuLayer::OnHide() {
@@ -75,6 +78,8 @@ void MainMenuLayer::update(float dt) {
         if (services->IsAvailable()) services->AuthenticatePlayer();
         needsSignIn = false;
     }
+    RefreshSwitchTexts(); // S and M may have switched them
+    RefreshFocus();       // the panel, the texts or the mouse may have changed it
     if (currentPanel != PANEL_MAIN) return;
     ShakePictureButtons(dt);
     TurnOptionsButton(dt);

@@ -1,7 +1,9 @@
-// The main menu's widgets, built once in the order they stack: picture buttons, "BACK", the options list,
-// the continue question, the credits, then the background and the overlay.
+// The main menu's widgets, built once in the order they stack: picture buttons, "BACK", the options list
+// with the keys' help under it, the continue question, the credits, then the background, the overlay and
+// the bracket of the keys' choice.
 #include "Game/menus/MainMenuLayer.h"
 
+#include "Common/FocusHighlight.h"
 #include "Common/MenuItem.h"
 #include "Common/TextButton.h"
 #include "Common/platform/SocialGamingManager.h"
@@ -12,6 +14,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -21,8 +24,17 @@ constexpr engine::Color3B kButtonColor{13, 255, 255};
 constexpr engine::Color3B kLabelColor{255, 230, 8};
 constexpr engine::Color3B kDimRed{76, 0, 0};
 constexpr uint8_t kDimOpacity = 178;
-constexpr int kBackgroundZ = 89, kItemMenuZ = 90, kOverlayZ = 93, kPanelZ = 94;
+constexpr engine::Color3B kHelpColor{243, 234, 210};
+constexpr int kBackgroundZ = 89, kItemMenuZ = 90, kOverlayZ = 93, kPanelZ = 94, kFocusZ = 95;
+constexpr float kHelpScale = 0.42f;
+constexpr float kHelpLeft = 210, kHelpRight = 20; // clear of BACK and of the edge
 constexpr float kRowStep = 90, kRowHeight = 81;
+
+// Every key and gamepad button, as the README lists them.
+constexpr const char* kHelpText = "KEYS: ARROWS OR TAB AND ENTER CHOOSE, ESC BACK, P PAUSE, R RELOAD,\n"
+                                  "G OR SPACE GRENADE, M MUSIC, S SOUNDS, F11 FULLSCREEN\n"
+                                  "GAMEPAD: STICK OR D-PAD AIM AND CHOOSE, A OR RT FIRE, X OR LB RELOAD,\n"
+                                  "Y OR LT GRENADE, START PAUSE, B BACK";
 
 // Per-build credits.
 constexpr const char* kArtistName = "KESTRUNE ART TEAM";
@@ -69,9 +81,13 @@ bool MainMenuLayer::init() {
     BuildPictureButtons();
     backButton = AddTextButton("BACK", 100, 45, 200);
     BuildOptionsList();
+    BuildHelpLine();
     BuildContinueQuestion();
     BuildCredits();
     BuildBackgroundAndOverlay();
+    focusHighlight = FocusHighlight::create();
+    focusHighlight->SetBounds(engine::Rect(0, 0, W(), H()));
+    addChild(focusHighlight, kFocusZ);
     setTouchEnabled(true);
     return true;
 }
@@ -142,6 +158,19 @@ void MainMenuLayer::BuildOptionsList() {
     musicButton = next("MUSIC ON");
     moreGamesButton = next("MORE GAMES");
     creditsButton = next("CREDITS");
+}
+
+// Small and pale under the list, between BACK and the right edge; smaller on a narrow screen.
+void MainMenuLayer::BuildHelpLine() {
+    helpLabel = engine::LabelBMFont::create(kHelpText, kFont, 0, engine::TextAlignment::Center);
+    helpLabel->setColor(kHelpColor);
+    const float width = helpLabel->getContentSize().width;
+    const float scale = std::min(kHelpScale, (W() - kHelpLeft - kHelpRight) / width);
+    const float half = width * scale / 2;
+    helpLabel->setScale(scale);
+    helpLabel->setPosition(std::clamp(W() / 2 + 60, kHelpLeft + half, W() - kHelpRight - half), 52);
+    helpLabel->setVisible(false);
+    addChild(helpLabel, kPanelZ);
 }
 
 void MainMenuLayer::BuildContinueQuestion() {

@@ -1,6 +1,7 @@
 #pragma once
 // The first menu after loading and the one the game returns to: three live picture buttons (play, options,
 // quit) and three text panels over a dark-red overlay (options, credits, the continue question).
+#include "Common/MenuFocus.h"
 #include "Common/MenuLayer.h"
 #include "engine/core/Geometry.h"
 
@@ -11,6 +12,7 @@ class LabelBMFont;
 class Menu;
 class Sprite;
 } // namespace engine
+class FocusHighlight;
 class MenuItem;
 class TextButton;
 
@@ -35,12 +37,18 @@ public:
     void MenuCallback(engine::Ref* sender) override;
     bool touchBegan(engine::Touch* touch) override;
     void OnBack() override;
+    // Arrows, Tab, the d-pad and the stick walk the open panel's buttons; Enter, A and Start press the
+    // chosen one as a tap would.
+    void OnMenuCommand(EMenuCommand command) override;
     void OnMouseMoved(int, int) override {}
     void update(float dt) override;
     void OnScreenEdgesChanged(const engine::Rect& visible) override;
 
     // Which panel is open (an EMainMenuPanel).
     int GetPanel() const override;
+    // The chosen button of the open panel, in the order the keys walk them: PLAY, OPTIONS, QUIT; the
+    // options list top to bottom, then BACK; YES, NO; BACK on the credits.
+    int GetFocus() const override;
 
     int currentPanel = PANEL_MAIN;
     engine::Menu* itemMenu = nullptr;
@@ -61,6 +69,10 @@ public:
     TextButton* backButton = nullptr;
     engine::LabelBMFont* questionLabel = nullptr;
     engine::LabelBMFont* creditLabels[6] = {};
+    engine::LabelBMFont* helpLabel = nullptr; // the keys and buttons, under the options list
+    FocusHighlight* focusHighlight = nullptr;
+    MenuFocus focus;
+    int panelFocus[4] = {}; // the choice each panel had last, by EMainMenuPanel
     float animTimer = 0.075f;
     float optionsPulseScale = 1.0f;
     float optionsPulseDirection = -1.0f;
@@ -71,6 +83,7 @@ private:
     void BuildOptionsList();
     void BuildContinueQuestion();
     void BuildCredits();
+    void BuildHelpLine();
     void BuildBackgroundAndOverlay();
     TextButton* AddTextButton(const char* text, float x, float y, float width);
     engine::LabelBMFont* AddLabel(const char* text, float x, float y, float scale);
@@ -82,6 +95,15 @@ private:
     bool OptionsTouch(const engine::Vec2& p);
     void CreditsTouch(const engine::Vec2& p);
     void ContinueTouch(const engine::Vec2& p);
+    // The options list and BACK, in the order their touch areas are tried.
+    std::vector<TextButton*> OptionsButtons() const;
+    void PressOptionsButton(TextButton* button);
+    void PressContinue(bool yes);
+
+    // Keys and pad (MainMenuFocus.cpp).
+    void ListFocusEntries();
+    void RefreshFocus();
+    void PressFocused();
     void OnPlay();
     void ShakePictureButtons(float dt);
     void TurnOptionsButton(float dt);

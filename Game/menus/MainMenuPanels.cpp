@@ -6,6 +6,7 @@
 #include "Game/app/ContinueGame.h"
 #include "Game/app/GameApp.h"
 #include "Game/app/GameManager.h"
+#include "Game/app/SoundSwitches.h"
 #include "Game/menus/MainMenuLayer.h"
 #include "Game/play/Achievements.h"
 #include "engine/input/Touch.h"
@@ -39,9 +40,9 @@ void MainMenuLayer::SetPanelVisible(int panel, bool visible) {
         itemMenu->setVisible(visible);
         return;
     case PANEL_OPTIONS:
-        for (TextButton* button : OptionsEntries())
+        for (TextButton* button : OptionsButtons())
             button->SetVisible(visible);
-        backButton->SetVisible(visible);
+        helpLabel->setVisible(visible);
         break;
     case PANEL_CREDITS:
         for (engine::LabelBMFont* label : creditLabels)
@@ -112,32 +113,46 @@ bool MainMenuLayer::touchBegan(engine::Touch* touch) {
     return MenuLayer::touchBegan(touch);
 }
 
+std::vector<TextButton*> MainMenuLayer::OptionsButtons() const {
+    std::vector<TextButton*> buttons = {backButton};
+    for (TextButton* button : OptionsEntries())
+        buttons.push_back(button);
+    return buttons;
+}
+
 // Always claimed: a tap beside the entries is ignored.
 bool MainMenuLayer::OptionsTouch(const engine::Vec2& p) {
-    GameManager* manager = GameManager::Instance();
+    for (TextButton* button : OptionsButtons()) {
+        if (!button->IsPointInside(p)) continue;
+        PressOptionsButton(button);
+        break;
+    }
+    return true;
+}
+
+void MainMenuLayer::PressOptionsButton(TextButton* button) {
     SocialGamingManager* services = SocialGamingManager::Instance();
-    if (backButton->IsPointInside(p)) {
+    if (button == backButton) {
         ShowMenu(PANEL_MAIN);
-    } else if (highscoresButton && highscoresButton->IsPointInside(p)) {
+    } else if (button == highscoresButton) {
         services->ShowLeaderboard(kScoreLeaderboardId);
-    } else if (achievementsButton && achievementsButton->IsPointInside(p)) {
+    } else if (button == achievementsButton) {
         services->ShowAchievements();
-    } else if (soundsButton->IsPointInside(p)) {
+    } else if (button == soundsButton) {
         // The tap below is heard only when the sounds were just switched on.
-        manager->SetSoundsOn(!manager->IsSoundsOn());
+        ToggleSounds();
         RefreshSwitchTexts();
-    } else if (musicButton->IsPointInside(p)) {
-        manager->SetMusicOn(!manager->IsMusicOn());
+    } else if (button == musicButton) {
+        ToggleMusic();
         RefreshSwitchTexts();
-    } else if (moreGamesButton->IsPointInside(p)) {
+    } else if (button == moreGamesButton) {
         URLHelper::Instance()->OpenDeveloperAppStoreURL();
-    } else if (creditsButton->IsPointInside(p)) {
+    } else if (button == creditsButton) {
         ShowMenu(PANEL_CREDITS);
     } else {
-        return true;
+        return;
     }
     Tap();
-    return true;
 }
 
 void MainMenuLayer::CreditsTouch(const engine::Vec2& p) {
@@ -147,13 +162,17 @@ void MainMenuLayer::CreditsTouch(const engine::Vec2& p) {
 }
 
 void MainMenuLayer::ContinueTouch(const engine::Vec2& p) {
-    if (yesButton->IsPointInside(p)) {
-        HideMenu();
+    if (yesButton->IsPointInside(p))
+        PressContinue(true);
+    else if (noButton->IsPointInside(p))
+        PressContinue(false);
+}
+
+void MainMenuLayer::PressContinue(bool yes) {
+    HideMenu();
+    if (yes)
         ContinueGame();
-        Tap();
-    } else if (noButton->IsPointInside(p)) {
-        HideMenu();
+    else
         GameManager::Instance()->GetMenuScene()->ShowMenu(MENU_LAYER_SELECT_STAGE);
-        Tap();
-    }
+    Tap();
 }

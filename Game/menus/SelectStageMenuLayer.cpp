@@ -2,6 +2,7 @@
 // button of the music panel.
 #include "Game/menus/SelectStageMenuLayer.h"
 
+#include "Common/FocusHighlight.h"
 #include "Common/Geometry.h"
 #include "Common/MenuItem.h"
 #include "Common/MenuScene.h"
@@ -25,7 +26,7 @@ namespace {
 
 constexpr const char* kFont = "font.fnt";
 constexpr engine::Color3B kGreen{0, 255, 26};
-constexpr int kBackgroundZ = 89, kMenuZ = 90, kOverlayZ = 93;
+constexpr int kBackgroundZ = 89, kMenuZ = 90, kFocusZ = 92, kOverlayZ = 93;
 constexpr float kShakeInterval = 0.075f;
 constexpr int kStageKills[2] = {250, 500}; // throwing kills that open stages 2 and 3
 
@@ -64,6 +65,9 @@ bool SelectStageMenuLayer::init() {
     BuildLockedSets();
     BuildBackground();
     BuildOverlay();
+    focusHighlight = FocusHighlight::create();
+    focusHighlight->SetBounds(engine::Rect(0, 0, DesignWidth(), DesignHeight()));
+    addChild(focusHighlight, kFocusZ);
     setTouchEnabled(true);
     return true;
 }
@@ -129,6 +133,8 @@ void SelectStageMenuLayer::OnShow() {
     RefreshStageLabels();
     HideMusicRows();
     overlay->setVisible(false); // left open last time, it would dim a closed panel
+    focus.SetIndex(0);          // stage 1
+    RefreshFocus();
 }
 
 void SelectStageMenuLayer::OnHide() {
@@ -162,6 +168,7 @@ void SelectStageMenuLayer::RefreshStageLabels() {
 }
 
 void SelectStageMenuLayer::update(float dt) {
+    RefreshFocus(); // the mouse may have hidden the choice
     if (musicsShown) return;
     animTimer -= dt;
     if (animTimer <= 0) ShakeMusicsItem();
@@ -193,19 +200,29 @@ bool SelectStageMenuLayer::touchBegan(engine::Touch* touch) {
     }
     const engine::Vec2 p = touch->getLocation();
     if (IsBackTouch(p)) {
-        manager->GetMenuScene()->ShowMenu(MENU_LAYER_MAIN);
-        manager->PlaySound("ui_btn_tap");
+        PressBack();
         return true;
     }
     for (int stage = 1; stage <= 3; ++stage) {
         if (!StageTouch(stage, p)) continue;
-        if (manager->IsStageUnlocked(stage) || stage == 1)
-            StartStage(stage - 1);
-        else
-            manager->PlaySound("disabled");
+        PressStage(stage);
         return true;
     }
     return false; // the music button is served by its own menu
+}
+
+void SelectStageMenuLayer::PressStage(int stage) {
+    GameManager* manager = GameManager::Instance();
+    if (manager->IsStageUnlocked(stage) || stage == 1)
+        StartStage(stage - 1);
+    else
+        manager->PlaySound("disabled");
+}
+
+void SelectStageMenuLayer::PressBack() {
+    GameManager* manager = GameManager::Instance();
+    manager->GetMenuScene()->ShowMenu(MENU_LAYER_MAIN);
+    manager->PlaySound("ui_btn_tap");
 }
 
 bool SelectStageMenuLayer::StageTouch(int stage, engine::Vec2 p) {
@@ -225,12 +242,12 @@ void SelectStageMenuLayer::StartStage(int index) {
 }
 
 void SelectStageMenuLayer::OnBack() {
-    GameManager* manager = GameManager::Instance();
-    if (musicsShown)
-        TurnMusicPage();
-    else
-        manager->GetMenuScene()->ShowMenu(MENU_LAYER_MAIN);
-    manager->PlaySound("ui_btn_tap");
+    if (!musicsShown) {
+        PressBack();
+        return;
+    }
+    ShowUnlockableMusics(false);
+    GameManager::Instance()->PlaySound("ui_btn_tap");
 }
 
 bool SelectStageMenuLayer::IsBackTouch(engine::Vec2 p) {
@@ -249,6 +266,10 @@ bool SelectStageMenuLayer::IsSelectStage3Touch(engine::Vec2 p) {
 engine::Rect SelectStageMenuLayer::GetStageArea(int stage) const {
     const Area& area = kStageAreas[std::clamp(stage, 1, 3) - 1];
     return {UiStartX() + area.a, area.b, area.w, area.h};
+}
+
+engine::Rect SelectStageMenuLayer::GetBackArea() const {
+    return {UiStartX() + kBackArea.a, kBackArea.b, kBackArea.w, kBackArea.h};
 }
 
 bool SelectStageMenuLayer::IsMusicsShown() const {

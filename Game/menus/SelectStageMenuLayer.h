@@ -1,6 +1,7 @@
 #pragma once
 // Chooses the stage of a new game and shows the music unlocks. The menu only shows progress: the play layer
 // unlocks stages and tracks as the kills happen.
+#include "Common/MenuFocus.h"
 #include "Common/MenuLayer.h"
 #include "engine/core/Geometry.h"
 
@@ -8,6 +9,7 @@ namespace engine {
 class LabelBMFont;
 class Sprite;
 } // namespace engine
+class FocusHighlight;
 class MenuItem;
 
 class SelectStageMenuLayer : public MenuLayer {
@@ -36,7 +38,12 @@ public:
     void OnShow() override;
     void OnHide() override;
     void MenuCallback(engine::Ref* sender) override;
+    // Back closes the music list at once, else returns to the main menu.
     void OnBack() override;
+    // The keys and the pad walk stage 1, 2, 3, the music button and BACK, and press as a tap would; with
+    // the music list open, Enter or right turns its page (the last turn closes it), left turns back.
+    void OnMenuCommand(EMenuCommand command) override;
+    int GetFocus() const override;
     void OnMouseMoved(int, int) override {}
 
     void ShowUnlockableMusics(bool show);
@@ -48,8 +55,9 @@ public:
     bool IsSelectStage1Touch(engine::Vec2 p);
     bool IsSelectStage2Touch(engine::Vec2 p);
     bool IsSelectStage3Touch(engine::Vec2 p);
-    // Stage 1-3's touch area in design units.
+    // Stage 1-3's touch area and the back sign's, in design units.
     engine::Rect GetStageArea(int stage) const;
+    engine::Rect GetBackArea() const;
 
     bool IsMusicsShown() const override;
     int GetMusicPage() const override;
@@ -61,6 +69,8 @@ public:
     engine::LabelBMFont* stageLabels[2][kStageLabelLines] = {};
     engine::Sprite* overlay = nullptr;
     MusicRow musicRows[kMusicRows];
+    FocusHighlight* focusHighlight = nullptr;
+    MenuFocus focus;
 
 private:
     void BuildMusicsButton();
@@ -78,7 +88,16 @@ private:
     void TurnMusicPage();
     void ShakeMusicsItem();
     bool StageTouch(int stage, engine::Vec2 p);
+    // A stage's tap: an open stage starts, a locked one buzzes.
+    void PressStage(int stage);
     void StartStage(int index);
+    void PressBack();
+
+    // Keys and pad (SelectStageFocus.cpp).
+    void ListFocusEntries();
+    void RefreshFocus();
+    void PressFocused();
+    void OnMusicListCommand(EMenuCommand command);
 
     bool musicsShown = false;
     int musicPage = 0; // 0: tracks 1-5, 1: tracks 6-10

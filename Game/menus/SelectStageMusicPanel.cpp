@@ -89,8 +89,10 @@ void SelectStageMenuLayer::ShowUnlockableMusics(bool show) {
         musicPage = 0;
         UpdateUnlockableMusics();
     } else {
+        musicPage = 0;
         HideMusicRows();
     }
+    RefreshFocus(); // none over the list
 }
 
 // Page 0, then page 1, then the panel closes.

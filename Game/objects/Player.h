@@ -34,7 +34,10 @@ public:
     void OnGamePaused(bool paused) override;
     bool Tick(float dt) override;
 
-    // Limited to [-20, 50] degrees, then split evenly between body and hands. Positive aims upwards.
+    // How far the gun turns, in degrees; positive aims upwards.
+    static constexpr float kLowestAim = -20;
+    static constexpr float kHighestAim = 50;
+    // Limited to [kLowestAim, kHighestAim], then split evenly between body and hands.
     void SetDirectionAngle(float angle);
     // The wobble of the gun with the legs' idle frame.
     float GetShotgunRelativeAngle();

@@ -35,8 +35,8 @@ void ShowFrame(engine::Sprite* sprite, engine::SpriteFrame* frame) {
 } // namespace
 
 void Player::SetDirectionAngle(float angle) {
-    if (angle > 50) angle = 50;
-    if (angle < -20) angle = -20;
+    if (angle > kHighestAim) angle = kHighestAim;
+    if (angle < kLowestAim) angle = kLowestAim;
     bodyAngle = handsAngle = angle / 2;
 }
 

@@ -9,6 +9,7 @@ class LabelBMFont;
 class Node;
 class Sprite;
 } // namespace engine
+class FocusHighlight;
 class TextButton;
 
 struct PlayHud {
@@ -35,6 +36,7 @@ struct PlayHud {
     TextButton* resumeButton = nullptr;
     TextButton* restartButton = nullptr;
     TextButton* quitButton = nullptr;
+    FocusHighlight* pauseHighlight = nullptr; // round the button the keys or the pad have chosen
 
     engine::Sprite* tutorialAmmo = nullptr;
     engine::Sprite* tutorialScore = nullptr;

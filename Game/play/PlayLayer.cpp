@@ -13,6 +13,7 @@
 
 namespace {
 constexpr int kHouseAdZ = 95;
+constexpr int kCrosshairZ = 100; // over everything of the game
 } // namespace
 
 PlayLayer* PlayLayer::create() {
@@ -35,6 +36,7 @@ bool PlayLayer::init() {
     BuildTutorial();
     BuildStatistics();
     PlaceScreenWidgets(VisibleRect());
+    m_crosshair.Build(m_hud.uiLayer, kCrosshairZ);
     return true;
 }
 
@@ -60,6 +62,10 @@ void PlayLayer::OnActivated() {
 void PlayLayer::OnDeactivated() {
     GameLayer::OnDeactivated();
     unscheduleUpdate();
+    // The menus have the system arrow; a pad let go meanwhile must not still be held on return.
+    m_crosshair.Release();
+    m_crosshair.Show(false, true);
+    ShowSystemArrow(true);
     m_hud.uiLayer->setVisible(false);
     m_hud.dimOverlay->setVisible(false);
     m_session.menu = MENU_NONE;

@@ -8,11 +8,15 @@
 //   Banner.h        the centre banner's animation and what it announces
 //   PlayHud.h       the widgets: HUD, pause menu, tutorial pictures, statistics panel
 //   DepthLayers.h   the playfield's depth layers and their z-orders
+//   Crosshair.h     the pointer of a game, moved by the mouse or a gamepad
 // Its code is split by concern: set-up and activation, frame loop and states, pools, waves, touches, HUD and
-// menus, the banner, saves, the kill reports.
+// menus, the banner, saves, the kill reports, the keys and the gamepad.
 #include "Common/GameLayer.h"
+#include "Common/MenuCommands.h"
+#include "Common/MenuFocus.h"
 #include "Game/objects/ZombieTypes.h"
 #include "Game/play/Banner.h"
+#include "Game/play/Crosshair.h"
 #include "Game/play/DepthLayers.h"
 #include "Game/play/GameCounters.h"
 #include "Game/play/PlayHud.h"
@@ -41,6 +45,8 @@ struct PlayLayerView {
     float houseAdDelay;
     float lastCleanStageBonusTime;
     bool cleanStageBonusGiven;
+    const Crosshair& crosshair;
+    const MenuFocus& pauseFocus;
 };
 
 class PlayLayer : public GameLayer {
@@ -62,7 +68,9 @@ public:
                 m_pPlayer,
                 m_houseAdDelay,
                 m_lastCleanStageBonusTime,
-                m_cleanStageBonusGiven};
+                m_cleanStageBonusGiven,
+                m_crosshair,
+                m_pauseFocus};
     }
 
     // ---- frame loop and play states
@@ -134,12 +142,24 @@ public:
 
     // ---- touches and the desktop pointer
     bool touchBegan(engine::Touch* touch) override;
-    // Escape pauses a running game, and in the pause menu resumes it.
-    void OnKeyDown(unsigned short key) override;
-    void OnKeyUp(unsigned short) override {}
     void OnMouseMoved(int x, int y) override;
     void OnMouseRightDown(int x, int y) override;
     void OnMouseRightUp(int, int) override {}
+    // The desktop pointer aims and reloads only while a game runs unpaused; then the crosshair shows and
+    // the system arrow does not.
+    bool TakesPointer();
+
+    // ---- keys and the gamepad (PlayLayerKeys.cpp)
+    // Running: Escape and P pause, R reloads, G and Space throw a grenade. In the pause menu: Escape and P
+    // resume, arrows and Tab walk, Enter presses. Enter also ends a tutorial and the game-over screen.
+    void OnKeyDown(unsigned short key) override;
+    void OnKeyUp(unsigned short) override {}
+    // Running: A and the right trigger fire at the crosshair, X and the left shoulder reload, Y and the
+    // left trigger throw a grenade, Start pauses; the left stick and the d-pad aim. In the pause menu
+    // Start and B resume, the d-pad and stick walk, A presses; A and Start end a tutorial or game over.
+    void OnGamepadButtonDown(EGamepadInputIdentifier button) override;
+    void OnGamepadButtonUp(EGamepadInputIdentifier button) override;
+    void OnGamepadJoystick(EGamepadInputIdentifier stick, engine::Vec2 direction) override;
 
     // ---- HUD, menus, tutorial and statistics
     // The menus are hit-tested in the touch handler.
@@ -369,8 +389,35 @@ private:
     void OnPausedTouch(engine::Vec2 p);
     void OpenPauseMenu();
     void ResumeFromPauseMenu();
-    // The desktop pointer aims and reloads only while a game runs unpaused.
-    bool TakesPointer();
+    // RESUME, RESTART, QUIT by index, as their taps.
+    void PressPauseButton(int index);
+    // What the grenade button does.
+    void ThrowGrenadeOrBuzz();
+    // A shot at `p` (screen pixels): a grenade in flight there bursts, else the gun aims there and fires.
+    void FireAt(engine::Vec2 p);
+    void ContinueFromTutorial();
+    void LeaveGameOver();
+
+    // Keys and buttons by situation (PlayLayerKeys.cpp).
+    bool InPauseMenu();
+    bool InTutorial();
+    bool InGameOver();
+    void OnRunningKey(unsigned short key);
+    void OnRunningButton(EGamepadInputIdentifier button);
+    // Enter, A or Start over a tutorial or the game-over screen: what a tap there does.
+    void OnContinueKey();
+    void OnPauseMenuCommand(EMenuCommand command);
+    void RefreshPauseFocus();
+
+    // The crosshair and the system arrow, every frame (PlayLayerPointer.cpp).
+    void RefreshPointer(float dt);
+    void ShowSystemArrow(bool show);
+    // Whether the gun can aim at `p` (screen pixels) or stops at its limits short of it.
+    bool IsWithinAim(engine::Vec2 p);
+    Crosshair m_crosshair;
+    MenuFocus m_pauseFocus;
+    StickWalker m_pauseStick;
+    bool m_arrowHidden = false;
 
     // The kill inside every zombie report (OnZombieKill's own), scored in the report's trace event.
     void CountZombieKill(Zombie* zombie);

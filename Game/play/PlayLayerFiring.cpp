@@ -52,6 +52,7 @@ void PlayLayer::OnPlayerFire() {
         ++m_shot.pelletsLeft;
     }
     CreateShotgunFX(muzzle.x, muzzle.y, player->bodyAngle + player->handsAngle);
+    m_crosshair.Kick();
 }
 
 bool PlayLayer::IsPlayerTouch(Vec2 point) {

@@ -1,6 +1,7 @@
 // The HUD, the pause menu, the tutorial pictures and the game-over statistics: built once, refreshed every
 // frame, shown and hidden with the menus.
 #include "Common/AppConfig.h"
+#include "Common/FocusHighlight.h"
 #include "Common/GameManagerBase.h"
 #include "Common/TextButton.h"
 #include "Common/platform/AdManager.h"
@@ -132,6 +133,8 @@ void PlayLayer::BuildPauseMenu() {
     m_hud.dimOverlay->setVisible(false);
     m_hud.uiLayer->addChild(m_hud.dimOverlay, kDimZ);
     m_hud.uiLayer->addChild(m_hud.pausedLabel, kOverlayZ);
+    m_hud.pauseHighlight = FocusHighlight::create();
+    m_hud.uiLayer->addChild(m_hud.pauseHighlight, kOverlayZ + 1);
 }
 
 // The pointers at the HUD follow their icons (PlaceTutorialPointers); the one at the shotgunner stays.
@@ -286,6 +289,8 @@ void PlayLayer::ShowMenu(EMenu menu) {
         button->SetVisible(true);
     m_hud.pausedLabel->setOpacity(255);
     m_hud.pausedLabelFadeDir = -1;
+    m_pauseFocus.SetIndex(0); // RESUME
+    RefreshPauseFocus();
 }
 
 void PlayLayer::HideMenu() {
@@ -296,6 +301,7 @@ void PlayLayer::HideMenu() {
             button->SetVisible(false);
     }
     m_session.menu = MENU_NONE;
+    m_hud.pauseHighlight->Mark(m_hud.pauseHighlight->GetBox(), false);
 }
 
 void PlayLayer::ShowGameOverStats(bool show) {

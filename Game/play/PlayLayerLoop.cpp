@@ -39,15 +39,18 @@ template <class T> void PauseList(List<T*>& list, bool pause) {
 } // namespace
 
 void PlayLayer::update(float dt) {
-    if (!isVisible() || houseAdShowing) return;
     dt = std::min(dt, GameObject::kMaxFrameTime);
+    RefreshPointer(dt);
+    if (!isVisible() || houseAdShowing) return;
     m_session.time += dt;
     if (m_session.playState != PLAY_STATE_PLAYING && m_session.playState != PLAY_STATE_GAME_OVER) return;
     if (IsGamePaused()) {
         if (m_session.showingTutorial || m_session.showingGrenadeTutorial)
             m_session.tutorialDelay -= dt;
-        else if (m_session.menu == MENU_PAUSE)
+        else if (m_session.menu == MENU_PAUSE) {
             PulsePausedLabel(dt);
+            RefreshPauseFocus(); // the mouse may have hidden the choice
+        }
     } else {
         CheckCollisions();
         Think(dt);

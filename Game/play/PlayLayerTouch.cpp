@@ -1,6 +1,5 @@
 // Touches on the play layer, by situation: playing, a tutorial or the pause menu shown, game over; and the
 // desktop pointer, which aims and reloads.
-#include "Common/KeyCodes.h"
 #include "Common/TextButton.h"
 #include "Game/app/GameApp.h"
 #include "Game/app/GameManager.h"
@@ -16,56 +15,64 @@ bool PlayLayer::touchBegan(engine::Touch* touch) {
         return false;
     }
     const engine::Vec2 p = touch->getLocation();
+    m_crosshair.PointAt(p); // the pointer is where it pressed
     if (m_session.playState == PLAY_STATE_PLAYING) {
         if (!IsGamePaused())
             OnRunningTouch(p);
         else
             OnPausedTouch(p);
     } else if (m_session.playState == PLAY_STATE_GAME_OVER) {
-        GameOver();
-        GameManager::Instance()->RunSceneWithId(SCENE_MENU);
+        LeaveGameOver();
     }
     if (GameApp* app = GameApp::sharedGameApp(); app && app->IsCursorVisible()) app->HideCursor();
     return false;
 }
 
 void PlayLayer::OnRunningTouch(engine::Vec2 p) {
-    GameManager* manager = GameManager::Instance();
-    if (IsPauseTouch(p)) {
+    if (IsPauseTouch(p))
         OpenPauseMenu();
-    } else if (IsPlayerTouch(p)) {
+    else if (IsPlayerTouch(p))
         m_pPlayer->Reload();
-    } else if (IsGrenadeTouch(p)) {
-        if (m_pPlayer->grenades >= 1 && m_pPlayer->CanThrowGrenade())
-            m_pPlayer->ThrowGrenade();
-        else
-            manager->PlaySound("disabled");
-    } else if (!DetonateGrenade(p)) {
-        m_pPlayer->SetDirectionAngle(CalcDirectionAngle(p));
-        m_pPlayer->Fire();
-    }
+    else if (IsGrenadeTouch(p))
+        ThrowGrenadeOrBuzz();
+    else
+        FireAt(p);
 }
 
 void PlayLayer::OnPausedTouch(engine::Vec2 p) {
     if (m_session.showingTutorial || m_session.showingGrenadeTutorial) {
-        if (m_session.tutorialDelay <= 0) DismissTutorial();
+        ContinueFromTutorial();
         return;
     }
     if (m_session.menu != MENU_PAUSE) return;
-    GameManager* manager = GameManager::Instance();
-    if (m_hud.resumeButton->IsPointInside(p)) {
-        ResumeFromPauseMenu();
-    } else if (m_hud.restartButton->IsPointInside(p)) {
-        PrepareRestartGame();
-        HideMenu();
-        manager->ResumeMusic();
-        manager->PlaySound("ui_btn_tap");
-    } else if (m_hud.quitButton->IsPointInside(p)) {
-        manager->PlaySound("ui_btn_tap");
-        Quicksave();
-        HideMenu();
-        manager->RunSceneWithId(SCENE_MENU);
+    TextButton* buttons[] = {m_hud.resumeButton, m_hud.restartButton, m_hud.quitButton};
+    for (int i = 0; i < 3; ++i) {
+        if (!buttons[i]->IsPointInside(p)) continue;
+        PressPauseButton(i);
+        return;
     }
+}
+
+void PlayLayer::ThrowGrenadeOrBuzz() {
+    if (m_pPlayer->grenades >= 1 && m_pPlayer->CanThrowGrenade())
+        m_pPlayer->ThrowGrenade();
+    else
+        GameManager::Instance()->PlaySound("disabled");
+}
+
+void PlayLayer::FireAt(engine::Vec2 p) {
+    if (DetonateGrenade(p)) return; // the shot was spent on it
+    m_pPlayer->SetDirectionAngle(CalcDirectionAngle(p));
+    m_pPlayer->Fire();
+}
+
+void PlayLayer::ContinueFromTutorial() {
+    if (m_session.tutorialDelay <= 0) DismissTutorial();
+}
+
+void PlayLayer::LeaveGameOver() {
+    GameOver();
+    GameManager::Instance()->RunSceneWithId(SCENE_MENU);
 }
 
 void PlayLayer::OpenPauseMenu() {
@@ -84,22 +91,39 @@ void PlayLayer::ResumeFromPauseMenu() {
     manager->PlaySound("ui_btn_tap");
 }
 
-// Escape acts only where the pause button or RESUME would: not over a tutorial, the panel or game over.
-void PlayLayer::OnKeyDown(unsigned short key) {
-    if (key != kKeyEscape) return;
-    if (TakesPointer())
-        OpenPauseMenu();
-    else if (isVisible() && !houseAdShowing && m_session.playState == PLAY_STATE_PLAYING && IsGamePaused() &&
-             m_session.menu == MENU_PAUSE && !m_session.showingTutorial && !m_session.showingGrenadeTutorial)
+void PlayLayer::PressPauseButton(int index) {
+    GameManager* manager = GameManager::Instance();
+    switch (index) {
+    case 0:
         ResumeFromPauseMenu();
+        break;
+    case 1:
+        PrepareRestartGame();
+        HideMenu();
+        manager->ResumeMusic();
+        manager->PlaySound("ui_btn_tap");
+        break;
+    case 2:
+        manager->PlaySound("ui_btn_tap");
+        Quicksave();
+        HideMenu();
+        manager->RunSceneWithId(SCENE_MENU);
+        break;
+    default:
+        break;
+    }
 }
 
 bool PlayLayer::TakesPointer() {
     return isVisible() && !houseAdShowing && m_session.playState == PLAY_STATE_PLAYING && !IsGamePaused();
 }
 
+// The mouse in use: the crosshair follows it and the keys' choice in the pause menu no longer shows.
 void PlayLayer::OnMouseMoved(int x, int y) {
-    if (TakesPointer()) m_pPlayer->SetDirectionAngle(CalcDirectionAngle(engine::Vec2(float(x), float(y))));
+    const engine::Vec2 p{float(x), float(y)};
+    m_crosshair.PointAt(p);
+    MenuFocus::SetShown(false);
+    if (TakesPointer()) m_pPlayer->SetDirectionAngle(CalcDirectionAngle(p));
 }
 
 void PlayLayer::OnMouseRightDown(int, int) {

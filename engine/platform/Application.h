@@ -6,8 +6,8 @@ namespace engine {
 
 enum class TargetPlatform { Windows, Linux, MacOS, Android, IPhone, IPad, Other };
 
-// Keys, the mouse's right button and pointer, the fullscreen switch. Positions are frame pixels, y up,
-// like touch locations.
+// Keys, the mouse's right button and pointer, the fullscreen switch, gamepads. Positions are frame pixels, y
+// up, like touch locations.
 class DesktopInputListener {
 public:
     virtual ~DesktopInputListener() = default;
@@ -17,6 +17,12 @@ public:
     virtual void onMouseRightDown(int x, int y) = 0;
     virtual void onMouseRightUp(int x, int y) = 0;
     virtual void onFullscreenStateChanged(bool fullscreen) = 0;
+    // Gamepads, by the game's own button and stick numbers (the engine does not know them). A stick's
+    // direction is -1..1 on each axis, y up, 0 at rest.
+    virtual void onGamepadConnected(bool) {}
+    virtual void onGamepadButtonDown(int) {}
+    virtual void onGamepadButtonUp(int) {}
+    virtual void onGamepadStick(int, float, float) {}
 };
 
 class Application {

@@ -6,8 +6,37 @@
 
 namespace host {
 
-FrameInput::FrameInput(Script& script, InputRouter& router, bool autoplay, Resize resize)
-    : script(script), router(router), autoplay(autoplay), resize(std::move(resize)) {
+namespace {
+
+// The event a pad would send for a script's line; its pad is "device 0", or instance 0.
+SDL_Event PadEvent(const ScriptEvent& e) {
+    SDL_Event event{};
+    switch (e.verb) {
+    case ScriptVerb::PadDown:
+    case ScriptVerb::PadUp:
+        event.type = e.verb == ScriptVerb::PadDown ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+        event.cbutton.button = Uint8(e.x);
+        event.cbutton.state = e.verb == ScriptVerb::PadDown ? SDL_PRESSED : SDL_RELEASED;
+        break;
+    case ScriptVerb::PadAxis:
+        event.type = SDL_CONTROLLERAXISMOTION;
+        event.caxis.axis = Uint8(e.x);
+        event.caxis.value = Sint16(e.y);
+        break;
+    case ScriptVerb::PadAdded:
+    case ScriptVerb::PadRemoved:
+        event.type = e.verb == ScriptVerb::PadAdded ? SDL_CONTROLLERDEVICEADDED : SDL_CONTROLLERDEVICEREMOVED;
+        break;
+    default:
+        break;
+    }
+    return event;
+}
+
+} // namespace
+
+FrameInput::FrameInput(Script& script, InputRouter& router, Gamepads& pads, bool autoplay, Resize resize)
+    : script(script), router(router), pads(pads), autoplay(autoplay), resize(std::move(resize)) {
     if (autoplay && !autoplayDriver())
         std::fprintf(stderr, "autoplay: nothing to play in this build; running without it\n");
 }
@@ -50,6 +79,13 @@ void FrameInput::apply(const ScriptEvent& e) {
         break;
     case ScriptVerb::Quit:
         router.closeRequested();
+        break;
+    case ScriptVerb::PadDown:
+    case ScriptVerb::PadUp:
+    case ScriptVerb::PadAxis:
+    case ScriptVerb::PadAdded:
+    case ScriptVerb::PadRemoved:
+        pads.handle(PadEvent(e));
         break;
     }
 }

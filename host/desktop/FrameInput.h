@@ -1,6 +1,7 @@
 #pragma once
 // The input a frame gets besides the window's own events: the script's lines for that frame and the
 // autoplay driver.
+#include "host/desktop/Gamepads.h"
 #include "host/desktop/InputRouter.h"
 #include "host/desktop/Script.h"
 
@@ -11,7 +12,8 @@ namespace host {
 class FrameInput {
 public:
     using Resize = std::function<void(int width, int height)>;
-    FrameInput(Script& script, InputRouter& router, bool autoplay, Resize resize);
+    // The script's gamepad lines go to `pads` as the SDL events a pad would send.
+    FrameInput(Script& script, InputRouter& router, Gamepads& pads, bool autoplay, Resize resize);
     void deliver(unsigned long frame);
 
 private:
@@ -19,6 +21,7 @@ private:
 
     Script& script;
     InputRouter& router;
+    Gamepads& pads;
     bool autoplay;
     Resize resize;
 };

@@ -23,7 +23,8 @@ RunResult runHeadless(const Options& options, Script& script) {
     router.setWindowSize(frame, outputWidth, outputHeight);
     director.setOutputSize(outputWidth, outputHeight);
     std::unique_ptr<engine::OffscreenTarget> target; // made for the first captured frame
-    FrameInput input(script, router, options.autoplay, [&](int w, int h) {
+    Gamepads pads(router, false);
+    FrameInput input(script, router, pads, options.autoplay, [&](int w, int h) {
         outputWidth = w;
         outputHeight = h;
         router.setWindowSize(frame, w, h);

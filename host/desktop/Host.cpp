@@ -9,6 +9,7 @@
 #include "engine/resources/ResourceCaches.h"
 #include "engine/storage/UserDefault.h"
 #include "host/desktop/AppFactory.h"
+#include "host/desktop/Cursor.h"
 #include "host/desktop/DataDir.h"
 #include "host/desktop/DataDirLock.h"
 #include "host/desktop/DumpSections.h"
@@ -83,6 +84,7 @@ void setUpEngine(const Options& options, UrlOpener opener, const Window* window)
                                                                             : options.assetsDir);
     if (options.seed) engine::Application::setLaunchSeedOverride(*options.seed);
     registerPlatformMethods(std::move(opener));
+    registerCursorMethods(!options.headless);
     LocalGameServices::registerMethods(kAppClassName, !options.headless);
     if (options.headless)
         engine::AudioEngine::install(std::make_unique<engine::NullAudioEngine>());

@@ -82,6 +82,24 @@ void InputRouter::fullscreenChanged(bool fullscreen) {
     if (auto* l = listener()) l->onFullscreenStateChanged(fullscreen);
 }
 
+void InputRouter::padConnected(bool connected) {
+    if (auto* l = listener()) l->onGamepadConnected(connected);
+}
+
+void InputRouter::padButtonDown(int button) {
+    if (background) return;
+    if (auto* l = listener()) l->onGamepadButtonDown(button);
+}
+
+void InputRouter::padButtonUp(int button) {
+    if (auto* l = listener()) l->onGamepadButtonUp(button);
+}
+
+// Always: a stick let go in the background must not lean on when the game comes back.
+void InputRouter::padStick(int stick, float x, float y) {
+    if (auto* l = listener()) l->onGamepadStick(stick, x, y);
+}
+
 void InputRouter::enterBackground() {
     if (background) return;
     background = true;

@@ -1,8 +1,8 @@
 #pragma once
-// Delivers window input to the engine: the left button as touch 0, the right button, pointer motion and
-// keys to the application's desktop listener, focus changes and window close to the application. Window
-// positions (origin top left) go through the letterbox into frame pixels (y up). The window loop and the
-// script player both come through here, so a scripted run sees exactly what a person would cause.
+// Delivers window input to the engine: the left button as touch 0, the right button, pointer motion,
+// keys and gamepads to the application's desktop listener, focus changes and window close to the application.
+// Window positions (origin top left) go through the letterbox into frame pixels (y up). The window loop and
+// the script player both come through here, so a scripted run sees exactly what a person would cause.
 #include "engine/render/Letterbox.h"
 
 namespace host {
@@ -22,6 +22,12 @@ public:
     void keyDown(unsigned short code);
     void keyUp(unsigned short code);
     void fullscreenChanged(bool fullscreen);
+    // Gamepads, by the game's button and stick numbers (see Gamepads). Presses in the background are
+    // dropped; releases and the sticks always arrive.
+    void padConnected(bool connected);
+    void padButtonDown(int button);
+    void padButtonUp(int button);
+    void padStick(int stick, float x, float y);
 
     // Focus loss and minimising both arrive; the application hears of the first only. From then until the
     // foreground, button and key presses and pointer motion are dropped (releases still pass).

@@ -1,5 +1,7 @@
 #include "host/desktop/Script.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -31,10 +33,15 @@ template <class T> bool number(std::string_view text, T& out) {
     return ec == std::errc() && ptr == text.data() + text.size();
 }
 
+// What a verb's words after it are: numbers, a pad button (a trigger counts as one), or an axis and
+// its value.
+enum class Arguments { Numbers, PadButton, PadAxis };
+
 struct VerbInfo {
     std::string_view name;
     ScriptVerb verb;
     int arguments;
+    Arguments kind = Arguments::Numbers;
 };
 
 constexpr VerbInfo kVerbs[] = {
@@ -49,7 +56,44 @@ constexpr VerbInfo kVerbs[] = {
     {"foreground", ScriptVerb::Foreground, 0},
     {"resize", ScriptVerb::Resize, 2},
     {"quit", ScriptVerb::Quit, 0},
+    {"pad", ScriptVerb::PadDown, 1, Arguments::PadButton},
+    {"paddown", ScriptVerb::PadDown, 1, Arguments::PadButton},
+    {"padup", ScriptVerb::PadUp, 1, Arguments::PadButton},
+    {"axis", ScriptVerb::PadAxis, 2, Arguments::PadAxis},
+    {"padadd", ScriptVerb::PadAdded, 0},
+    {"padremove", ScriptVerb::PadRemoved, 0},
 };
+
+constexpr int kAxisFull = 32767;
+
+bool IsTrigger(int axis) {
+    return axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
+}
+
+// SDL's own names: "a", "start", "dpup", ...; "lefttrigger" and "righttrigger" as the axis fully in or
+// out, so `pad righttrigger` pulls it and lets go.
+bool PadButton(std::string_view word, ScriptEvent& event) {
+    const std::string name(word);
+    const SDL_GameControllerAxis axis = SDL_GameControllerGetAxisFromString(name.c_str());
+    if (IsTrigger(axis)) {
+        event.x = axis;
+        event.y = event.verb == ScriptVerb::PadUp ? 0 : kAxisFull;
+        event.verb = ScriptVerb::PadAxis;
+        return true;
+    }
+    const SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(name.c_str());
+    if (button == SDL_CONTROLLER_BUTTON_INVALID) return false;
+    event.x = button;
+    return true;
+}
+
+bool PadAxis(std::string_view word, ScriptEvent& event) {
+    const std::string name(word);
+    const SDL_GameControllerAxis axis = SDL_GameControllerGetAxisFromString(name.c_str());
+    if (axis == SDL_CONTROLLER_AXIS_INVALID) return false;
+    event.x = axis;
+    return true;
+}
 
 // Every read checked: a folder opens like a file and only its reads fail.
 bool readWholeFile(const std::string& path, std::string& text, std::string& error) {
@@ -90,10 +134,16 @@ bool Script::parseLine(std::string_view line, int lineNumber, std::string& error
         return fail("'" + std::string(info->name) + "' takes " + std::to_string(info->arguments) +
                     " argument(s)");
     event.verb = info->verb;
-    if (info->arguments >= 1 && !number(w[2], event.x))
+    if (info->kind == Arguments::PadButton && !PadButton(w[2], event))
+        return fail("'" + std::string(w[2]) + "' is not a gamepad button");
+    if (info->kind == Arguments::PadAxis && !PadAxis(w[2], event))
+        return fail("'" + std::string(w[2]) + "' is not a gamepad axis");
+    if (info->kind == Arguments::Numbers && info->arguments >= 1 && !number(w[2], event.x))
         return fail("'" + std::string(w[2]) + "' is not a number");
     if (info->arguments >= 2 && !number(w[3], event.y))
         return fail("'" + std::string(w[3]) + "' is not a number");
+    if (event.verb == ScriptVerb::PadAxis && (event.y < -kAxisFull - 1 || event.y > kAxisFull))
+        return fail("an axis goes from -32768 to 32767");
     if (event.verb == ScriptVerb::Key && (event.x < 0 || event.x > 0xFFFF))
         return fail("key code out of range");
     if (event.verb == ScriptVerb::Resize &&
@@ -104,6 +154,14 @@ bool Script::parseLine(std::string_view line, int lineNumber, std::string& error
     if (info->name == "tap" && event.frame < std::numeric_limits<unsigned long>::max()) {
         event.frame += 1;
         event.verb = ScriptVerb::Up;
+        list.push_back(event);
+    }
+    if (info->name == "pad") { // released in the next frame
+        event.frame += 1;
+        if (event.verb == ScriptVerb::PadAxis)
+            event.y = 0;
+        else
+            event.verb = ScriptVerb::PadUp;
         list.push_back(event);
     }
     return true;

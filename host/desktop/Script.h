@@ -6,12 +6,31 @@
 
 namespace host {
 
-enum class ScriptVerb { Down, Up, Move, RightDown, RightUp, Key, Background, Foreground, Resize, Quit };
+enum class ScriptVerb {
+    Down,
+    Up,
+    Move,
+    RightDown,
+    RightUp,
+    Key,
+    Background,
+    Foreground,
+    Resize,
+    Quit,
+    // Gamepad events, delivered as the SDL events a pad would send.
+    PadDown,
+    PadUp,
+    PadAxis,
+    PadAdded,
+    PadRemoved,
+};
 
 struct ScriptEvent {
     unsigned long frame = 0;
     ScriptVerb verb = ScriptVerb::Quit;
-    int x = 0, y = 0; // window pixels for pointer verbs; width and height for resize; x is the key code
+    // Window pixels for pointer verbs; width and height for resize; x is the key code; for pads x is the SDL
+    // button or axis and y the axis value.
+    int x = 0, y = 0;
     int line = 0;
 };
 

@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace host {
 
@@ -18,6 +19,7 @@ namespace {
 struct Loop {
     Window& window;
     InputRouter& router;
+    Gamepads& pads;
     engine::Size frame;
     WindowPresence presence{};
 
@@ -118,6 +120,7 @@ struct Loop {
             router.pointerMoved(float(e.motion.x), float(e.motion.y));
             break;
         default:
+            pads.handle(e);
             break;
         }
     }
@@ -143,14 +146,32 @@ private:
     Uint64 last;
 };
 
+// Without the subsystem the game is played with mouse and keys; nothing else changes.
+class GamepadSubsystem {
+public:
+    GamepadSubsystem() : ready(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+        if (!ready) std::fprintf(stderr, "gamepad: no game controller support: %s\n", SDL_GetError());
+    }
+    ~GamepadSubsystem() {
+        if (ready) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
+    GamepadSubsystem(const GamepadSubsystem&) = delete;
+    GamepadSubsystem& operator=(const GamepadSubsystem&) = delete;
+
+private:
+    bool ready;
+};
+
 } // namespace
 
 RunResult runWindow(const Options& options, Script& script, Window& window) {
     engine::Director& director = engine::Director::instance();
     InputRouter router;
-    Loop loop{window, router, director.getFrameSize()};
+    GamepadSubsystem subsystem; // before the pads, which close their devices first
+    Gamepads pads(router, true);
+    Loop loop{window, router, pads, director.getFrameSize()};
     loop.resized();
-    FrameInput input(script, router, options.autoplay, [&](int w, int h) {
+    FrameInput input(script, router, pads, options.autoplay, [&](int w, int h) {
         window.setSize(w, h);
         loop.resized();
     });

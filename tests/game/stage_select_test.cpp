@@ -199,7 +199,7 @@ TEST_F(StageSelectTest, PageTwoCountsBombieAndFallingKillsOnceTrackFiveIsOpen) {
     manager()->unlockMusicFallingKills = 100;
     SelectStageMenuLayer* layer = Show();
     TapMusicsButton();
-    layer->OnBack(); // turns the page like a tap
+    Tap(AreaCentre(1)); // any tap turns the page
     ASSERT_EQ(layer->GetMusicPage(), 1);
     EXPECT_TRUE(UnlockedSetShown(layer->musicRows[0]));
     EXPECT_EQ(Text(layer->musicRows[0].title), "MUSIC No.6");

@@ -1,5 +1,6 @@
 // The dump's "menu" section, read from the real menu scene of a game launched in-process.
 #include "Common/AppConfig.h"
+#include "Common/MenuFocus.h"
 #include "Common/MenuLayer.h"
 #include "Common/MenuScene.h"
 #include "Game/app/GameManager.h"
@@ -27,7 +28,8 @@ public:
     int GetPanel() const override { return panel; }
     bool IsMusicsShown() const override { return musicsShown; }
     int GetMusicPage() const override { return musicPage; }
-    int panel = 0, musicPage = 0;
+    int GetFocus() const override { return focus; }
+    int panel = 0, musicPage = 0, focus = -1;
     bool musicsShown = false;
 };
 
@@ -67,8 +69,12 @@ protected:
 };
 
 TEST_F(MenuDumpTest, ShowsTheStartMenuAtRest) {
-    EXPECT_EQ(host::buildStateDump(1)["menu"],
-              json({{"layer", MENU_LAYER_MAIN}, {"panel", 0}, {"musicsShown", false}, {"musicPage", 0}}));
+    EXPECT_EQ(host::buildStateDump(1)["menu"], json({{"layer", MENU_LAYER_MAIN},
+                                                     {"panel", 0},
+                                                     {"musicsShown", false},
+                                                     {"musicPage", 0},
+                                                     {"focus", 0},
+                                                     {"focusShown", false}}));
 }
 
 TEST_F(MenuDumpTest, ReadsThePanelFromTheMainMenuAndTheMusicFromTheStageSelect) {
@@ -79,10 +85,16 @@ TEST_F(MenuDumpTest, ReadsThePanelFromTheMainMenuAndTheMusicFromTheStageSelect) 
     stages->panel = 5;
     stages->musicsShown = true;
     stages->musicPage = 1;
+    main->focus = 1; // the shown layer's choice is the one reported
+    stages->focus = 3;
+    MenuFocus::SetShown(true);
     menus->ShowMenu(MENU_LAYER_SELECT_STAGE);
-    EXPECT_EQ(
-        host::buildStateDump(1)["menu"],
-        json({{"layer", MENU_LAYER_SELECT_STAGE}, {"panel", 2}, {"musicsShown", true}, {"musicPage", 1}}));
+    EXPECT_EQ(host::buildStateDump(1)["menu"], json({{"layer", MENU_LAYER_SELECT_STAGE},
+                                                     {"panel", 2},
+                                                     {"musicsShown", true},
+                                                     {"musicPage", 1},
+                                                     {"focus", 3},
+                                                     {"focusShown", true}}));
     menus->ShowMenu(-1);
     EXPECT_EQ(host::buildStateDump(1)["menu"]["layer"], -1);
 }

@@ -2,6 +2,7 @@
 // nothing is launched.
 #include "engine/platform/Application.h"
 #include "engine/platform/PlatformRegistry.h"
+#include "host/desktop/Cursor.h"
 #include "host/desktop/PlatformMethods.h"
 
 #include <gtest/gtest.h>
@@ -89,4 +90,22 @@ TEST_F(PlatformMethods, QuitAndTabletQuery) {
     EXPECT_TRUE(engine::Application::isQuitRequested());
     EXPECT_TRUE(PlatformRegistry::hasMethod(kAppClassName, "isTablet", "()Z"));
     EXPECT_FALSE(PlatformRegistry::callStaticBooleanMethod(kAppClassName, "isTablet", "()Z"));
+}
+
+// The system arrow as the game last asked for it, shown at the start as a window's is.
+TEST(CursorMethods, RememberWhatTheGameAskedFor) {
+    host::registerCursorMethods(false);
+    EXPECT_TRUE(PlatformRegistry::callStaticBooleanMethod(kAppClassName, "isCursorVisible", "()Z"));
+    EXPECT_TRUE(PlatformRegistry::callStaticVoidMethod(kAppClassName, "setCursorVisible", "(Z)V", {false}));
+    EXPECT_FALSE(PlatformRegistry::callStaticBooleanMethod(kAppClassName, "isCursorVisible", "()Z"));
+    EXPECT_FALSE(host::isCursorVisible());
+    PlatformRegistry::callStaticVoidMethod(kAppClassName, "setCursorVisible", "(Z)V", {});
+    EXPECT_FALSE(host::isCursorVisible()) << "a call without its argument changes nothing";
+    PlatformRegistry::callStaticVoidMethod(kAppClassName, "setCursorVisible", "(Z)V", {true});
+    EXPECT_TRUE(host::isCursorVisible());
+    host::registerCursorMethods(false);
+    PlatformRegistry::callStaticVoidMethod(kAppClassName, "setCursorVisible", "(Z)V", {false});
+    host::registerCursorMethods(false);
+    EXPECT_TRUE(host::isCursorVisible()) << "every run starts shown";
+    PlatformRegistry::unregisterAll();
 }

@@ -1,5 +1,6 @@
 #include "host/desktop/Script.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,6 +8,8 @@
 #include <fstream>
 #include <limits>
 #include <utility>
+
+#include <iterator>
 
 using host::Script;
 using host::ScriptEvent;
@@ -65,6 +68,53 @@ TEST(Script, HandsOutEachFrameOnce) {
     EXPECT_EQ(seen, (std::vector<unsigned long>{2, 3, 5}));
 }
 
+// Gamepad lines by SDL's names; a trigger is pulled all the way and let go like a button, and `pad` lets
+// go in the next frame as `tap` does.
+TEST(Script, ParsesGamepadLines) {
+    Script script;
+    std::string error;
+    ASSERT_TRUE(script.parse("1 padadd\n"
+                             "2 pad a\n"
+                             "3 paddown dpup\n"
+                             "4 padup dpup\n"
+                             "5 axis leftx -32768\n"
+                             "6 axis lefty 32767\n"
+                             "7 pad righttrigger\n"
+                             "9 paddown lefttrigger\n"
+                             "10 padup lefttrigger\n"
+                             "11 padremove\n",
+                             error))
+        << error;
+    struct Expect {
+        unsigned long frame;
+        ScriptVerb verb;
+        int x, y;
+    };
+    const Expect expected[] = {
+        {1, ScriptVerb::PadAdded, 0, 0},
+        {2, ScriptVerb::PadDown, SDL_CONTROLLER_BUTTON_A, 0},
+        {3, ScriptVerb::PadUp, SDL_CONTROLLER_BUTTON_A, 0},
+        {3, ScriptVerb::PadDown, SDL_CONTROLLER_BUTTON_DPAD_UP, 0},
+        {4, ScriptVerb::PadUp, SDL_CONTROLLER_BUTTON_DPAD_UP, 0},
+        {5, ScriptVerb::PadAxis, SDL_CONTROLLER_AXIS_LEFTX, -32768},
+        {6, ScriptVerb::PadAxis, SDL_CONTROLLER_AXIS_LEFTY, 32767},
+        {7, ScriptVerb::PadAxis, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767},
+        {8, ScriptVerb::PadAxis, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0},
+        {9, ScriptVerb::PadAxis, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767},
+        {10, ScriptVerb::PadAxis, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0},
+        {11, ScriptVerb::PadRemoved, 0, 0},
+    };
+    const std::vector<ScriptEvent>& e = script.events();
+    ASSERT_EQ(e.size(), std::size(expected));
+    for (size_t i = 0; i < e.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(e[i].frame, expected[i].frame);
+        EXPECT_EQ(e[i].verb, expected[i].verb);
+        EXPECT_EQ(e[i].x, expected[i].x);
+        EXPECT_EQ(e[i].y, expected[i].y);
+    }
+}
+
 TEST(Script, MalformedLineIsNamedByNumber) {
     const struct {
         const char* text;
@@ -80,6 +130,12 @@ TEST(Script, MalformedLineIsNamedByNumber) {
         {"1 resize 0 100\n", "line 1:"},
         {"-1 quit\n", "line 1:"},
         {"7\n", "line 1:"},
+        {"1 pad z\n", "line 1: 'z' is not a gamepad button"},
+        {"1 pad leftx\n", "line 1:"}, // a stick is not a button
+        {"1 axis a 10\n", "line 1: 'a' is not a gamepad axis"},
+        {"1 axis leftx 40000\n", "line 1:"},
+        {"1 axis leftx\n", "line 1:"},
+        {"1 padadd 0\n", "line 1:"},
     };
     for (const auto& c : cases) {
         Script script;

@@ -88,6 +88,12 @@ json Heads(const PlayPools& pools) {
     return heads;
 }
 
+// Screen pixels, y up, as touches.
+json Crosshair(const ::Crosshair& c) {
+    const engine::Vec2 p = c.GetPosition();
+    return {{"visible", c.IsShown()}, {"x", p.x}, {"y", p.y}};
+}
+
 const host::DumpSectionRegistrar playSection("play", [](json& root) {
     GameManager* manager = GameManager::Singleton;
     PlayLayer* l = manager ? manager->GetPlayLayer() : nullptr;
@@ -120,6 +126,8 @@ const host::DumpSectionRegistrar playSection("play", [](json& root) {
         {"cleanStageBonusGiven", v.cleanStageBonusGiven},
         {"lastCleanStageBonusTime", v.lastCleanStageBonusTime},
         {"heads", Heads(v.pools)},
+        {"crosshair", Crosshair(v.crosshair)},
+        {"pauseFocus", v.pauseFocus.GetIndex()},
     };
     for (const CounterField& f : GameCounterFields())
         play[f.key] = v.counters.*f.value;

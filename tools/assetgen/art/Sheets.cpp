@@ -16,6 +16,7 @@ std::vector<SheetFrames> drawSheets() {
     drawHudFrames(sheets[1].frames);
     drawTutorialFrames(sheets[1].frames);
     drawMenuFrames(sheets[1].frames);
+    drawPointerFrames(sheets[1].frames);
 
     sheets[2].name = "game_sprites3";
     characters::drawZombieFrames(3, sheets[2].frames);

@@ -13,5 +13,6 @@ void drawItemFrames(std::vector<Frame>& out);      // the seven items and the mo
 void drawHudFrames(std::vector<Frame>& out);       // hud_* icons
 void drawTutorialFrames(std::vector<Frame>& out);  // hud_tutorial_*
 void drawMenuFrames(std::vector<Frame>& out);      // ui_* buttons and music-panel pieces
+void drawPointerFrames(std::vector<Frame>& out);   // the crosshair and the menu focus bracket's corner
 
 } // namespace assetgen::art

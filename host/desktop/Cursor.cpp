@@ -1,0 +1,43 @@
+#include "host/desktop/Cursor.h"
+
+#include "engine/platform/PlatformRegistry.h"
+#include "host/desktop/DumpSections.h"
+#include "host/desktop/PlatformMethods.h"
+
+#include <SDL.h>
+
+namespace host {
+
+using engine::PlatformArgs;
+using engine::PlatformRegistry;
+using engine::PlatformValue;
+
+namespace {
+
+bool visible = true;
+
+const DumpSectionRegistrar cursorSection("cursor", [](nlohmann::json& root) {
+    root["cursor"] = {{"visible", visible}};
+});
+
+} // namespace
+
+void registerCursorMethods(bool window) {
+    visible = true;
+    PlatformRegistry::registerMethod(kAppClassName, "setCursorVisible", "(Z)V",
+                                     [window](const PlatformArgs& a) {
+                                         const bool* show = a.empty() ? nullptr : std::get_if<bool>(&a[0]);
+                                         if (!show) return PlatformValue();
+                                         visible = *show;
+                                         if (window) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+                                         return PlatformValue();
+                                     });
+    PlatformRegistry::registerMethod(kAppClassName, "isCursorVisible", "()Z",
+                                     [](const PlatformArgs&) { return PlatformValue(visible); });
+}
+
+bool isCursorVisible() {
+    return visible;
+}
+
+} // namespace host
