@@ -1,5 +1,6 @@
 #include "engine/audio/SdlMixerAudio.h"
 
+#include "engine/audio/SoundFile.h"
 #include "engine/resources/AssetLog.h"
 
 #include <SDL.h>
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 namespace engine {
 
@@ -38,20 +40,33 @@ SdlMixerAudio::~SdlMixerAudio() {
     Mix_HaltMusic();
     for (auto& [path, chunk] : chunks)
         if (chunk) Mix_FreeChunk(chunk);
-    if (music) Mix_FreeMusic(music);
+    releaseMusic();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// One line per file for the whole run: a missing file is a missing asset, a bad one says what is wrong.
+void SdlMixerAudio::reportUnplayable(const std::string& path, const std::string& why) {
+    if (!reported.insert(path).second) return;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec))
+        AssetLog::recordMissing(path);
+    else
+        std::fprintf(stderr, "audio: cannot play %s (%s); it stays silent\n", path.c_str(), why.c_str());
+}
+
 Mix_Chunk* SdlMixerAudio::chunkFor(const std::string& path) {
     auto it = chunks.find(path);
     if (it != chunks.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) {
-        std::fprintf(stderr, "audio: cannot load %s: %s\n", path.c_str(), Mix_GetError());
-        AssetLog::recordMissing(path);
+    std::vector<uint8_t> bytes;
+    std::string why;
+    Mix_Chunk* chunk = nullptr;
+    if (soundfile::read(path, bytes, why)) {
+        chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+        if (!chunk) why = Mix_GetError();
     }
+    if (!chunk) reportUnplayable(path, why);
     chunks.emplace(path, chunk);
     return chunk;
 }
@@ -94,19 +109,35 @@ int SdlMixerAudio::busyChannels() const {
     return Mix_Playing(-1);
 }
 
+void SdlMixerAudio::releaseMusic() {
+    if (music) Mix_FreeMusic(music);
+    music = nullptr;
+    musicBytes = {}; // after the music: the stream reads from it
+    loadedMusic.clear();
+}
+
+bool SdlMixerAudio::loadMusic(const std::string& path) {
+    Mix_HaltMusic();
+    releaseMusic();
+    std::string why;
+    if (soundfile::read(path, musicBytes, why)) {
+        music = Mix_LoadMUS_RW(SDL_RWFromConstMem(musicBytes.data(), int(musicBytes.size())), 1);
+        if (!music) why = Mix_GetError();
+    }
+    if (!music) {
+        releaseMusic();
+        reportUnplayable(path, why);
+        return false;
+    }
+    loadedMusic = path;
+    return true;
+}
+
 void SdlMixerAudio::playBackgroundMusic(const std::string& path, bool loop) {
     musicHistory.push_back(path);
-    if (!music || loadedMusic != path) {
-        Mix_HaltMusic();
-        if (music) Mix_FreeMusic(music);
-        music = Mix_LoadMUS(path.c_str());
-        loadedMusic = music ? path : std::string();
-        if (!music) {
-            std::fprintf(stderr, "audio: cannot load %s: %s\n", path.c_str(), Mix_GetError());
-            AssetLog::recordMissing(path);
-            musicPath.clear();
-            return;
-        }
+    if ((!music || loadedMusic != path) && !loadMusic(path)) {
+        musicPath.clear();
+        return;
     }
     Mix_VolumeMusic(int(volume * MIX_MAX_VOLUME + 0.5f));
     if (Mix_PlayMusic(music, loop ? -1 : 0) != 0) {
@@ -120,11 +151,7 @@ void SdlMixerAudio::playBackgroundMusic(const std::string& path, bool loop) {
 void SdlMixerAudio::stopBackgroundMusic(bool releaseData) {
     Mix_HaltMusic();
     musicPath.clear();
-    if (releaseData && music) {
-        Mix_FreeMusic(music);
-        music = nullptr;
-        loadedMusic.clear();
-    }
+    if (releaseData) releaseMusic();
 }
 
 void SdlMixerAudio::pauseBackgroundMusic() {

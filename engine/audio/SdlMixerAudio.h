@@ -1,11 +1,14 @@
 #pragma once
 // The audio player on SDL2_mixer: effects by full path on any free channel (loaded once, kept), one
-// background-music stream. WAV, MP3 and OGG. It keeps the same record of calls as the null backend does
-// (what was preloaded and played, which music), so a state dump reads the same with either.
+// background-music stream. WAV, MP3 and Ogg Vorbis, checked first (SoundFile.h). It keeps the same record of
+// calls as the null backend does (what was preloaded and played, which music), so a state dump reads the same
+// with either.
 #include "engine/audio/AudioEngine.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,16 +51,21 @@ public:
 private:
     SdlMixerAudio() = default;
     Mix_Chunk* chunkFor(const std::string& path);
+    bool loadMusic(const std::string& path);
+    void releaseMusic();
+    void reportUnplayable(const std::string& path, const std::string& why);
 
     std::map<std::string, Mix_Chunk*> chunks; // null for a file that failed to load
     unsigned channelIds[kChannels] = {};      // the id of what each channel plays
     unsigned nextId = 1;
     Mix_Music* music = nullptr;
-    std::string loadedMusic; // the file `music` was loaded from
+    std::vector<uint8_t> musicBytes; // the checked file `music` streams from
+    std::string loadedMusic;         // the file `music` was loaded from
     std::string musicPath;
     float volume = 1.0f;
     std::map<std::string, int> preloaded, played;
     std::vector<std::string> musicHistory;
+    std::set<std::string> reported; // files found unplayable
 };
 
 } // namespace engine
