@@ -1,5 +1,8 @@
 #include "engine/storage/StoreFile.h"
 
+#include "engine/storage/SqlStatement.h"
+#include "engine/storage/StoreSchema.h"
+
 #include <sqlite3.h>
 
 #include <fcntl.h>
@@ -13,19 +16,6 @@ namespace engine::storefile {
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Statement {
-    sqlite3_stmt* stmt = nullptr;
-    Statement(sqlite3* db, const char* sql, int& rc) { rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr); }
-    ~Statement() { sqlite3_finalize(stmt); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-};
-
-bool isCorruption(int rc) {
-    rc &= 0xff;
-    return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB;
-}
 
 OpenStatus failure(sqlite3*& db, OpenStatus status, std::string& reason, const std::string& what) {
     reason = what + ": " + sqlite3_errmsg(db);
@@ -42,10 +32,11 @@ void syncDirectory(const fs::path& dir) {
     ::close(fd);
 }
 
-// "ok" from quick_check, or what it found.
-int quickCheck(sqlite3* db, std::string& result) {
+// "ok" from the full integrity check, or what it found. The quick check misses an index that disagrees
+// with its table, after which every write may fail; the full one costs 0.06 ms more on a 62-key store.
+int integrityCheck(sqlite3* db, std::string& result) {
     int rc;
-    Statement check(db, "PRAGMA quick_check", rc);
+    Statement check(db, "PRAGMA integrity_check", rc);
     if (rc != SQLITE_OK) return rc;
     rc = sqlite3_step(check.stmt);
     if (rc != SQLITE_ROW) return rc;
@@ -57,34 +48,25 @@ int quickCheck(sqlite3* db, std::string& result) {
     return SQLITE_OK;
 }
 
-int tableExists(sqlite3* db, bool& exists) {
-    int rc;
-    Statement query(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'user_default'", rc);
-    if (rc != SQLITE_OK) return rc;
-    rc = sqlite3_step(query.stmt);
-    exists = rc == SQLITE_ROW;
-    return rc == SQLITE_ROW || rc == SQLITE_DONE ? SQLITE_OK : rc;
-}
-
 int readRows(sqlite3* db, std::vector<Row>& rows) {
     int rc;
     Statement query(db, "SELECT key, type, value FROM user_default", rc);
     if (rc != SQLITE_OK) return rc;
     while ((rc = sqlite3_step(query.stmt)) == SQLITE_ROW) {
-        const unsigned char* cols[3];
+        bool null = false;
         for (int i = 0; i < 3; ++i)
-            cols[i] = sqlite3_column_text(query.stmt, i);
-        if (!cols[0] || !cols[1] || !cols[2]) continue;
-        rows.push_back(
-            {std::string(reinterpret_cast<const char*>(cols[0]), size_t(sqlite3_column_bytes(query.stmt, 0))),
-             reinterpret_cast<const char*>(cols[1]),
-             std::string(reinterpret_cast<const char*>(cols[2]),
-                         size_t(sqlite3_column_bytes(query.stmt, 2)))});
+            null = null || sqlite3_column_type(query.stmt, i) == SQLITE_NULL;
+        if (!null) rows.push_back({query.text(0), query.text(1), query.text(2)});
     }
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 } // namespace
+
+bool isCorruption(int rc) {
+    rc &= 0xff;
+    return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB;
+}
 
 OpenStatus open(const std::string& path, sqlite3*& db, std::vector<Row>& rows, std::string& reason) {
     db = nullptr;
@@ -101,7 +83,7 @@ OpenStatus open(const std::string& path, sqlite3*& db, std::vector<Row>& rows, s
     sqlite3_busy_timeout(db, 2000);
 
     std::string check;
-    if (int rc = quickCheck(db, check); rc != SQLITE_OK)
+    if (int rc = integrityCheck(db, check); rc != SQLITE_OK)
         return failure(db, isCorruption(rc) ? OpenStatus::Corrupt : OpenStatus::Unusable, reason,
                        "check failed");
     if (check != "ok") {
@@ -111,8 +93,15 @@ OpenStatus open(const std::string& path, sqlite3*& db, std::vector<Row>& rows, s
         return OpenStatus::Corrupt;
     }
     bool exists = false;
-    if (int rc = tableExists(db, exists); rc != SQLITE_OK)
+    std::string problem;
+    if (int rc = checkSchema(db, exists, problem); rc != SQLITE_OK)
         return failure(db, isCorruption(rc) ? OpenStatus::Corrupt : OpenStatus::Unusable, reason, "schema");
+    if (!problem.empty()) {
+        sqlite3_close(db);
+        db = nullptr;
+        reason = problem;
+        return OpenStatus::Corrupt;
+    }
     // A table we cannot read as ours is as good as corrupt; a busy or unreadable file is not.
     if (int rc = exists ? readRows(db, rows) : SQLITE_OK; rc != SQLITE_OK) {
         const bool corrupt = isCorruption(rc) || (rc & 0xff) == SQLITE_ERROR;
@@ -154,11 +143,12 @@ std::string moveAside(const std::string& path, std::string& reason) {
     return target;
 }
 
-bool write(sqlite3* db, const std::vector<Row>& rows, std::string& reason) {
+int write(sqlite3* db, const std::vector<Row>& rows, std::string& reason) {
     auto fail = [&](const char* what) {
+        const int rc = sqlite3_extended_errcode(db);
         reason = std::string(what) + ": " + sqlite3_errmsg(db);
         if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        return false;
+        return rc == SQLITE_OK ? SQLITE_ERROR : rc;
     };
     if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return fail("begin");
     {
@@ -174,7 +164,7 @@ bool write(sqlite3* db, const std::vector<Row>& rows, std::string& reason) {
         }
     }
     if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return fail("commit");
-    return true;
+    return SQLITE_OK;
 }
 
 } // namespace engine::storefile
