@@ -17,8 +17,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The notices are one line each, but SQLite's findings fill several and its messages quote names out of
+// the file, which may hold any byte.
+std::string oneLine(std::string text) {
+    for (char& c : text)
+        if ((unsigned char)c < 0x20 || c == 0x7f) c = c == '\n' ? ' ' : '?';
+    if (text.size() > 160) text = text.substr(0, 160) + "...";
+    return text;
+}
+
 OpenStatus failure(sqlite3*& db, OpenStatus status, std::string& reason, const std::string& what) {
-    reason = what + ": " + sqlite3_errmsg(db);
+    reason = oneLine(what + ": " + sqlite3_errmsg(db));
     sqlite3_close(db);
     db = nullptr;
     return status;
@@ -42,9 +51,6 @@ int integrityCheck(sqlite3* db, std::string& result) {
     if (rc != SQLITE_ROW) return rc;
     const unsigned char* text = sqlite3_column_text(check.stmt, 0);
     result = text ? reinterpret_cast<const char*>(text) : "";
-    // The findings fill several lines; the notice is one.
-    std::replace(result.begin(), result.end(), '\n', ' ');
-    if (result.size() > 160) result = result.substr(0, 160) + "...";
     return SQLITE_OK;
 }
 
@@ -83,13 +89,16 @@ OpenStatus open(const std::string& path, sqlite3*& db, std::vector<Row>& rows, s
     sqlite3_busy_timeout(db, 2000);
 
     std::string check;
+    // A plain error here is a header or schema SQLite cannot make sense of ("unsupported file format"):
+    // as unusable as a corrupt file, and kept in memory for ever otherwise.
     if (int rc = integrityCheck(db, check); rc != SQLITE_OK)
-        return failure(db, isCorruption(rc) ? OpenStatus::Corrupt : OpenStatus::Unusable, reason,
-                       "check failed");
+        return failure(
+            db, isCorruption(rc) || (rc & 0xff) == SQLITE_ERROR ? OpenStatus::Corrupt : OpenStatus::Unusable,
+            reason, "check failed");
     if (check != "ok") {
         sqlite3_close(db);
         db = nullptr;
-        reason = "integrity check: " + check;
+        reason = oneLine("integrity check: " + check);
         return OpenStatus::Corrupt;
     }
     bool exists = false;
@@ -99,7 +108,7 @@ OpenStatus open(const std::string& path, sqlite3*& db, std::vector<Row>& rows, s
     if (!problem.empty()) {
         sqlite3_close(db);
         db = nullptr;
-        reason = problem;
+        reason = oneLine(problem);
         return OpenStatus::Corrupt;
     }
     // A table we cannot read as ours is as good as corrupt; a busy or unreadable file is not.
@@ -113,9 +122,11 @@ OpenStatus open(const std::string& path, sqlite3*& db, std::vector<Row>& rows, s
     const char* setup = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
                         "CREATE TABLE IF NOT EXISTS user_default(key TEXT PRIMARY KEY, type TEXT NOT NULL,"
                         " value TEXT NOT NULL);";
+    // A plain error is a schema that will not take our table (a damaged entry holding its name).
     if (int rc = sqlite3_exec(db, setup, nullptr, nullptr, nullptr); rc != SQLITE_OK)
-        return failure(db, isCorruption(rc) ? OpenStatus::Corrupt : OpenStatus::Unusable, reason,
-                       "cannot write");
+        return failure(db,
+                       isCorruption(rc) || rc == SQLITE_ERROR ? OpenStatus::Corrupt : OpenStatus::Unusable,
+                       reason, "cannot write");
     if (!existed) syncDirectory(parent);
     return OpenStatus::Ok;
 }
@@ -146,7 +157,7 @@ std::string moveAside(const std::string& path, std::string& reason) {
 int write(sqlite3* db, const std::vector<Row>& rows, std::string& reason) {
     auto fail = [&](const char* what) {
         const int rc = sqlite3_extended_errcode(db);
-        reason = std::string(what) + ": " + sqlite3_errmsg(db);
+        reason = oneLine(std::string(what) + ": " + sqlite3_errmsg(db));
         if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         return rc == SQLITE_OK ? SQLITE_ERROR : rc;
     };

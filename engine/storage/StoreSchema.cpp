@@ -2,8 +2,10 @@
 
 #include "engine/storage/SqlStatement.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <vector>
 
 namespace engine::storefile {
 
@@ -20,8 +22,9 @@ bool same(const std::string& a, const char* b) {
     return sqlite3_stricmp(a.c_str(), b) == 0;
 }
 
-// Whether the CREATE statement has the keyword CHECK outside quotes and comments.
-bool hasCheckConstraint(const std::string& sql) {
+// The words of a statement outside quotes and comments, upper-cased: what SQLite reads as keywords.
+std::vector<std::string> keywords(const std::string& sql) {
+    std::vector<std::string> words;
     for (size_t i = 0; i < sql.size();) {
         const char c = sql[i];
         const char* close = c == '\'' ? "'" : c == '"' ? "\"" : c == '`' ? "`" : c == '[' ? "]" : nullptr;
@@ -30,33 +33,61 @@ bool hasCheckConstraint(const std::string& sql) {
             const size_t at = sql.find(end, i + (close ? 1 : 2));
             i = at == std::string::npos ? sql.size() : at + std::strlen(end);
         } else if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') {
-            size_t j = i;
-            while (j < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[j])) || sql[j] == '_'))
-                ++j;
-            if (same(sql.substr(i, j - i), "check")) return true;
-            i = j;
+            std::string word;
+            for (; i < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[i])) || sql[i] == '_'); ++i)
+                word += char(std::toupper(static_cast<unsigned char>(sql[i])));
+            words.push_back(word);
         } else {
             ++i;
         }
     }
-    return false;
+    return words;
 }
 
+bool isTrigger(const std::vector<std::string>& w) {
+    const size_t at = w.size() > 1 && (w[1] == "TEMP" || w[1] == "TEMPORARY") ? 2 : 1;
+    return w.size() > at && w[0] == "CREATE" && w[at] == "TRIGGER";
+}
+
+bool isTableWithCheck(const std::vector<std::string>& w) {
+    return w.size() > 1 && w[0] == "CREATE" && w[1] == "TABLE" &&
+           std::find(w.begin(), w.end(), "CHECK") != w.end();
+}
+
+// What SQLite made of the schema, not the schema table's own columns, which a damaged file may hold
+// as blobs that match nothing.
 int checkEntry(sqlite3* db, bool& exists, std::string& problem) {
     int rc;
-    Statement q(db, "SELECT type, sql FROM sqlite_master WHERE name = 'user_default' COLLATE NOCASE", rc);
+    Statement q(db,
+                "SELECT type FROM pragma_table_list WHERE schema = 'main' AND name = 'user_default' COLLATE "
+                "NOCASE",
+                rc);
     if (rc != SQLITE_OK) return rc;
     rc = sqlite3_step(q.stmt);
     exists = rc == SQLITE_ROW;
     if (!exists) return rc == SQLITE_DONE ? SQLITE_OK : rc;
-    const std::string type = q.text(0), sql = q.text(1);
-    if (type != "table")
-        problem = "user_default is a " + type;
-    else if (sql.compare(0, 14, "CREATE VIRTUAL") == 0)
-        problem = "user_default is a virtual table";
-    else if (hasCheckConstraint(sql))
-        problem = "user_default has a CHECK constraint";
+    if (const std::string type = q.text(0); type != "table") problem = "user_default is a " + type;
     return SQLITE_OK;
+}
+
+// Every statement of the schema as SQLite runs it: no trigger anywhere and no CHECK on a table; and no
+// entry whose names are not text.
+int checkStatements(sqlite3* db, std::string& problem) {
+    int rc;
+    Statement q(
+        db, "SELECT typeof(type) || typeof(name) || typeof(tbl_name), CAST(sql AS TEXT) FROM sqlite_master",
+        rc);
+    if (rc != SQLITE_OK) return rc;
+    while ((rc = sqlite3_step(q.stmt)) == SQLITE_ROW && problem.empty()) {
+        const std::vector<std::string> words = keywords(q.text(1));
+        if (q.text(0) != "texttexttext")
+            problem = "a damaged entry in the schema";
+        else if (isTrigger(words))
+            problem = "a trigger";
+        else if (isTableWithCheck(words))
+            problem = "a CHECK constraint";
+    }
+    return rc == SQLITE_ROW || rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 int checkColumns(sqlite3* db, std::string& problem) {
@@ -115,25 +146,13 @@ int checkIndexes(sqlite3* db, std::string& problem) {
     return SQLITE_OK;
 }
 
-int checkTriggers(sqlite3* db, std::string& problem) {
-    int rc;
-    Statement q(db,
-                "SELECT name FROM sqlite_master WHERE type = 'trigger' AND tbl_name = 'user_default' COLLATE "
-                "NOCASE",
-                rc);
-    if (rc != SQLITE_OK) return rc;
-    rc = sqlite3_step(q.stmt);
-    if (rc == SQLITE_ROW) problem = "user_default has the trigger " + q.text(0);
-    return rc == SQLITE_ROW || rc == SQLITE_DONE ? SQLITE_OK : rc;
-}
-
 } // namespace
 
 int checkSchema(sqlite3* db, bool& exists, std::string& problem) {
     problem.clear();
     int rc = checkEntry(db, exists, problem);
     if (rc != SQLITE_OK || !exists || !problem.empty()) return rc;
-    for (auto check : {checkColumns, checkIndexes, checkTriggers})
+    for (auto check : {checkStatements, checkColumns, checkIndexes})
         if ((rc = check(db, problem)) != SQLITE_OK || !problem.empty()) return rc;
     return SQLITE_OK;
 }

@@ -194,6 +194,12 @@ TEST_F(UserDefaultTest, CorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
              testfiles::writeFile(file, bytes);
          }},
         {"truncated", [&] { testfiles::writeFile(file, validStore().substr(0, 6000)); }},
+        {"a file format from the future",
+         [&] {
+             std::string bytes = validStore();
+             bytes[47] = 9; // a schema format SQLite does not know: "unsupported file format"
+             testfiles::writeFile(file, bytes);
+         }},
         {"someone else's table",
          [&] {
              std::filesystem::create_directories(std::filesystem::path(file).parent_path());
@@ -264,6 +270,8 @@ TEST_F(UserDefaultTest, FilesThatKeepValuesBadlyAreMovedAsideToo) {
         {"a value that may be null", table + "value TEXT);" + kRows},
         {"a fourth column", table + "value TEXT NOT NULL, extra TEXT);"},
         {"a generated column", table + "value TEXT NOT NULL, v2 TEXT AS (value || 'x'));"},
+        {"a column name with a line break in it", // and still a one-line notice
+         "CREATE TABLE user_default(key TEXT PRIMARY KEY, \"ty\npe\" TEXT NOT NULL, value TEXT NOT NULL);"},
         {"columns in another order",
          "CREATE TABLE user_default(key TEXT PRIMARY KEY, value TEXT NOT NULL, type TEXT NOT NULL);"},
         {"a key that ignores case", "CREATE TABLE user_default(key TEXT PRIMARY KEY COLLATE NOCASE, "
@@ -276,6 +284,16 @@ TEST_F(UserDefaultTest, FilesThatKeepValuesBadlyAreMovedAsideToo) {
         {"a trigger", ours + "CREATE TRIGGER forget AFTER INSERT ON user_default BEGIN "
                              "DELETE FROM user_default WHERE key = NEW.key; END;"},
         {"a virtual table", "CREATE VIRTUAL TABLE user_default USING fts5(key, type, value);"},
+        // Found by fuzzing: SQLite reads the table from its statement, the schema table's name is a blob, so
+        // a lookup by name missed it and every start began empty while flushes went into the table.
+        {"a schema entry named by a blob",
+         ours + kRows +
+             "PRAGMA writable_schema = ON;"
+             "UPDATE sqlite_master SET name = CAST(name AS BLOB) WHERE name = 'user_default';"},
+        {"a trigger filed under another table",
+         ours + "CREATE TABLE other(x); CREATE TRIGGER forget AFTER INSERT ON user_default BEGIN "
+                "DELETE FROM user_default; END; PRAGMA writable_schema = ON;"
+                "UPDATE sqlite_master SET tbl_name = 'other' WHERE type = 'trigger';"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
