@@ -71,6 +71,14 @@ Mix_Chunk* SdlMixerAudio::chunkFor(const std::string& path) {
     return chunk;
 }
 
+void SdlMixerAudio::unloadEffect(const std::string& path) {
+    auto it = chunks.find(path);
+    if (it == chunks.end()) return;
+    if (it->second) Mix_FreeChunk(it->second); // halts the channels playing it first
+    chunks.erase(it);
+    reported.erase(path);
+}
+
 void SdlMixerAudio::preloadEffect(const std::string& path) {
     ++preloaded[path];
     chunkFor(path);

@@ -30,6 +30,14 @@ void putTag(std::vector<uint8_t>& out, const char* tag) {
     out.insert(out.end(), tag, tag + 4);
 }
 
+// A chunk's tag fit for a one-line message.
+std::string tagName(const uint8_t* tag) {
+    std::string name;
+    for (int i = 0; i < 4; ++i)
+        name += tag[i] >= 0x20 && tag[i] < 0x7f ? char(tag[i]) : '?';
+    return name;
+}
+
 struct WavFormat {
     unsigned tag = 0, channels = 0, rate = 0, blockAlign = 0, bits = 0;
 };
@@ -64,7 +72,7 @@ std::string normaliseWav(std::vector<uint8_t>& bytes) {
         const uint8_t* tag = d + at;
         const uint32_t size = le32(d + at + 4);
         at += 8;
-        if (size > n - at) return std::string(tag, tag + 4) + " chunk runs past the end of the file";
+        if (size > n - at) return tagName(tag) + " chunk runs past the end of the file";
         if (std::memcmp(tag, "fmt ", 4) == 0) {
             if (haveFmt) return "two fmt chunks";
             if (std::string why = checkFormat(d + at, size, f); !why.empty()) return why;

@@ -132,6 +132,8 @@ TEST(SoundFile, HeadersTheDecodersWouldTrustAreRefused) {
         {"more valid bits", wavFrom(extensibleFmt(1, 1, 16, 17), std::string(80, '\0')), "more valid bits"},
         {"samples past the end", wavWith([](std::string& w) { put32(w, sb::kDataSize, uint32_t(w.size())); }),
          "data chunk runs past the end"},
+        {"an odd tag past the end", sb::splice(kWav, 12, sb::chunk("a\nb\x80", "x", 0x7fffffff)),
+         "a?b? chunk runs past"},
         {"a list past the end", sb::splice(kWav, 12, sb::chunk("LIST", "INFO", 0x7fffffff)),
          "LIST chunk runs past the end"},
         {"no samples", wavWith([](std::string& w) { put32(w, sb::kDataSize, 1); }), "no samples"},
