@@ -74,6 +74,49 @@ bool isCorruption(int rc) {
     return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB;
 }
 
+namespace {
+
+OpenStatus corruptOrUnusable(int rc) {
+    return isCorruption(rc) ? OpenStatus::Corrupt : OpenStatus::Unusable;
+}
+
+// Ok when the file passes SQLite's integrity check, takes writes where the system allows them and has our
+// table or none; `exists` says which.
+OpenStatus checkFile(sqlite3* db, const std::string& path, bool& exists, std::string& reason) {
+    std::string check;
+    if (int rc = integrityCheck(db, check); rc != SQLITE_OK) {
+        reason = std::string("check failed: ") + sqlite3_errmsg(db);
+        // A plain error is a header or schema SQLite cannot make sense of ("unsupported file format").
+        return (rc & 0xff) == SQLITE_ERROR ? OpenStatus::Corrupt : corruptOrUnusable(rc);
+    }
+    if (check != "ok") {
+        reason = "integrity check: " + check;
+        return OpenStatus::Corrupt;
+    }
+    // A header from a format SQLite may read but not write: every flush would fail.
+    if (sqlite3_db_readonly(db, "main") == 1 && ::access(path.c_str(), W_OK) == 0) {
+        reason = "a file format this SQLite can only read";
+        return OpenStatus::Corrupt;
+    }
+    if (int rc = checkSchema(db, exists, reason); rc != SQLITE_OK) {
+        reason = std::string("schema: ") + sqlite3_errmsg(db);
+        return corruptOrUnusable(rc);
+    }
+    return reason.empty() ? OpenStatus::Ok : OpenStatus::Corrupt;
+}
+
+// WAL (or the default rollback journal where WAL is unavailable) with a full sync on every commit: a
+// commit that returned survives a crash or power loss.
+int setUp(sqlite3* db) {
+    return sqlite3_exec(db,
+                        "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
+                        "CREATE TABLE IF NOT EXISTS user_default(key TEXT PRIMARY KEY, type TEXT NOT NULL,"
+                        " value TEXT NOT NULL);",
+                        nullptr, nullptr, nullptr);
+}
+
+} // namespace
+
 OpenStatus open(const std::string& path, sqlite3*& db, std::vector<Row>& rows, std::string& reason) {
     db = nullptr;
     rows.clear();
@@ -88,45 +131,29 @@ OpenStatus open(const std::string& path, sqlite3*& db, std::vector<Row>& rows, s
         return failure(db, OpenStatus::Unusable, reason, "cannot open");
     sqlite3_busy_timeout(db, 2000);
 
-    std::string check;
-    // A plain error here is a header or schema SQLite cannot make sense of ("unsupported file format"):
-    // as unusable as a corrupt file, and kept in memory for ever otherwise.
-    if (int rc = integrityCheck(db, check); rc != SQLITE_OK)
-        return failure(
-            db, isCorruption(rc) || (rc & 0xff) == SQLITE_ERROR ? OpenStatus::Corrupt : OpenStatus::Unusable,
-            reason, "check failed");
-    if (check != "ok") {
-        sqlite3_close(db);
-        db = nullptr;
-        reason = oneLine("integrity check: " + check);
-        return OpenStatus::Corrupt;
-    }
     bool exists = false;
-    std::string problem;
-    if (int rc = checkSchema(db, exists, problem); rc != SQLITE_OK)
-        return failure(db, isCorruption(rc) ? OpenStatus::Corrupt : OpenStatus::Unusable, reason, "schema");
-    if (!problem.empty()) {
+    if (OpenStatus status = checkFile(db, path, exists, reason); status != OpenStatus::Ok) {
+        reason = oneLine(reason);
         sqlite3_close(db);
         db = nullptr;
-        reason = oneLine(problem);
-        return OpenStatus::Corrupt;
+        return status;
     }
     // A table we cannot read as ours is as good as corrupt; a busy or unreadable file is not.
     if (int rc = exists ? readRows(db, rows) : SQLITE_OK; rc != SQLITE_OK) {
-        const bool corrupt = isCorruption(rc) || (rc & 0xff) == SQLITE_ERROR;
         rows.clear();
-        return failure(db, corrupt ? OpenStatus::Corrupt : OpenStatus::Unusable, reason, "cannot read table");
+        return failure(db, (rc & 0xff) == SQLITE_ERROR ? OpenStatus::Corrupt : corruptOrUnusable(rc), reason,
+                       "cannot read table");
     }
-    // WAL (or the default rollback journal where WAL is unavailable) with a full sync on every commit:
-    // a commit that returned survives a crash or power loss.
-    const char* setup = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
-                        "CREATE TABLE IF NOT EXISTS user_default(key TEXT PRIMARY KEY, type TEXT NOT NULL,"
-                        " value TEXT NOT NULL);";
+    if (sqlite3_db_readonly(db, "main") == 1) { // write-protected: read, but keep the values in memory
+        reason = "the file is read-only";
+        sqlite3_close(db);
+        db = nullptr;
+        return OpenStatus::Unusable;
+    }
     // A plain error is a schema that will not take our table (a damaged entry holding its name).
-    if (int rc = sqlite3_exec(db, setup, nullptr, nullptr, nullptr); rc != SQLITE_OK)
-        return failure(db,
-                       isCorruption(rc) || rc == SQLITE_ERROR ? OpenStatus::Corrupt : OpenStatus::Unusable,
-                       reason, "cannot write");
+    if (int rc = setUp(db); rc != SQLITE_OK)
+        return failure(db, rc == SQLITE_ERROR ? OpenStatus::Corrupt : corruptOrUnusable(rc), reason,
+                       "cannot write");
     if (!existed) syncDirectory(parent);
     return OpenStatus::Ok;
 }

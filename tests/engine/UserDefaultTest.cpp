@@ -200,6 +200,13 @@ TEST_F(UserDefaultTest, CorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
              bytes[47] = 9; // a schema format SQLite does not know: "unsupported file format"
              testfiles::writeFile(file, bytes);
          }},
+        // Found by fuzzing: SQLite reads such a file but refuses every write, so no flush ever worked.
+        {"a write version SQLite does not know",
+         [&] {
+             std::string bytes = validStore();
+             bytes[18] = 3;
+             testfiles::writeFile(file, bytes);
+         }},
         {"someone else's table",
          [&] {
              std::filesystem::create_directories(std::filesystem::path(file).parent_path());
