@@ -63,8 +63,11 @@ Mix_Chunk* SdlMixerAudio::chunkFor(const std::string& path) {
     std::string why;
     Mix_Chunk* chunk = nullptr;
     if (soundfile::read(path, bytes, why)) {
-        chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+        // Closed here, not by the loader: some of its failure paths leave the source open.
+        SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+        chunk = Mix_LoadWAV_RW(source, 0);
         if (!chunk) why = Mix_GetError();
+        SDL_RWclose(source);
     }
     if (!chunk) reportUnplayable(path, why);
     chunks.emplace(path, chunk);
@@ -117,10 +120,13 @@ int SdlMixerAudio::busyChannels() const {
     return Mix_Playing(-1);
 }
 
+// The music reads from its source, and the source from the bytes: released in that order.
 void SdlMixerAudio::releaseMusic() {
     if (music) Mix_FreeMusic(music);
     music = nullptr;
-    musicBytes = {}; // after the music: the stream reads from it
+    if (musicSource) SDL_RWclose(musicSource);
+    musicSource = nullptr;
+    musicBytes = {};
     loadedMusic.clear();
 }
 
@@ -129,7 +135,8 @@ bool SdlMixerAudio::loadMusic(const std::string& path) {
     releaseMusic();
     std::string why;
     if (soundfile::read(path, musicBytes, why)) {
-        music = Mix_LoadMUS_RW(SDL_RWFromConstMem(musicBytes.data(), int(musicBytes.size())), 1);
+        musicSource = SDL_RWFromConstMem(musicBytes.data(), int(musicBytes.size()));
+        music = Mix_LoadMUS_RW(musicSource, 0);
         if (!music) why = Mix_GetError();
     }
     if (!music) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 struct Mix_Chunk;
+struct SDL_RWops;
 typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
@@ -61,8 +62,9 @@ private:
     unsigned channelIds[kChannels] = {};      // the id of what each channel plays
     unsigned nextId = 1;
     Mix_Music* music = nullptr;
-    std::vector<uint8_t> musicBytes; // the checked file `music` streams from
-    std::string loadedMusic;         // the file `music` was loaded from
+    SDL_RWops* musicSource = nullptr; // what `music` streams from: musicBytes
+    std::vector<uint8_t> musicBytes;  // the checked file
+    std::string loadedMusic;          // the file `music` was loaded from
     std::string musicPath;
     float volume = 1.0f;
     std::map<std::string, int> preloaded, played;

@@ -146,6 +146,8 @@ TEST_F(MixerAudio, BadSoundFilesStaySilentWithOneLineEach) {
         {"list_past_end", sb::splice(tap, 12, sb::chunk("LIST", "INFO", 0x7ffffff0))},
         {"header_only", tap.substr(0, 44)},
         {"not_a_sound", "<html>not found</html>"},
+        // Found by fuzzing: the mixer's loaders left their source open when an MP3 failed to decode.
+        {"broken_mp3", std::string("\377\377FF FF \001", 9)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
