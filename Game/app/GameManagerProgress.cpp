@@ -19,6 +19,18 @@ static_assert(sizeof(kSalt) == 21, "the progress salt is 20 characters");
 std::string IndexedKey(const char* prefix, int index) {
     return prefix + std::to_string(index);
 }
+
+// Whether a reset of the guarded values takes anything away: a first start has no hash and nothing yet.
+bool HasGuardedProgress(const GameManager& m, const engine::UserDefault& store) {
+    if (store.hasKey("ImpSC")) return true;
+    for (int i = 1; i < STAGE_COUNT; ++i)
+        if (m.stageUnlocked[i]) return true;
+    for (int i = 1; i < MUSIC_TRACK_COUNT; ++i)
+        if (m.musicUnlocked[i]) return true;
+    for (const ProgressField& f : StoredProgressFields())
+        if (f.hashed && m.*f.intField != 0) return true;
+    return false;
+}
 } // namespace
 
 void GameManager::LoadUserDefault() {
@@ -47,10 +59,16 @@ void GameManager::LoadUserDefault() {
     // This game always writes 3 and 10; other counts mean the store was edited.
     const bool countsValid =
         stageCount >= 0 && stageCount <= STAGE_COUNT && musicCount >= 0 && musicCount <= MUSIC_TRACK_COUNT;
-    if (countsValid && stored == GetImportantDataHash(stageCount, musicCount))
+    if (countsValid && stored == GetImportantDataHash(stageCount, musicCount)) {
         SaveUserDefault(true, "init");
-    else
-        ResetImportantData();
+        return;
+    }
+    if (HasGuardedProgress(*this, store))
+        std::fprintf(stderr,
+                     "progress: the saved unlocks and statistics in %s do not match their check value; "
+                     "they start again from zero\n",
+                     engine::UserDefault::getStoreFile().c_str());
+    ResetImportantData();
 }
 
 void GameManager::SaveUserDefault(bool flush) {

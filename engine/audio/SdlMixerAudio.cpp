@@ -1,5 +1,6 @@
 #include "engine/audio/SdlMixerAudio.h"
 
+#include "engine/audio/SoundFile.h"
 #include "engine/resources/AssetLog.h"
 
 #include <SDL.h>
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 namespace engine {
 
@@ -38,22 +40,46 @@ SdlMixerAudio::~SdlMixerAudio() {
     Mix_HaltMusic();
     for (auto& [path, chunk] : chunks)
         if (chunk) Mix_FreeChunk(chunk);
-    if (music) Mix_FreeMusic(music);
+    releaseMusic();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// One line per file for the whole run: a missing file is a missing asset, a bad one says what is wrong.
+void SdlMixerAudio::reportUnplayable(const std::string& path, const std::string& why) {
+    if (!reported.insert(path).second) return;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec))
+        AssetLog::recordMissing(path);
+    else
+        std::fprintf(stderr, "audio: cannot play %s (%s); it stays silent\n", path.c_str(), why.c_str());
+}
+
 Mix_Chunk* SdlMixerAudio::chunkFor(const std::string& path) {
     auto it = chunks.find(path);
     if (it != chunks.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) {
-        std::fprintf(stderr, "audio: cannot load %s: %s\n", path.c_str(), Mix_GetError());
-        AssetLog::recordMissing(path);
+    std::vector<uint8_t> bytes;
+    std::string why;
+    Mix_Chunk* chunk = nullptr;
+    if (soundfile::read(path, bytes, why)) {
+        // Closed here, not by the loader: some of its failure paths leave the source open.
+        SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+        chunk = Mix_LoadWAV_RW(source, 0);
+        if (!chunk) why = Mix_GetError();
+        SDL_RWclose(source);
     }
+    if (!chunk) reportUnplayable(path, why);
     chunks.emplace(path, chunk);
     return chunk;
+}
+
+void SdlMixerAudio::unloadEffect(const std::string& path) {
+    auto it = chunks.find(path);
+    if (it == chunks.end()) return;
+    if (it->second) Mix_FreeChunk(it->second); // halts the channels playing it first
+    chunks.erase(it);
+    reported.erase(path);
 }
 
 void SdlMixerAudio::preloadEffect(const std::string& path) {
@@ -94,19 +120,39 @@ int SdlMixerAudio::busyChannels() const {
     return Mix_Playing(-1);
 }
 
+// The music reads from its source, and the source from the bytes: released in that order.
+void SdlMixerAudio::releaseMusic() {
+    if (music) Mix_FreeMusic(music);
+    music = nullptr;
+    if (musicSource) SDL_RWclose(musicSource);
+    musicSource = nullptr;
+    musicBytes = {};
+    loadedMusic.clear();
+}
+
+bool SdlMixerAudio::loadMusic(const std::string& path) {
+    Mix_HaltMusic();
+    releaseMusic();
+    std::string why;
+    if (soundfile::read(path, musicBytes, why)) {
+        musicSource = SDL_RWFromConstMem(musicBytes.data(), int(musicBytes.size()));
+        music = Mix_LoadMUS_RW(musicSource, 0);
+        if (!music) why = Mix_GetError();
+    }
+    if (!music) {
+        releaseMusic();
+        reportUnplayable(path, why);
+        return false;
+    }
+    loadedMusic = path;
+    return true;
+}
+
 void SdlMixerAudio::playBackgroundMusic(const std::string& path, bool loop) {
     musicHistory.push_back(path);
-    if (!music || loadedMusic != path) {
-        Mix_HaltMusic();
-        if (music) Mix_FreeMusic(music);
-        music = Mix_LoadMUS(path.c_str());
-        loadedMusic = music ? path : std::string();
-        if (!music) {
-            std::fprintf(stderr, "audio: cannot load %s: %s\n", path.c_str(), Mix_GetError());
-            AssetLog::recordMissing(path);
-            musicPath.clear();
-            return;
-        }
+    if ((!music || loadedMusic != path) && !loadMusic(path)) {
+        musicPath.clear();
+        return;
     }
     Mix_VolumeMusic(int(volume * MIX_MAX_VOLUME + 0.5f));
     if (Mix_PlayMusic(music, loop ? -1 : 0) != 0) {
@@ -120,11 +166,7 @@ void SdlMixerAudio::playBackgroundMusic(const std::string& path, bool loop) {
 void SdlMixerAudio::stopBackgroundMusic(bool releaseData) {
     Mix_HaltMusic();
     musicPath.clear();
-    if (releaseData && music) {
-        Mix_FreeMusic(music);
-        music = nullptr;
-        loadedMusic.clear();
-    }
+    if (releaseData) releaseMusic();
 }
 
 void SdlMixerAudio::pauseBackgroundMusic() {

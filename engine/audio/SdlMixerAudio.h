@@ -1,15 +1,19 @@
 #pragma once
 // The audio player on SDL2_mixer: effects by full path on any free channel (loaded once, kept), one
-// background-music stream. WAV, MP3 and OGG. It keeps the same record of calls as the null backend does
-// (what was preloaded and played, which music), so a state dump reads the same with either.
+// background-music stream. WAV, MP3 and Ogg Vorbis, checked first (SoundFile.h). It keeps the same record of
+// calls as the null backend does (what was preloaded and played, which music), so a state dump reads the same
+// with either.
 #include "engine/audio/AudioEngine.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 struct Mix_Chunk;
+struct SDL_RWops;
 typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
@@ -44,20 +48,28 @@ public:
     const std::vector<std::string>& getMusicHistory() const { return musicHistory; }
     const std::string& getMusicPath() const { return musicPath; } // empty when stopped
     int busyChannels() const;
+    // Stops and frees a loaded effect, so its file is read again at the next play.
+    void unloadEffect(const std::string& path);
 
 private:
     SdlMixerAudio() = default;
     Mix_Chunk* chunkFor(const std::string& path);
+    bool loadMusic(const std::string& path);
+    void releaseMusic();
+    void reportUnplayable(const std::string& path, const std::string& why);
 
     std::map<std::string, Mix_Chunk*> chunks; // null for a file that failed to load
     unsigned channelIds[kChannels] = {};      // the id of what each channel plays
     unsigned nextId = 1;
     Mix_Music* music = nullptr;
-    std::string loadedMusic; // the file `music` was loaded from
+    SDL_RWops* musicSource = nullptr; // what `music` streams from: musicBytes
+    std::vector<uint8_t> musicBytes;  // the checked file
+    std::string loadedMusic;          // the file `music` was loaded from
     std::string musicPath;
     float volume = 1.0f;
     std::map<std::string, int> preloaded, played;
     std::vector<std::string> musicHistory;
+    std::set<std::string> reported; // files found unplayable
 };
 
 } // namespace engine

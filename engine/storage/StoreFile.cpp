@@ -1,5 +1,8 @@
 #include "engine/storage/StoreFile.h"
 
+#include "engine/storage/SqlStatement.h"
+#include "engine/storage/StoreSchema.h"
+
 #include <sqlite3.h>
 
 #include <fcntl.h>
@@ -14,21 +17,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Statement {
-    sqlite3_stmt* stmt = nullptr;
-    Statement(sqlite3* db, const char* sql, int& rc) { rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr); }
-    ~Statement() { sqlite3_finalize(stmt); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-};
-
-bool isCorruption(int rc) {
-    rc &= 0xff;
-    return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB;
+// The notices are one line each, but SQLite's findings fill several and its messages quote names out of
+// the file, which may hold any byte.
+std::string oneLine(std::string text) {
+    for (char& c : text)
+        if ((unsigned char)c < 0x20 || c == 0x7f) c = c == '\n' ? ' ' : '?';
+    if (text.size() > 160) text = text.substr(0, 160) + "...";
+    return text;
 }
 
 OpenStatus failure(sqlite3*& db, OpenStatus status, std::string& reason, const std::string& what) {
-    reason = what + ": " + sqlite3_errmsg(db);
+    reason = oneLine(what + ": " + sqlite3_errmsg(db));
     sqlite3_close(db);
     db = nullptr;
     return status;
@@ -42,28 +41,17 @@ void syncDirectory(const fs::path& dir) {
     ::close(fd);
 }
 
-// "ok" from quick_check, or what it found.
-int quickCheck(sqlite3* db, std::string& result) {
+// "ok" from the full integrity check, or what it found. The quick check misses an index that disagrees
+// with its table, after which every write may fail; the full one costs 0.06 ms more on a 62-key store.
+int integrityCheck(sqlite3* db, std::string& result) {
     int rc;
-    Statement check(db, "PRAGMA quick_check", rc);
+    Statement check(db, "PRAGMA integrity_check", rc);
     if (rc != SQLITE_OK) return rc;
     rc = sqlite3_step(check.stmt);
     if (rc != SQLITE_ROW) return rc;
     const unsigned char* text = sqlite3_column_text(check.stmt, 0);
     result = text ? reinterpret_cast<const char*>(text) : "";
-    // The findings fill several lines; the notice is one.
-    std::replace(result.begin(), result.end(), '\n', ' ');
-    if (result.size() > 160) result = result.substr(0, 160) + "...";
     return SQLITE_OK;
-}
-
-int tableExists(sqlite3* db, bool& exists) {
-    int rc;
-    Statement query(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'user_default'", rc);
-    if (rc != SQLITE_OK) return rc;
-    rc = sqlite3_step(query.stmt);
-    exists = rc == SQLITE_ROW;
-    return rc == SQLITE_ROW || rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 int readRows(sqlite3* db, std::vector<Row>& rows) {
@@ -71,17 +59,60 @@ int readRows(sqlite3* db, std::vector<Row>& rows) {
     Statement query(db, "SELECT key, type, value FROM user_default", rc);
     if (rc != SQLITE_OK) return rc;
     while ((rc = sqlite3_step(query.stmt)) == SQLITE_ROW) {
-        const unsigned char* cols[3];
+        bool null = false;
         for (int i = 0; i < 3; ++i)
-            cols[i] = sqlite3_column_text(query.stmt, i);
-        if (!cols[0] || !cols[1] || !cols[2]) continue;
-        rows.push_back(
-            {std::string(reinterpret_cast<const char*>(cols[0]), size_t(sqlite3_column_bytes(query.stmt, 0))),
-             reinterpret_cast<const char*>(cols[1]),
-             std::string(reinterpret_cast<const char*>(cols[2]),
-                         size_t(sqlite3_column_bytes(query.stmt, 2)))});
+            null = null || sqlite3_column_type(query.stmt, i) == SQLITE_NULL;
+        if (!null) rows.push_back({query.text(0), query.text(1), query.text(2)});
     }
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+} // namespace
+
+bool isCorruption(int rc) {
+    rc &= 0xff;
+    return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB;
+}
+
+namespace {
+
+OpenStatus corruptOrUnusable(int rc) {
+    return isCorruption(rc) ? OpenStatus::Corrupt : OpenStatus::Unusable;
+}
+
+// Ok when the file passes SQLite's integrity check, takes writes where the system allows them and has our
+// table or none; `exists` says which.
+OpenStatus checkFile(sqlite3* db, const std::string& path, bool& exists, std::string& reason) {
+    std::string check;
+    if (int rc = integrityCheck(db, check); rc != SQLITE_OK) {
+        reason = std::string("check failed: ") + sqlite3_errmsg(db);
+        // A plain error is a header or schema SQLite cannot make sense of ("unsupported file format").
+        return (rc & 0xff) == SQLITE_ERROR ? OpenStatus::Corrupt : corruptOrUnusable(rc);
+    }
+    if (check != "ok") {
+        reason = "integrity check: " + check;
+        return OpenStatus::Corrupt;
+    }
+    // A header from a format SQLite may read but not write: every flush would fail.
+    if (sqlite3_db_readonly(db, "main") == 1 && ::access(path.c_str(), W_OK) == 0) {
+        reason = "a file format this SQLite can only read";
+        return OpenStatus::Corrupt;
+    }
+    if (int rc = checkSchema(db, exists, reason); rc != SQLITE_OK) {
+        reason = std::string("schema: ") + sqlite3_errmsg(db);
+        return corruptOrUnusable(rc);
+    }
+    return reason.empty() ? OpenStatus::Ok : OpenStatus::Corrupt;
+}
+
+// WAL (or the default rollback journal where WAL is unavailable) with a full sync on every commit: a
+// commit that returned survives a crash or power loss.
+int setUp(sqlite3* db) {
+    return sqlite3_exec(db,
+                        "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
+                        "CREATE TABLE IF NOT EXISTS user_default(key TEXT PRIMARY KEY, type TEXT NOT NULL,"
+                        " value TEXT NOT NULL);",
+                        nullptr, nullptr, nullptr);
 }
 
 } // namespace
@@ -100,32 +131,28 @@ OpenStatus open(const std::string& path, sqlite3*& db, std::vector<Row>& rows, s
         return failure(db, OpenStatus::Unusable, reason, "cannot open");
     sqlite3_busy_timeout(db, 2000);
 
-    std::string check;
-    if (int rc = quickCheck(db, check); rc != SQLITE_OK)
-        return failure(db, isCorruption(rc) ? OpenStatus::Corrupt : OpenStatus::Unusable, reason,
-                       "check failed");
-    if (check != "ok") {
+    bool exists = false;
+    if (OpenStatus status = checkFile(db, path, exists, reason); status != OpenStatus::Ok) {
+        reason = oneLine(reason);
         sqlite3_close(db);
         db = nullptr;
-        reason = "integrity check: " + check;
-        return OpenStatus::Corrupt;
+        return status;
     }
-    bool exists = false;
-    if (int rc = tableExists(db, exists); rc != SQLITE_OK)
-        return failure(db, isCorruption(rc) ? OpenStatus::Corrupt : OpenStatus::Unusable, reason, "schema");
     // A table we cannot read as ours is as good as corrupt; a busy or unreadable file is not.
     if (int rc = exists ? readRows(db, rows) : SQLITE_OK; rc != SQLITE_OK) {
-        const bool corrupt = isCorruption(rc) || (rc & 0xff) == SQLITE_ERROR;
         rows.clear();
-        return failure(db, corrupt ? OpenStatus::Corrupt : OpenStatus::Unusable, reason, "cannot read table");
+        return failure(db, (rc & 0xff) == SQLITE_ERROR ? OpenStatus::Corrupt : corruptOrUnusable(rc), reason,
+                       "cannot read table");
     }
-    // WAL (or the default rollback journal where WAL is unavailable) with a full sync on every commit:
-    // a commit that returned survives a crash or power loss.
-    const char* setup = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
-                        "CREATE TABLE IF NOT EXISTS user_default(key TEXT PRIMARY KEY, type TEXT NOT NULL,"
-                        " value TEXT NOT NULL);";
-    if (int rc = sqlite3_exec(db, setup, nullptr, nullptr, nullptr); rc != SQLITE_OK)
-        return failure(db, isCorruption(rc) ? OpenStatus::Corrupt : OpenStatus::Unusable, reason,
+    if (sqlite3_db_readonly(db, "main") == 1) { // write-protected: read, but keep the values in memory
+        reason = "the file is read-only";
+        sqlite3_close(db);
+        db = nullptr;
+        return OpenStatus::Unusable;
+    }
+    // A plain error is a schema that will not take our table (a damaged entry holding its name).
+    if (int rc = setUp(db); rc != SQLITE_OK)
+        return failure(db, rc == SQLITE_ERROR ? OpenStatus::Corrupt : corruptOrUnusable(rc), reason,
                        "cannot write");
     if (!existed) syncDirectory(parent);
     return OpenStatus::Ok;
@@ -154,11 +181,12 @@ std::string moveAside(const std::string& path, std::string& reason) {
     return target;
 }
 
-bool write(sqlite3* db, const std::vector<Row>& rows, std::string& reason) {
+int write(sqlite3* db, const std::vector<Row>& rows, std::string& reason) {
     auto fail = [&](const char* what) {
-        reason = std::string(what) + ": " + sqlite3_errmsg(db);
+        const int rc = sqlite3_extended_errcode(db);
+        reason = oneLine(std::string(what) + ": " + sqlite3_errmsg(db));
         if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        return false;
+        return rc == SQLITE_OK ? SQLITE_ERROR : rc;
     };
     if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return fail("begin");
     {
@@ -174,7 +202,7 @@ bool write(sqlite3* db, const std::vector<Row>& rows, std::string& reason) {
         }
     }
     if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return fail("commit");
-    return true;
+    return SQLITE_OK;
 }
 
 } // namespace engine::storefile

@@ -14,7 +14,7 @@ struct Row {
 
 enum class OpenStatus {
     Ok,       // db is open, rows hold the table
-    Corrupt,  // not a database, failed check or unreadable table: db is closed, rows empty
+    Corrupt,  // not a database, failed check, not our table or unreadable: db is closed, rows empty
     Unusable, // cannot be created or written: db is closed, rows hold whatever could be read
 };
 
@@ -23,7 +23,9 @@ OpenStatus open(const std::string& path, sqlite3*& db, std::vector<Row>& rows, s
 // Renames the file and its -wal, -shm and -journal companions to path.corrupt-N (the first free N).
 // Returns the new name, or an empty string (and `reason`) when the rename failed.
 std::string moveAside(const std::string& path, std::string& reason);
-// Inserts or replaces every row in one transaction; on failure nothing is written.
-bool write(sqlite3* db, const std::vector<Row>& rows, std::string& reason);
+// Inserts or replaces every row in one transaction; on failure nothing is written. SQLite's result code.
+int write(sqlite3* db, const std::vector<Row>& rows, std::string& reason);
+// Whether a result code says the file is damaged (rather than busy, full or unreadable).
+bool isCorruption(int rc);
 
 } // namespace engine::storefile

@@ -161,24 +161,68 @@ std::string UserDefault::getStringForKey(const std::string& key, const std::stri
     return it == values.end() ? defaultValue : it->second.text;
 }
 
-void UserDefault::flush() {
-    if (dirty.empty()) return;
-    if (!db) {
-        dirty.clear(); // nowhere to write; the values stay in memory
-        return;
-    }
+int UserDefault::writeDirty(std::string& reason) {
     std::vector<storefile::Row> rows;
     rows.reserve(dirty.size());
     for (const std::string& key : dirty) {
         const Value& v = values.at(key);
         rows.push_back({key, typeName(v.type), v.text});
     }
+    return storefile::write(static_cast<sqlite3*>(db), rows, reason);
+}
+
+// The file broke while the game ran. Everything it held is in memory, so it goes aside and a new file
+// gets every value; false (and the store kept in memory) when that cannot be done.
+bool UserDefault::replaceBrokenFile(const std::string& why) {
+    sqlite3_close(static_cast<sqlite3*>(db));
+    db = nullptr;
+    std::string error;
+    const std::string aside = storefile::moveAside(path, error);
+    sqlite3* handle = nullptr;
+    std::vector<storefile::Row> rows;
+    if (aside.empty() || storefile::open(path, handle, rows, error) != storefile::OpenStatus::Ok) {
+        std::fprintf(
+            stderr,
+            "UserDefault: %s became corrupt (%s) and cannot be replaced (%s); keeping settings in memory\n",
+            path.c_str(), why.c_str(), error.c_str());
+        return false;
+    }
+    db = handle;
+    std::fprintf(stderr, "UserDefault: %s became corrupt (%s); moved aside to %s, saving every value anew\n",
+                 path.c_str(), why.c_str(), aside.c_str());
+    dirty.clear();
+    for (const auto& [key, value] : values)
+        dirty.push_back(key);
+    return true;
+}
+
+void UserDefault::flush() {
+    if (dirty.empty()) return;
+    if (!db) {
+        dirty.clear(); // nowhere to write; the values stay in memory
+        return;
+    }
     std::string reason;
-    if (storefile::write(static_cast<sqlite3*>(db), rows, reason))
+    int rc = writeDirty(reason);
+    if (storefile::isCorruption(rc)) {
+        if (!replaceBrokenFile(reason)) {
+            dirty.clear();
+            return;
+        }
+        rc = writeDirty(reason);
+    }
+    if (rc == SQLITE_OK) {
         dirty.clear();
-    else
-        std::fprintf(stderr, "UserDefault: saving to %s failed (%s); will retry on the next flush\n",
+        if (saveFailing) std::fprintf(stderr, "UserDefault: saving to %s works again\n", path.c_str());
+        saveFailing = false;
+        return;
+    }
+    // Once per run of failures, not at every save; the changed values wait in memory for the next one.
+    if (!saveFailing)
+        std::fprintf(stderr,
+                     "UserDefault: saving to %s failed (%s); keeping the changes and retrying at each save\n",
                      path.c_str(), reason.c_str());
+    saveFailing = true;
 }
 
 } // namespace engine

@@ -2,8 +2,11 @@
 // Typed values under string keys, kept in memory and written to SQLite by `flush`: every key changed since
 // the last flush goes out in one transaction, so a flushed value survives a crash or power loss. The file
 // has one table user_default(key TEXT PRIMARY KEY, type TEXT NOT NULL, value TEXT NOT NULL) with type
-// "bool", "int" or "string" and the value as text. A corrupt file is moved aside (one notice on stderr)
-// and the store starts empty; an unwritable location keeps the store in memory (one notice).
+// "bool", "int" or "string" and the value as text. A corrupt file (failing SQLite's integrity check, or
+// with another table than that) is moved aside (one notice on stderr) and the store starts empty; one
+// found corrupt by a flush is moved aside and every value written to a new one. An unwritable location
+// keeps the store in memory (one notice); a flush that fails says so once and keeps the changes for the
+// next flush.
 #include <map>
 #include <string>
 #include <vector>
@@ -47,11 +50,14 @@ private:
     explicit UserDefault(const std::string& path);
     void open(); // opens, checks and reads the file (or falls back to memory)
     void set(const std::string& key, Type type, std::string text);
+    int writeDirty(std::string& reason); // SQLite's result code
+    bool replaceBrokenFile(const std::string& why);
 
     std::string path;
     void* db = nullptr; // sqlite3*
     std::map<std::string, Value> values;
     std::vector<std::string> dirty;
+    bool saveFailing = false; // the last flush failed and said so
 };
 
 } // namespace engine

@@ -104,7 +104,10 @@ json buildStateDump(unsigned long framesRun) {
 }
 
 bool writeStateDump(const std::string& path, unsigned long framesRun, std::string& error) {
-    const std::string text = buildStateDump(framesRun).dump(2) + "\n";
+    // Store keys and values, and names out of resource files, are whatever bytes the files held: text that
+    // is not UTF-8 is written with U+FFFD in place of the bad bytes instead of throwing.
+    const std::string text =
+        buildStateDump(framesRun).dump(2, ' ', false, json::error_handler_t::replace) + "\n";
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out || !(out << text) || !out.flush()) {
         error = "cannot write " + path;

@@ -37,12 +37,13 @@ bool TraceFile::open(const std::string& path, std::string& error) {
     return true;
 }
 
-// Flushed line by line, so a run that dies still leaves what led there.
+// Flushed line by line, so a run that dies still leaves what led there. Text that is not UTF-8 gets U+FFFD
+// rather than an exception.
 void TraceFile::WriteEvent(const char* event, const nlohmann::ordered_json& fields) {
     nlohmann::ordered_json line = {{"frame", currentFrame}, {"event", event}};
     for (const auto& [key, value] : fields.items())
         line[key] = value;
-    out << line.dump() << std::endl;
+    out << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << std::endl;
 }
 
 } // namespace host

@@ -166,18 +166,28 @@ void PrintTo(const EditCase& c, std::ostream* os) {
 
 class ProgressEditTest : public ProgressTest, public ::testing::WithParamInterface<EditCase> {};
 
+// A reset says so in one line (it did not before); a first start, with nothing to reset, says nothing.
 TEST_P(ProgressEditTest, ProtectedEditsResetTheValuableDataOnly) {
     const EditCase& c = GetParam();
+    ::testing::internal::CaptureStderr();
     Launch();
+    const std::string firstStart = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(firstStart.find("progress:"), std::string::npos) << firstStart;
     PlayAWhile();
     Shutdown();
     EditStore(c.key, c.type, c.value);
+    ::testing::internal::CaptureStderr();
     Launch();
+    const std::string notices = ::testing::internal::GetCapturedStderr();
     if (c.resets)
         ExpectProtectedDataReset();
     else
         ExpectProtectedDataKept();
     ExpectUnprotectedDataKept();
+    const std::string notice = "progress: the saved unlocks and statistics in " + StoreFile() +
+                               " do not match their check value; they start again from zero\n";
+    EXPECT_EQ(notices.find(notice) != std::string::npos, c.resets) << notices;
+    EXPECT_EQ(notices.find("progress:"), notices.rfind("progress:")) << "one line: " << notices;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -142,6 +144,49 @@ TEST_F(HeadlessRun, ScriptedRunIsRepeatable) {
     EXPECT_PRED2(nearColor, first.at(111, 57), hosttest::kGreen);
     EXPECT_PRED2(nearColor, last.at(320, 20), hosttest::kBlack); // the upper bar
     EXPECT_PRED2(nearColor, last.at(31, 117), hosttest::kRed);
+}
+
+// Store rows and names inside resource files are bytes from files, not always UTF-8: the dump once threw
+// on them and the run aborted. Now bad bytes read as U+FFFD and everything else is as it was.
+TEST_F(HeadlessRun, TextThatIsNotUtf8StillDumps) {
+    const fs::path assets = dir / "assets";
+    const std::string plist = hosttest::writeFixtureSheet(assets / "desktop/graphics");
+    std::string sheet = readFile(plist);
+    sheet.replace(sheet.find("sheet.png"), 9, "sh\377eet.png");
+    writeFile(plist, sheet);
+    fs::create_directories(dir / "data");
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((dir / "data/UserDefault.sqlite").c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(
+            sqlite3_exec(db,
+                         "CREATE TABLE user_default(key TEXT PRIMARY KEY, type TEXT NOT NULL, value TEXT "
+                         "NOT NULL); INSERT INTO user_default VALUES"
+                         "(CAST(x'4b6579ff' AS TEXT), 'string', 'plain'),"
+                         "('Name', 'string', CAST(x'636166c3' AS TEXT)), ('Counter', 'int', '7');",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        sqlite3_close(db);
+    }
+    for (const char* mode : {"--gallery", "--autoplay"}) {
+        SCOPED_TRACE(mode);
+        const bool gallery = std::string(mode) == "--gallery";
+        ASSERT_EQ(run({mode, "--headless", "--frames", "3", "--size", "320x180", "--data-dir",
+                       (dir / "data").string(), "--assets", gallery ? assets.string() : GF_RESOURCE_DIR,
+                       "--dump-state", (dir / "dump.json").string()}),
+                  0)
+            << err();
+        const json d = dump("dump.json");
+        EXPECT_EQ(d["store"]["Key\xef\xbf\xbd"], "plain");
+        EXPECT_EQ(d["store"]["Name"], "caf\xef\xbf\xbd");
+        EXPECT_EQ(d["store"]["Counter"], 7);
+        if (gallery) { // it asked for the sheet's page by its odd name
+            const json& missing = d["missingAssets"];
+            EXPECT_TRUE(std::any_of(missing.begin(), missing.end(), [](const json& name) {
+                return name.get<std::string>().ends_with("/sh\357\277\275eet.png"); // U+FFFD
+            })) << missing.dump();
+        }
+    }
 }
 
 TEST_F(HeadlessRun, QuitEndsTheRunAfterItsFrame) {

@@ -2,11 +2,17 @@
 // a sound card.
 #include "engine/audio/SdlMixerAudio.h"
 
+#include "engine/resources/AssetLog.h"
+#include "tests/support/SoundBytes.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <unistd.h>
 
 using engine::SdlMixerAudio;
 
@@ -112,4 +118,63 @@ TEST(MixerAudioDevice, NoDeviceFallsBackToTheNullBackend) {
     std::unique_ptr<engine::AudioEngine> backend = SdlMixerAudio::openOrNull();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     EXPECT_NE(dynamic_cast<engine::NullAudioEngine*>(backend.get()), nullptr);
+}
+
+// Headers the mixer's own loaders trust: before they were checked, 0 channels divided by zero in the music
+// loader and 3 Hz made the resampler ask for gigabytes. Each bad file stays silent, says so in one line
+// naming it, once, and the next good sound plays.
+TEST_F(MixerAudio, BadSoundFilesStaySilentWithOneLineEach) {
+    namespace sb = soundbytes;
+    const std::string tap = sb::read(kTap);
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("gf_bad_sounds_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    auto edited = [&](const std::function<void(std::string&)>& edit) {
+        std::string w = tap;
+        edit(w);
+        return w;
+    };
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"zero_channels", edited([](std::string& w) { sb::put16(w, sb::kChannels, 0); })},
+        {"three_hertz", edited([](std::string& w) { sb::put32(w, sb::kRate, 3); })},
+        {"zero_bits", edited([](std::string& w) { sb::put16(w, sb::kBits, 0); })},
+        {"data_past_end", edited([](std::string& w) { sb::put32(w, sb::kDataSize, 0x7ffffff0); })},
+        {"list_past_end", sb::splice(tap, 12, sb::chunk("LIST", "INFO", 0x7ffffff0))},
+        {"header_only", tap.substr(0, 44)},
+        {"not_a_sound", "<html>not found</html>"},
+        // Found by fuzzing: the mixer's loaders left their source open when an MP3 failed to decode.
+        {"broken_mp3", std::string("\377\377FF FF \001", 9)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = (dir / (std::string(c.name) + ".wav")).string();
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        ::testing::internal::CaptureStderr();
+        audio->preloadEffect(path);
+        EXPECT_EQ(audio->playEffect(path, false), 0u);
+        audio->playBackgroundMusic(path, true);
+        EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+        audio->playBackgroundMusic(path, true);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find(path), std::string::npos) << err;
+
+        EXPECT_NE(audio->playEffect(kTap, false), 0u);
+        audio->playBackgroundMusic(kTap, false);
+        EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+    }
+    // A missing file is a missing asset, reported the same way once.
+    engine::AssetLog::reset();
+    ::testing::internal::CaptureStderr();
+    audio->playEffect("/nonexistent/boom.wav", false);
+    audio->playBackgroundMusic("/nonexistent/boom.wav", false);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "missing asset: /nonexistent/boom.wav\n");
+    EXPECT_EQ(engine::AssetLog::missing(), std::vector<std::string>{"/nonexistent/boom.wav"});
+    engine::AssetLog::reset();
+    std::filesystem::remove_all(dir);
 }
