@@ -1,6 +1,7 @@
 #include "engine/resources/ImageLoader.h"
 
 #include "engine/resources/FileUtils.h"
+#include "engine/resources/PngStructure.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -60,8 +61,20 @@ void unpremultiply(std::vector<uint8_t>& rgba) {
     }
 }
 
-bool decodePng(const std::vector<uint8_t>& bytes, DecodedImage& out, std::string& error) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+bool hasPrefix(const std::vector<uint8_t>& bytes, const char* prefix, size_t n) {
+    return bytes.size() >= n && std::memcmp(bytes.data(), prefix, n) == 0;
+}
+
+} // namespace
+
+bool decodePng(const uint8_t* data, size_t size, DecodedImage& out, std::string& error) {
+    // The decoder loops for ever on some cut files: it only gets files whose structure holds.
+    std::string reason;
+    if (!checkPngStructure(data, size, int(kMaxSide), reason)) {
+        error = "PNG: " + reason;
+        return false;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
     SDL_Surface* loaded = rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr;
     if (!loaded) {
         error = std::string("PNG: cannot decode: ") + SDL_GetError();
@@ -85,12 +98,6 @@ bool decodePng(const std::vector<uint8_t>& bytes, DecodedImage& out, std::string
     SDL_FreeSurface(rgba);
     return true;
 }
-
-bool hasPrefix(const std::vector<uint8_t>& bytes, const char* prefix, size_t n) {
-    return bytes.size() >= n && std::memcmp(bytes.data(), prefix, n) == 0;
-}
-
-} // namespace
 
 bool decodePvr(const uint8_t* data, size_t size, DecodedImage& out, std::string& error) {
     if (size < kPvrHeaderSize) {
@@ -151,7 +158,7 @@ bool loadImageFile(const std::string& path, DecodedImage& out, std::string& erro
     if (hasPrefix(bytes, "PVR\x03", 4)) {
         ok = decodePvr(bytes.data(), bytes.size(), out, reason);
     } else if (hasPrefix(bytes, "\x89PNG\r\n\x1a\n", 8)) {
-        ok = decodePng(bytes, out, reason);
+        ok = decodePng(bytes.data(), bytes.size(), out, reason);
     } else if (path.size() >= 4 && path.compare(path.size() - 4, 4, ".pvr") == 0) {
         ok = decodePvr(bytes.data(), bytes.size(), out, reason);
     } else {
