@@ -19,11 +19,18 @@ MissLog& log() {
 } // namespace
 
 void AssetLog::recordMissing(const std::string& name) {
+    recordMissing(name, "");
+}
+
+void AssetLog::recordMissing(const std::string& name, const std::string& reason) {
     MissLog& l = log();
     ++l.count;
     if (!l.seen.insert(name).second) return;
     l.names.push_back(name);
-    std::fprintf(stderr, "missing asset: %s\n", name.c_str());
+    if (reason.empty())
+        std::fprintf(stderr, "missing asset: %s\n", name.c_str());
+    else
+        std::fprintf(stderr, "missing asset: %s (%s)\n", name.c_str(), reason.c_str());
 }
 
 const std::vector<std::string>& AssetLog::missing() {
