@@ -1,6 +1,7 @@
 #include "Common/LoadingScene.h"
 
 #include "Common/GameManagerBase.h"
+#include "Common/PictureSprite.h"
 #include "engine/scene/Sprite.h"
 
 LoadingScene* LoadingScene::create() {
@@ -12,11 +13,9 @@ bool LoadingScene::init() {
     GameManagerBase* manager = GameManagerBase::Instance();
     const float width = manager->GetDesignScreenWidth();
     const float height = manager->GetDesignScreenHeight();
-    engine::Sprite* picture = engine::Sprite::create("loading.pvr");
-    if (picture) {
-        picture->setPosition(float(int(width) / 2), float(int(height) / 2));
-        addChild(picture);
-    }
+    engine::Sprite* picture = CreateFileSprite("loading.pvr");
+    picture->setPosition(float(int(width) / 2), float(int(height) / 2));
+    addChild(picture);
     scheduleUpdate();
     setContentSize(engine::Size(width, height));
     setAnchorPoint(engine::Vec2(0, 0));

@@ -3,9 +3,11 @@
 #include "Game/menus/MainMenuLayer.h"
 
 #include "Common/MenuItem.h"
+#include "Common/PictureSprite.h"
 #include "Common/TextButton.h"
 #include "Common/platform/SocialGamingManager.h"
 #include "Game/app/GameManager.h"
+#include "Game/objects/ObjectSupport.h"
 #include "engine/core/Director.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Menu.h"
@@ -35,7 +37,7 @@ float H() {
 }
 
 MenuItem* PictureButton(const char* frame, int tag, MainMenuLayer* target) {
-    MenuItem* item = MenuItem::create(engine::Sprite::createWithSpriteFrameName(frame), nullptr,
+    MenuItem* item = MenuItem::create(CreateFrameSprite(frame), nullptr,
                                       [target](engine::Ref* sender) { target->MenuCallback(sender); });
     item->setTag(tag);
     return item;
@@ -156,11 +158,11 @@ void MainMenuLayer::BuildCredits() {
 }
 
 void MainMenuLayer::BuildBackgroundAndOverlay() {
-    engine::Sprite* background = engine::Sprite::create("ui_main.pvr");
+    engine::Sprite* background = CreateFileSprite("ui_main.pvr");
     background->setPosition(float(int(std::trunc(W())) / 2), float(int(std::trunc(H())) / 2));
     addChild(background, kBackgroundZ);
 
-    dimOverlay = engine::Sprite::create("empty_texture.png");
+    dimOverlay = CreateFileSprite("empty_texture.png");
     dimOverlay->setColor(kDimRed);
     dimOverlay->setOpacity(kDimOpacity);
     dimOverlay->setTextureRect(engine::Rect(0, 0, W(), H()));

@@ -5,6 +5,7 @@
 #include "Common/Geometry.h"
 #include "Common/MenuItem.h"
 #include "Common/MenuScene.h"
+#include "Common/PictureSprite.h"
 #include "Game/app/GameApp.h"
 #include "Game/app/GameManager.h"
 #include "Game/app/StartNewGame.h"
@@ -105,7 +106,7 @@ void SelectStageMenuLayer::BuildBackground() {
 }
 
 void SelectStageMenuLayer::BuildOverlay() {
-    overlay = engine::Sprite::create("empty_texture.png");
+    overlay = CreateFileSprite("empty_texture.png");
     overlay->setColor(engine::Color3B{0, 0, 0});
     overlay->setOpacity(178);
     overlay->setTextureRect(engine::Rect(0, 0, DesignWidth(), DesignHeight()));

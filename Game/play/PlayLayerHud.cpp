@@ -2,6 +2,7 @@
 // frame, shown and hidden with the menus.
 #include "Common/AppConfig.h"
 #include "Common/GameManagerBase.h"
+#include "Common/PictureSprite.h"
 #include "Common/TextButton.h"
 #include "Common/platform/AdManager.h"
 #include "Game/app/GameManager.h"
@@ -137,7 +138,7 @@ void PlayLayer::BuildPauseMenu() {
     m_hud.restartButton = AddMenuButton("RESTART", b - 90);
     m_hud.quitButton = AddMenuButton("QUIT", b - 180);
 
-    m_hud.dimOverlay = engine::Sprite::create("empty_texture.png");
+    m_hud.dimOverlay = CreateFileSprite("empty_texture.png");
     m_hud.dimOverlay->setColor(kDimRed);
     m_hud.dimOverlay->setAnchorPoint(engine::Vec2(0, 0));
     m_hud.dimOverlay->setPosition(0, 0);

@@ -1,0 +1,8 @@
+#include "Common/PictureSprite.h"
+
+#include "engine/scene/Sprite.h"
+
+engine::Sprite* CreateFileSprite(const std::string& file) {
+    engine::Sprite* sprite = engine::Sprite::create(file);
+    return sprite ? sprite : engine::Sprite::create();
+}
