@@ -198,7 +198,9 @@ const int* GeometryGuard::guard(std::vector<SDL_Vertex>& vertices, const int* in
     return rewritten.data();
 }
 
-// The rectangle cut to the band, its texture coordinates cut with it; still a rectangle copy for SDL.
+// The rectangle cut to the viewport, its texture coordinates cut with it; still a rectangle copy for SDL.
+// Not to the band: SDL copies a scaled rectangle that crosses the edge through a scratch surface of the
+// whole rectangle's size.
 void GeometryGuard::addClippedQuad(std::vector<SDL_Vertex>& v, const int* at) {
     SDL_Vertex p[4];
     std::copy_n(v.begin() + at[0], 4, p);
@@ -216,10 +218,7 @@ void GeometryGuard::addClippedQuad(std::vector<SDL_Vertex>& v, const int* at) {
     };
     float x0 = p[0].position.x, x1 = p[1].position.x, u0 = p[0].tex_coord.x, u1 = p[1].tex_coord.x;
     float y0 = p[0].position.y, y1 = p[3].position.y, v0 = p[0].tex_coord.y, v1 = p[3].tex_coord.y;
-    if (!cut(x0, x1, u0, u1, band.minX, band.maxX) || !cut(y0, y1, v0, v1, band.minY, band.maxY)) return;
-    if (std::max(x0, x1) <= 0 || std::min(x0, x1) >= viewWidth || std::max(y0, y1) <= 0 ||
-        std::min(y0, y1) >= viewHeight)
-        return; // nothing of it shows
+    if (!cut(x0, x1, u0, u1, 0, viewWidth) || !cut(y0, y1, v0, v1, 0, viewHeight)) return; // nothing shows
     const int base = int(v.size());
     const SDL_Color colour = p[0].color;
     v.push_back({{x0, y0}, colour, {u0, v0}});

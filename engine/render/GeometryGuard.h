@@ -4,8 +4,8 @@
 // functions (the triangle vanishes or is filled wrongly, a rectangle copy crashes), and a textured
 // triangle whose area times a texel coordinate passes 2^31 samples outside its texture (a read out of
 // bounds, at big output sizes already). So triangles that reach past a guard band around the target are
-// clipped to it, and textured ones too large for their texel coordinates are split. Everything else goes
-// out as it came, so ordinary draws look exactly the same.
+// clipped to it (rectangle copies to the target itself), and textured ones too large for their texel
+// coordinates are split. Everything else goes out as it came, so ordinary draws look exactly the same.
 #include <SDL.h>
 
 #include <vector>
