@@ -106,6 +106,21 @@ TEST_F(RendererLimits, HugeOrFarQuadsDrawTheirPictureAndNothingElse) {
         EXPECT_EQ(got.green, samples) << got.black << " black, " << got.other << " other";
     }
     EXPECT_GT(out->getRenderer().guardedBatchCount(), 0u);
+
+    // Any size, place and turn: the frame's own texels only, never a red one from around it.
+    uint32_t seed = 2024;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    for (int i = 0; i < 40; ++i) {
+        const float size = std::pow(10.0f, float(next() % 700) / 100); // 1 to 10^7 pixels
+        const Vec2 centre(float(next() % 1600) - 800, float(next() % 1600) - 800);
+        const float w = size * float(1 + next() % 4), h = size, degrees = float(next() % 360);
+        SCOPED_TRACE(testing::Message() << w << " x " << h << " at " << centre.x << ", " << centre.y << ", "
+                                        << degrees << " degrees");
+        DrawList list;
+        addQuad(list, page, centre, w, h, degrees, next() % 2 == 0);
+        out->getRenderer().render(list, {320, 180});
+        EXPECT_EQ(sample(*out).other, 0);
+    }
 }
 
 TEST_F(RendererLimits, OrdinaryQuadsGoToSdlAsTheyAre) {
