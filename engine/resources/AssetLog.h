@@ -14,6 +14,9 @@ public:
     static const std::vector<std::string>& missing(); // each name once, in order of first miss
     static size_t missCount();                        // every miss, repeats included
     static void reset();
+
+    // `text` fit for one line of a message: control bytes become '?', and past `maxLength` it is cut.
+    static std::string printable(const std::string& text, size_t maxLength = 200);
 };
 
 } // namespace engine

@@ -215,7 +215,7 @@ const BMFont* BMFont::load(const std::string& fntFile) {
     if (!font) {
         AssetLog::recordMissing(fntFile, path + ": malformed font: " + error);
     } else if (!skipped.empty()) {
-        std::fprintf(stderr, "%s: %s\n", path.c_str(), skipped.c_str());
+        std::fprintf(stderr, "%s: %s\n", AssetLog::printable(path).c_str(), skipped.c_str());
     }
     cache.emplace(path, font);
     return font;

@@ -43,7 +43,7 @@ template <class T> bool readGeometry(pugi::xml_node dict, const char* key, T& ou
         return false;
     }
     if (std::strcmp(value.name(), "string") != 0 || !parseGeometry(value.child_value(), out)) {
-        error = std::string("bad '") + key + "': \"" + value.child_value() + "\"";
+        error = std::string("bad '") + key + "': \"" + AssetLog::printable(value.child_value(), 40) + "\"";
         return false;
     }
     return true;
@@ -105,11 +105,12 @@ class SkippedFrames {
 public:
     void add(const char* name, const std::string& reason) {
         if (count++ < kListed)
-            listed += std::string(listed.empty() ? "" : "; ") + "frame '" + name + "' skipped: " + reason;
+            listed += std::string(listed.empty() ? "" : "; ") + "frame '" + AssetLog::printable(name, 60) +
+                      "' skipped: " + reason;
     }
     void report(const std::string& path) const {
         if (count == 0) return;
-        std::fprintf(stderr, "%s: %s", path.c_str(), listed.c_str());
+        std::fprintf(stderr, "%s: %s", AssetLog::printable(path).c_str(), listed.c_str());
         if (count > kListed) std::fprintf(stderr, "; and %zu more frames skipped", count - kListed);
         std::fprintf(stderr, "\n");
     }

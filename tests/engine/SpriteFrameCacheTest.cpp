@@ -107,12 +107,17 @@ TEST_F(SpriteFrameCacheTest, FramesOutsideTheirPageAreSkippedInOneLine) {
     std::string frames;
     for (const auto& c : cases)
         frames += frameEntry(c.name, c.frame, "{0,0}", c.rotated, "{{0,0},{4,4}}", c.sourceSize);
+    // Names and values from the file are quoted fit for one line.
+    frames += frameEntry("two\nlines.png", "{{1,1},{2,2}}\n\x01", "{0,0}", false, "{{0,0},{4,4}}", "{4,4}");
     testfiles::writeFile(graphics("sheet.plist"), sheet(frames));
     ::testing::internal::CaptureStderr();
     SpriteFrameCache::instance().addSpriteFramesWithFile("sheet.plist");
     const std::string messages = ::testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(std::count(messages.begin(), messages.end(), '\n'), 1) << messages;
+    EXPECT_NE(messages.find("frame 'two?lines.png' skipped: bad 'frame': \"{{1,1},{2,2}}??\""),
+              std::string::npos)
+        << messages;
     EXPECT_EQ(messages.rfind(graphics("sheet.plist") + ": ", 0), 0u) << messages;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
