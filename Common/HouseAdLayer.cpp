@@ -39,7 +39,7 @@ bool HouseAdLayer::init() {
     setScale(manager->GetSizeScaleFactor());
 
     engine::Sprite* backdrop = CreateFileSprite("empty_texture.png");
-    backdrop->setColor(engine::Color3B(0, 0, 0));
+    backdrop->setColor(engine::Color3B{0, 0, 0});
     backdrop->setOpacity(kBackdropOpacity);
     backdrop->setTextureRect(engine::Rect(0, 0, w, h));
     backdrop->setAnchorPoint(engine::Vec2(0, 0));
