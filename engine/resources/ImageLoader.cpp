@@ -20,6 +20,8 @@ constexpr uint32_t kPvrChannelUByteNorm = 0, kPvrChannelUByte = 2;
 constexpr uint32_t kPvrFlagPremultiplied = 0x02;
 constexpr size_t kPvrHeaderSize = 52;
 constexpr uint32_t kMaxSide = 16384; // larger than any page we make; refuses absurd headers early
+// Our largest page is 2048 × 1536; more than 16 M pixels (64 MB) is a file to refuse, not to allocate for.
+constexpr uint64_t kMaxPixels = 4096 * 4096;
 
 uint32_t readU32(const uint8_t* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
@@ -70,7 +72,7 @@ bool hasPrefix(const std::vector<uint8_t>& bytes, const char* prefix, size_t n) 
 bool decodePng(const uint8_t* data, size_t size, DecodedImage& out, std::string& error) {
     // The decoder loops for ever on some cut files: it only gets files whose structure holds.
     std::string reason;
-    if (!checkPngStructure(data, size, int(kMaxSide), reason)) {
+    if (!checkPngStructure(data, size, kMaxSide, kMaxPixels, reason)) {
         error = "PNG: " + reason;
         return false;
     }
@@ -127,7 +129,8 @@ bool decodePvr(const uint8_t* data, size_t size, DecodedImage& out, std::string&
             "PVR: unsupported channel type " + std::to_string(channelType) + ", only unsigned bytes are read";
         return false;
     }
-    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide || depth > 1) {
+    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide ||
+        uint64_t(width) * height > kMaxPixels || depth > 1) {
         error = "PVR: bad dimensions " + std::to_string(width) + "x" + std::to_string(height) + "x" +
                 std::to_string(depth);
         return false;

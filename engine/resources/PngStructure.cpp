@@ -47,7 +47,8 @@ int bitsPerPixel(int depth, int colourType) {
     return ok ? depth * channels[colourType] : 0;
 }
 
-bool readHeader(const uint8_t* chunk, uint32_t length, int maxSide, Header& h, std::string& error) {
+bool readHeader(const uint8_t* chunk, uint32_t length, uint32_t maxSide, uint64_t maxPixels, Header& h,
+                std::string& error) {
     if (length != 13) {
         error = "IHDR of " + std::to_string(length) + " bytes";
         return false;
@@ -57,7 +58,8 @@ bool readHeader(const uint8_t* chunk, uint32_t length, int maxSide, Header& h, s
     h.depth = chunk[8];
     h.colourType = chunk[9];
     h.interlace = chunk[12];
-    if (h.width == 0 || h.height == 0 || h.width > uint32_t(maxSide) || h.height > uint32_t(maxSide)) {
+    if (h.width == 0 || h.height == 0 || h.width > maxSide || h.height > maxSide ||
+        uint64_t(h.width) * h.height > maxPixels) {
         error = "bad size " + std::to_string(h.width) + "x" + std::to_string(h.height);
         return false;
     }
@@ -85,7 +87,8 @@ uint32_t pngCrc(const uint8_t* data, size_t size) {
     return c ^ 0xffffffffu;
 }
 
-bool checkPngStructure(const uint8_t* data, size_t size, int maxSide, std::string& error) {
+bool checkPngStructure(const uint8_t* data, size_t size, uint32_t maxSide, uint64_t maxPixels,
+                       std::string& error) {
     if (size < sizeof kSignature || std::memcmp(data, kSignature, sizeof kSignature) != 0) {
         error = "no PNG signature";
         return false;
@@ -119,7 +122,7 @@ bool checkPngStructure(const uint8_t* data, size_t size, int maxSide, std::strin
                 error = "first chunk is not IHDR";
                 return false;
             }
-            if (!readHeader(body, length, maxSide, header, error)) return false;
+            if (!readHeader(body, length, maxSide, maxPixels, header, error)) return false;
             haveHeader = true;
         } else if (name == "IHDR") {
             error = "second IHDR";

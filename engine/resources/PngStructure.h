@@ -9,9 +9,11 @@
 namespace engine {
 
 // Signature; every chunk whole inside the file with a matching CRC; IHDR first and sane (sides
-// 1..maxSide, a valid depth and colour type); a palette before the data of paletted images; IDAT data
-// enough for the image at deflate's best ratio; IEND. False with the reason in `error` otherwise.
-bool checkPngStructure(const uint8_t* data, size_t size, int maxSide, std::string& error);
+// 1..maxSide, at most maxPixels, a valid depth and colour type); a palette before the data of paletted
+// images; IDAT data enough for the image at deflate's best ratio; IEND. False with the reason in `error`
+// otherwise.
+bool checkPngStructure(const uint8_t* data, size_t size, uint32_t maxSide, uint64_t maxPixels,
+                       std::string& error);
 
 // The CRC-32 that PNG chunks carry (over the chunk type and data).
 uint32_t pngCrc(const uint8_t* data, size_t size);
