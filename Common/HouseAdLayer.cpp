@@ -1,6 +1,7 @@
 #include "Common/HouseAdLayer.h"
 
 #include "Common/GameManagerBase.h"
+#include "Common/PictureSprite.h"
 #include "engine/core/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Sprite.h"
@@ -37,7 +38,7 @@ bool HouseAdLayer::init() {
     setAnchorPoint(engine::Vec2(0, 0));
     setScale(manager->GetSizeScaleFactor());
 
-    engine::Sprite* backdrop = engine::Sprite::create("empty_texture.png");
+    engine::Sprite* backdrop = CreateFileSprite("empty_texture.png");
     backdrop->setColor(engine::Color3B{0, 0, 0});
     backdrop->setOpacity(kBackdropOpacity);
     backdrop->setTextureRect(engine::Rect(0, 0, w, h));
@@ -49,9 +50,9 @@ bool HouseAdLayer::init() {
     bannerSprite->setPosition(engine::Vec2(float(int(w)) * 0.5f, float(int(h)) * 0.5f - kBannerDrop));
     bannerSprite->setScale(kBannerScale);
     addChild(bannerSprite, 1);
-    storeBadge = engine::Sprite::create("samsungapps.png");
+    storeBadge = CreateFileSprite("samsungapps.png");
     addChild(storeBadge, 2);
-    closeButton = engine::Sprite::create("ad_close.png");
+    closeButton = CreateFileSprite("ad_close.png");
     addChild(closeButton, 3);
     previousAdId = currentAdId = 0;
     inputBlockTimer = 0;

@@ -1,6 +1,7 @@
 #include "Common/LoadingScene.h"
 
 #include "Common/GameManagerBase.h"
+#include "Common/PictureSprite.h"
 #include "engine/scene/BackdropSprite.h"
 
 LoadingScene* LoadingScene::create() {
@@ -12,12 +13,10 @@ bool LoadingScene::init() {
     GameManagerBase* manager = GameManagerBase::Instance();
     const float width = manager->GetDesignScreenWidth();
     const float height = manager->GetDesignScreenHeight();
-    engine::BackdropSprite* picture = engine::BackdropSprite::create("loading.pvr");
-    if (picture) {
-        picture->setFill(engine::BackdropSprite::Fill::Mirror, engine::BackdropSprite::Fill::Stretch);
-        picture->setPosition(float(int(width) / 2), float(int(height) / 2));
-        addChild(picture);
-    }
+    engine::BackdropSprite* picture = CreateFileBackdrop("loading.pvr");
+    picture->setFill(engine::BackdropSprite::Fill::Mirror, engine::BackdropSprite::Fill::Stretch);
+    picture->setPosition(float(int(width) / 2), float(int(height) / 2));
+    addChild(picture);
     scheduleUpdate();
     setContentSize(engine::Size(width, height));
     setAnchorPoint(engine::Vec2(0, 0));

@@ -5,9 +5,11 @@
 
 #include "Common/FocusHighlight.h"
 #include "Common/MenuItem.h"
+#include "Common/PictureSprite.h"
 #include "Common/TextButton.h"
 #include "Common/platform/SocialGamingManager.h"
 #include "Game/app/GameManager.h"
+#include "Game/objects/ObjectSupport.h"
 #include "engine/core/Director.h"
 #include "engine/scene/BackdropSprite.h"
 #include "engine/scene/LabelBMFont.h"
@@ -48,7 +50,7 @@ float H() {
 }
 
 MenuItem* PictureButton(const char* frame, int tag, MainMenuLayer* target) {
-    MenuItem* item = MenuItem::create(engine::Sprite::createWithSpriteFrameName(frame), nullptr,
+    MenuItem* item = MenuItem::create(CreateFrameSprite(frame), nullptr,
                                       [target](engine::Ref* sender) { target->MenuCallback(sender); });
     item->setTag(tag);
     return item;
@@ -197,12 +199,12 @@ void MainMenuLayer::BuildCredits() {
 void MainMenuLayer::BuildBackgroundAndOverlay() {
     // Mirrored out sideways on a wider screen, its sky and ground stretched on a taller one (a mirror
     // would turn the title and the hands upside down).
-    engine::BackdropSprite* background = engine::BackdropSprite::create("ui_main.pvr");
+    engine::BackdropSprite* background = CreateFileBackdrop("ui_main.pvr");
     background->setFill(engine::BackdropSprite::Fill::Mirror, engine::BackdropSprite::Fill::Stretch);
     background->setPosition(float(int(std::trunc(W())) / 2), float(int(std::trunc(H())) / 2));
     addChild(background, kBackgroundZ);
 
-    dimOverlay = engine::BackdropSprite::create("empty_texture.png");
+    dimOverlay = CreateFileBackdrop("empty_texture.png");
     dimOverlay->setColor(kDimRed);
     dimOverlay->setOpacity(kDimOpacity);
     dimOverlay->setTextureRect(engine::Rect(0, 0, W(), H()));

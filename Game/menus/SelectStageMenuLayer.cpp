@@ -6,6 +6,7 @@
 #include "Common/Geometry.h"
 #include "Common/MenuItem.h"
 #include "Common/MenuScene.h"
+#include "Common/PictureSprite.h"
 #include "Game/app/GameApp.h"
 #include "Game/app/GameManager.h"
 #include "Game/app/StartNewGame.h"
@@ -113,7 +114,7 @@ void SelectStageMenuLayer::BuildBackground() {
 }
 
 void SelectStageMenuLayer::BuildOverlay() {
-    overlay = engine::BackdropSprite::create("empty_texture.png");
+    overlay = CreateFileBackdrop("empty_texture.png");
     overlay->setColor(engine::Color3B{0, 0, 0});
     overlay->setOpacity(178);
     overlay->setTextureRect(engine::Rect(0, 0, DesignWidth(), DesignHeight()));

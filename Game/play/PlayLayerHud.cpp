@@ -3,6 +3,7 @@
 #include "Common/AppConfig.h"
 #include "Common/FocusHighlight.h"
 #include "Common/GameManagerBase.h"
+#include "Common/PictureSprite.h"
 #include "Common/TextButton.h"
 #include "Common/platform/AdManager.h"
 #include "Game/app/GameManager.h"
@@ -124,7 +125,7 @@ void PlayLayer::BuildPauseMenu() {
     m_hud.quitButton = AddMenuButton("QUIT", b - 180);
 
     // Dims the whole screen, however wide.
-    m_hud.dimOverlay = engine::BackdropSprite::create("empty_texture.png");
+    m_hud.dimOverlay = CreateFileBackdrop("empty_texture.png");
     m_hud.dimOverlay->setColor(kDimRed);
     m_hud.dimOverlay->setAnchorPoint(engine::Vec2(0, 0));
     m_hud.dimOverlay->setPosition(0, 0);

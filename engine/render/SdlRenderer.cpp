@@ -1,5 +1,7 @@
 #include "engine/render/SdlRenderer.h"
 
+#include "engine/resources/Texture2D.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -9,6 +11,10 @@ namespace {
 
 SDL_BlendMode sdlBlend(BlendMode mode) {
     return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+float clamp01(float f) {
+    return f >= 0 ? std::min(f, 1.0f) : 0.0f;
 }
 
 } // namespace
@@ -40,6 +46,7 @@ void SdlRenderer::render(const DrawList& list, const Size& frameSize, Vec2 align
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
+    guard.setViewport(w, h);
 
     convertVertices(list);
     convertIndices(list);
@@ -48,7 +55,7 @@ void SdlRenderer::render(const DrawList& list, const Size& frameSize, Vec2 align
 }
 
 // Frame pixels (y up) to output pixels (y down); texture coordinates clamped because SDL refuses any
-// outside 0..1.
+// outside 0..1 (and one that is not a number is taken as 0).
 void SdlRenderer::convertVertices(const DrawList& list) {
     const std::vector<DrawVertex>& source = list.getVertices();
     vertices.resize(source.size());
@@ -58,7 +65,7 @@ void SdlRenderer::convertVertices(const DrawList& list) {
         const Vec2 p = letterbox.toOutput(in.position);
         out.position = {p.x, p.y};
         out.color = {in.color.r, in.color.g, in.color.b, in.color.a};
-        out.tex_coord = {std::clamp(in.u, 0.0f, 1.0f), std::clamp(in.v, 0.0f, 1.0f)};
+        out.tex_coord = {clamp01(in.u), clamp01(in.v)};
     }
 }
 
@@ -109,13 +116,17 @@ void SdlRenderer::drawBatch(const DrawBatch& batch) {
     } else {
         SDL_SetRenderDrawBlendMode(renderer, sdlBlend(batch.blend));
     }
-    if (SDL_RenderGeometry(renderer, device, vertices.data(), int(vertices.size()),
-                           indices.data() + batch.firstIndex, int(batch.indexCount)) != 0) {
+    int count = 0;
+    const int* safe = guard.guard(vertices, indices.data() + batch.firstIndex, int(batch.indexCount),
+                                  batch.texture ? batch.texture->getPixelsWide() : 0,
+                                  batch.texture ? batch.texture->getPixelsHigh() : 0, count);
+    if (count == 0) return; // nothing of it shows
+    if (SDL_RenderGeometry(renderer, device, vertices.data(), int(vertices.size()), safe, count) != 0) {
         if (!reportedFailure) std::fprintf(stderr, "renderer: %s\n", SDL_GetError());
         reportedFailure = true;
         return;
     }
-    calls.push_back({batch.texture, batch.blend, int(batch.indexCount)});
+    calls.push_back({batch.texture, batch.blend, count});
 }
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/render/DeviceTextures.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/GeometryGuard.h"
 #include "engine/render/Letterbox.h"
 
 #include <SDL.h>
@@ -43,6 +44,8 @@ public:
     // The last frame's geometry as SDL got it (for benchmarks that send it themselves).
     const std::vector<SDL_Vertex>& getLastVertices() const { return vertices; }
     const std::vector<int>& getLastIndices() const { return indices; }
+    // Batches so far whose geometry had to be cut to what SDL draws safely.
+    size_t guardedBatchCount() const { return guard.rewrittenBatches(); }
 
 private:
     void convertVertices(const DrawList& list);
@@ -51,6 +54,7 @@ private:
 
     SDL_Renderer* renderer;
     DeviceTextures textures;
+    GeometryGuard guard;
     Letterbox letterbox;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;

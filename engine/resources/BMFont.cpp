@@ -56,21 +56,52 @@ FntLine splitLine(const std::string& line) {
     return out;
 }
 
-bool readGlyph(const FntLine& line, unsigned& code, long& page, BMGlyph& glyph) {
+// Larger than any font page we make: offsets, sizes and advances past it are nonsense.
+constexpr long kMaxExtent = 16384;
+constexpr long kMaxCode = 0x10ffff;
+
+bool withinExtent(long v) {
+    return v >= -kMaxExtent && v <= kMaxExtent;
+}
+
+enum class GlyphRead { OK, MALFORMED, ABSURD };
+
+GlyphRead readGlyph(const FntLine& line, unsigned& code, long& page, BMGlyph& glyph) {
     long id, x, y, w, h, xo, yo, adv;
     page = 0;
     if (!line.number("id", id) || !line.number("x", x) || !line.number("y", y) || !line.number("width", w) ||
         !line.number("height", h) || !line.number("xoffset", xo) || !line.number("yoffset", yo) ||
         !line.number("xadvance", adv) || id < 0 || w < 0 || h < 0)
-        return false;
+        return GlyphRead::MALFORMED;
     line.number("page", page);
+    if (id > kMaxCode || !withinExtent(x) || !withinExtent(y) || w > kMaxExtent || h > kMaxExtent ||
+        !withinExtent(xo) || !withinExtent(yo) || !withinExtent(adv))
+        return GlyphRead::ABSURD;
     code = unsigned(id);
     glyph.rect = Rect(float(x), float(y), float(w), float(h));
     glyph.xOffset = float(xo);
     glyph.yOffset = float(yo);
     glyph.xAdvance = float(adv);
-    return true;
+    return GlyphRead::OK;
 }
+
+bool insidePage(const Rect& r, const Texture2D& page) {
+    return r.origin.x >= 0 && r.origin.y >= 0 && r.getMaxX() <= float(page.getPixelsWide()) &&
+           r.getMaxY() <= float(page.getPixelsHigh());
+}
+
+// The glyphs a font leaves out, told in one line for the font.
+struct SkippedGlyphs {
+    size_t count = 0;
+    std::string first;
+    void add(const std::string& why) {
+        if (count++ == 0) first = why;
+    }
+    std::string text() const {
+        if (count == 0) return "";
+        return std::to_string(count) + (count == 1 ? " glyph" : " glyphs") + " skipped, the first: " + first;
+    }
+};
 
 // Owns its fonts: what is still cached at exit is freed with it.
 struct FontCache {
@@ -78,7 +109,7 @@ struct FontCache {
     ~FontCache() { clear(); }
     void clear() {
         for (auto& [path, font] : fonts)
-            delete font;
+            delete font; // null for a font that failed
         fonts.clear();
     }
 };
@@ -94,18 +125,22 @@ unsigned long long kerningKey(unsigned first, unsigned second) {
 
 } // namespace
 
-BMFont* BMFont::parse(const std::string& text, const std::string& pageDir, std::string& error) {
+BMFont* BMFont::parse(const std::string& text, const std::string& pageDir, std::string& error,
+                      std::string& skippedGlyphs) {
     auto font = std::make_unique<BMFont>();
     std::istringstream in(text);
     std::string raw, pageFile;
     bool haveCommon = false;
     int lineNumber = 0;
+    SkippedGlyphs skipped;
+    std::unordered_map<unsigned, int> glyphLines; // where each glyph was read, for the report
     while (std::getline(in, raw)) {
         ++lineNumber;
         const FntLine line = splitLine(raw);
         long a, b, amount;
         if (line.tag == "common") {
-            if (!line.number("lineHeight", a) || !line.number("base", b) || a <= 0) {
+            if (!line.number("lineHeight", a) || !line.number("base", b) || a <= 0 || a > kMaxExtent ||
+                !withinExtent(b)) {
                 error = "bad common line";
                 return nullptr;
             }
@@ -119,15 +154,20 @@ BMFont* BMFont::parse(const std::string& text, const std::string& pageDir, std::
             unsigned code;
             long page;
             BMGlyph glyph;
-            if (!readGlyph(line, code, page, glyph)) {
+            const GlyphRead read = readGlyph(line, code, page, glyph);
+            if (read == GlyphRead::MALFORMED) {
                 error = "bad char on line " + std::to_string(lineNumber);
                 return nullptr;
             }
-            if (page == 0) font->glyphs[code] = glyph; // we draw from one page
-
+            if (read == GlyphRead::ABSURD) {
+                skipped.add("absurd numbers on line " + std::to_string(lineNumber));
+            } else if (page == 0) { // we draw from one page
+                font->glyphs[code] = glyph;
+                glyphLines[code] = lineNumber;
+            }
         } else if (line.tag == "kerning") {
             if (line.number("first", a) && line.number("second", b) && line.number("amount", amount) &&
-                a >= 0 && b >= 0)
+                a >= 0 && b >= 0 && a <= kMaxCode && b <= kMaxCode && withinExtent(amount))
                 font->kernings[kerningKey(unsigned(a), unsigned(b))] = float(amount);
         }
     }
@@ -142,27 +182,40 @@ BMFont* BMFont::parse(const std::string& text, const std::string& pageDir, std::
         return nullptr;
     }
     font->page->retain();
+    std::erase_if(font->glyphs, [&](const auto& entry) {
+        if (insidePage(entry.second.rect, *font->page)) return false;
+        skipped.add("the glyph on line " + std::to_string(glyphLines[entry.first]) + " lies outside its " +
+                    std::to_string(font->page->getPixelsWide()) + "x" +
+                    std::to_string(font->page->getPixelsHigh()) + " page");
+        return true;
+    });
+    skippedGlyphs = skipped.text();
     return font.release();
 }
 
+// A font that fails stays failed (cached as null): it is reported once, not once per label.
 const BMFont* BMFont::load(const std::string& fntFile) {
     const std::string path = FileUtils::instance().fullPathForFilename(fntFile);
     auto& cache = fontCache().fonts;
-    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    if (auto it = cache.find(path); it != cache.end()) {
+        if (!it->second) AssetLog::recordMissing(fntFile);
+        return it->second;
+    }
 
     std::vector<uint8_t> bytes;
     if (!FileUtils::instance().readFile(path, bytes)) {
-        AssetLog::recordMissing(fntFile);
+        AssetLog::recordMissing(fntFile,
+                                FileUtils::instance().isFileExist(path) ? path + ": cannot read file" : "");
         return nullptr;
     }
     const size_t slash = path.rfind('/');
     const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash);
-    std::string error;
-    BMFont* font = parse(std::string(bytes.begin(), bytes.end()), dir, error);
+    std::string error, skipped;
+    BMFont* font = parse(std::string(bytes.begin(), bytes.end()), dir, error, skipped);
     if (!font) {
-        std::fprintf(stderr, "%s: malformed font: %s\n", path.c_str(), error.c_str());
-        AssetLog::recordMissing(fntFile);
-        return nullptr;
+        AssetLog::recordMissing(fntFile, path + ": malformed font: " + error);
+    } else if (!skipped.empty()) {
+        std::fprintf(stderr, "%s: %s\n", AssetLog::printable(path).c_str(), skipped.c_str());
     }
     cache.emplace(path, font);
     return font;

@@ -16,11 +16,14 @@ struct BMGlyph {
 
 class BMFont {
 public:
-    // Null (and a recorded missing asset) when the file or its page is missing or malformed.
+    // Null (and a recorded missing asset) when the file or its page is missing or malformed. A font is
+    // read once: a failed one stays failed until the cache is purged.
     static const BMFont* load(const std::string& fntFile);
     static void purgeCache();
-    // Parses the text of a .fnt file; the page texture is loaded from `pageDir`.
-    static BMFont* parse(const std::string& text, const std::string& pageDir, std::string& error);
+    // Parses the text of a .fnt file; the page texture is loaded from `pageDir`. Glyphs with absurd numbers
+    // or outside their page are left out, and `skippedGlyphs` says so (empty when none was).
+    static BMFont* parse(const std::string& text, const std::string& pageDir, std::string& error,
+                         std::string& skippedGlyphs);
     ~BMFont();
 
     float lineHeight = 0;

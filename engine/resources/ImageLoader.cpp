@@ -1,6 +1,7 @@
 #include "engine/resources/ImageLoader.h"
 
 #include "engine/resources/FileUtils.h"
+#include "engine/resources/PngStructure.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -19,6 +20,8 @@ constexpr uint32_t kPvrChannelUByteNorm = 0, kPvrChannelUByte = 2;
 constexpr uint32_t kPvrFlagPremultiplied = 0x02;
 constexpr size_t kPvrHeaderSize = 52;
 constexpr uint32_t kMaxSide = 16384; // larger than any page we make; refuses absurd headers early
+// Our largest page is 2048 × 1536; more than 16 M pixels (64 MB) is a file to refuse, not to allocate for.
+constexpr uint64_t kMaxPixels = 4096 * 4096;
 
 uint32_t readU32(const uint8_t* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
@@ -60,8 +63,20 @@ void unpremultiply(std::vector<uint8_t>& rgba) {
     }
 }
 
-bool decodePng(const std::vector<uint8_t>& bytes, DecodedImage& out, std::string& error) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+bool hasPrefix(const std::vector<uint8_t>& bytes, const char* prefix, size_t n) {
+    return bytes.size() >= n && std::memcmp(bytes.data(), prefix, n) == 0;
+}
+
+} // namespace
+
+bool decodePng(const uint8_t* data, size_t size, DecodedImage& out, std::string& error) {
+    // The decoder loops for ever on some cut files: it only gets files whose structure holds.
+    std::string reason;
+    if (!checkPngStructure(data, size, kMaxSide, kMaxPixels, reason)) {
+        error = "PNG: " + reason;
+        return false;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
     SDL_Surface* loaded = rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr;
     if (!loaded) {
         error = std::string("PNG: cannot decode: ") + SDL_GetError();
@@ -92,12 +107,6 @@ bool decodePng(const std::vector<uint8_t>& bytes, DecodedImage& out, std::string
     return true;
 }
 
-bool hasPrefix(const std::vector<uint8_t>& bytes, const char* prefix, size_t n) {
-    return bytes.size() >= n && std::memcmp(bytes.data(), prefix, n) == 0;
-}
-
-} // namespace
-
 bool decodePvr(const uint8_t* data, size_t size, DecodedImage& out, std::string& error) {
     if (size < kPvrHeaderSize) {
         error = "PVR: truncated header (" + std::to_string(size) + " of 52 bytes)";
@@ -126,7 +135,8 @@ bool decodePvr(const uint8_t* data, size_t size, DecodedImage& out, std::string&
             "PVR: unsupported channel type " + std::to_string(channelType) + ", only unsigned bytes are read";
         return false;
     }
-    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide || depth > 1) {
+    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide ||
+        uint64_t(width) * height > kMaxPixels || depth > 1) {
         error = "PVR: bad dimensions " + std::to_string(width) + "x" + std::to_string(height) + "x" +
                 std::to_string(depth);
         return false;
@@ -157,7 +167,7 @@ bool loadImageFile(const std::string& path, DecodedImage& out, std::string& erro
     if (hasPrefix(bytes, "PVR\x03", 4)) {
         ok = decodePvr(bytes.data(), bytes.size(), out, reason);
     } else if (hasPrefix(bytes, "\x89PNG\r\n\x1a\n", 8)) {
-        ok = decodePng(bytes, out, reason);
+        ok = decodePng(bytes.data(), bytes.size(), out, reason);
     } else if (path.size() >= 4 && path.compare(path.size() - 4, 4, ".pvr") == 0) {
         ok = decodePvr(bytes.data(), bytes.size(), out, reason);
     } else {

@@ -15,6 +15,8 @@ struct DecodedImage {
 
 // Returns false and fills `error` when the file is missing, unreadable or of an unsupported kind.
 bool loadImageFile(const std::string& path, DecodedImage& out, std::string& error);
+// A PNG is decoded only when its chunk structure holds (see PngStructure.h).
+bool decodePng(const uint8_t* data, size_t size, DecodedImage& out, std::string& error);
 bool decodePvr(const uint8_t* data, size_t size, DecodedImage& out, std::string& error);
 
 } // namespace engine

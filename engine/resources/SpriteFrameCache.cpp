@@ -43,7 +43,7 @@ template <class T> bool readGeometry(pugi::xml_node dict, const char* key, T& ou
         return false;
     }
     if (std::strcmp(value.name(), "string") != 0 || !parseGeometry(value.child_value(), out)) {
-        error = std::string("bad '") + key + "': \"" + value.child_value() + "\"";
+        error = std::string("bad '") + key + "': \"" + AssetLog::printable(value.child_value(), 40) + "\"";
         return false;
     }
     return true;
@@ -55,6 +55,21 @@ bool readFlag(pugi::xml_node dict, const char* key, bool& out, std::string& erro
     if (out || std::strcmp(name, "false") == 0) return true;
     error = std::string("missing or bad '") + key + "'";
     return false;
+}
+
+// Larger than any picture we make; sizes and offsets past it are nonsense that would only overflow later.
+constexpr float kMaxExtent = 16384;
+
+bool withinExtent(float v) {
+    return v >= -kMaxExtent && v <= kMaxExtent;
+}
+
+// The page pixels a frame covers (turned frames are stored rotated) must lie inside the page.
+bool insidePage(const Rect& frame, bool rotated, const Texture2D& page) {
+    const float w = rotated ? frame.size.height : frame.size.width;
+    const float h = rotated ? frame.size.width : frame.size.height;
+    return frame.origin.x >= 0 && frame.origin.y >= 0 && frame.origin.x + w <= float(page.getPixelsWide()) &&
+           frame.origin.y + h <= float(page.getPixelsHigh());
 }
 
 // One frame entry, or an explanation of what is wrong with it.
@@ -71,9 +86,40 @@ bool readFrame(pugi::xml_node dict, Texture2D* page, SpriteFrame*& out, std::str
         error = "empty 'frame' or 'sourceSize'";
         return false;
     }
+    if (!insidePage(frame, rotated, *page)) {
+        error = "'frame' reaches outside the " + std::to_string(page->getPixelsWide()) + "x" +
+                std::to_string(page->getPixelsHigh()) + " page";
+        return false;
+    }
+    if (!withinExtent(sourceSize.x) || !withinExtent(sourceSize.y) || !withinExtent(offset.x) ||
+        !withinExtent(offset.y)) {
+        error = "absurd 'sourceSize' or 'offset'";
+        return false;
+    }
     out = SpriteFrame::create(page, frame, rotated, offset, Size(sourceSize.x, sourceSize.y));
     return out != nullptr;
 }
+
+// The frames a sheet skips, told in one line for the sheet.
+class SkippedFrames {
+public:
+    void add(const char* name, const std::string& reason) {
+        if (count++ < kListed)
+            listed += std::string(listed.empty() ? "" : "; ") + "frame '" + AssetLog::printable(name, 60) +
+                      "' skipped: " + reason;
+    }
+    void report(const std::string& path) const {
+        if (count == 0) return;
+        std::fprintf(stderr, "%s: %s", AssetLog::printable(path).c_str(), listed.c_str());
+        if (count > kListed) std::fprintf(stderr, "; and %zu more frames skipped", count - kListed);
+        std::fprintf(stderr, "\n");
+    }
+
+private:
+    static constexpr size_t kListed = 8;
+    std::string listed;
+    size_t count = 0;
+};
 
 } // namespace
 
@@ -104,13 +150,13 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
                           : std::strcmp(pageName.name(), "string") != 0 ? "no textureFileName"
                                                                         : nullptr;
     if (problem) {
-        std::fprintf(stderr, "%s: malformed sheet: %s\n", path.c_str(), problem);
-        AssetLog::recordMissing(plist);
+        AssetLog::recordMissing(plist, path + ": malformed sheet: " + problem);
         return;
     }
     Texture2D* page = TextureCache::instance().addImage(directoryOf(path) + pageName.child_value());
     if (!page) return; // recorded by the texture cache
 
+    SkippedFrames skipped;
     for (pugi::xml_node key = framesDict.child("key"); key; key = key.next_sibling("key")) {
         const pugi::xml_node entry = key.next_sibling();
         SpriteFrame* frame = nullptr;
@@ -118,9 +164,9 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         if (std::strcmp(entry.name(), "dict") == 0 && readFrame(entry, page, frame, error))
             addSpriteFrame(frame, key.child_value());
         else
-            std::fprintf(stderr, "%s: frame '%s' skipped: %s\n", path.c_str(), key.child_value(),
-                         error.c_str());
+            skipped.add(key.child_value(), error);
     }
+    skipped.report(path);
     loadedSheets.insert(path);
 }
 

@@ -5,17 +5,7 @@
 #include "engine/resources/ImageLoader.h"
 #include "engine/resources/Texture2D.h"
 
-#include <algorithm>
-#include <cstdio>
-
 namespace engine {
-
-namespace {
-bool alreadyReported(const std::string& name) {
-    const auto& names = AssetLog::missing();
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-} // namespace
 
 TextureCache& TextureCache::instance() {
     static TextureCache cache;
@@ -34,10 +24,8 @@ Texture2D* TextureCache::addImage(const std::string& nameOrPath) {
         if (!texture) error = path + ": empty image";
     }
     if (!texture) {
-        // The reason is worth one line the first time; the miss itself is counted every time.
-        if (!alreadyReported(nameOrPath) && FileUtils::instance().isFileExist(path))
-            std::fprintf(stderr, "%s\n", error.c_str());
-        AssetLog::recordMissing(nameOrPath);
+        // One line the first time, with the reason when the file is there; every miss is counted.
+        AssetLog::recordMissing(nameOrPath, FileUtils::instance().isFileExist(path) ? error : "");
         return nullptr;
     }
     texture->retain();

@@ -21,6 +21,7 @@ public:
     static LabelBMFont* create(const std::string& text, const std::string& fntFile);
     static LabelBMFont* create(const std::string& text, const std::string& fntFile, float lineWidth,
                                TextAlignment alignment);
+    using Node::init;
     bool init(const std::string& text, const std::string& fntFile, float lineWidth, TextAlignment alignment);
 
     void setString(const std::string& text); // the same text again does no work

@@ -1,4 +1,5 @@
 #include "engine/resources/ImageLoader.h"
+#include "engine/resources/PngStructure.h"
 
 #include "ResourceTestFiles.h"
 
@@ -46,6 +47,44 @@ bool decode(const std::string& bytes, DecodedImage& image, std::string& error) {
     return engine::decodePvr(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), image, error);
 }
 
+bool decodePng(const std::string& bytes, DecodedImage& image, std::string& error) {
+    return engine::decodePng(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), image, error);
+}
+
+// A PNG as its chunks (type, data), written back with fresh lengths and CRCs.
+struct PngChunk {
+    std::string type, data;
+};
+
+uint32_t be32(const std::string& s, size_t at) {
+    return uint32_t(uint8_t(s[at])) << 24 | uint32_t(uint8_t(s[at + 1])) << 16 |
+           uint32_t(uint8_t(s[at + 2])) << 8 | uint32_t(uint8_t(s[at + 3]));
+}
+
+std::string putBe32(uint32_t v) {
+    return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+}
+
+std::vector<PngChunk> pngChunks(const std::string& png) {
+    std::vector<PngChunk> out;
+    for (size_t at = 8; at + 12 <= png.size();) {
+        const uint32_t length = be32(png, at);
+        out.push_back({png.substr(at + 4, 4), png.substr(at + 8, length)});
+        at += 12 + length;
+    }
+    return out;
+}
+
+std::string pngFile(const std::vector<PngChunk>& chunks) {
+    std::string out = "\x89PNG\r\n\x1a\n";
+    for (const PngChunk& c : chunks) {
+        const std::string body = c.type + c.data;
+        out += putBe32(uint32_t(c.data.size())) + body +
+               putBe32(engine::pngCrc(reinterpret_cast<const uint8_t*>(body.data()), body.size()));
+    }
+    return out;
+}
+
 TEST(ImageLoader, ReadsUncompressedPvrAfterItsMetadata) {
     DecodedImage image;
     std::string error;
@@ -77,6 +116,7 @@ TEST(ImageLoader, RefusesOtherPvrsWithAMessage) {
         {"version 2", with([](PvrHeader& h) { h.version = 0x21525650; }), "not a version 3 header"},
         {"zero width", with([](PvrHeader& h) { h.width = 0; }), "bad dimensions"},
         {"huge", with([](PvrHeader& h) { h.width = h.height = 0xffffffff; }), "bad dimensions"},
+        {"too many pixels", with([](PvrHeader& h) { h.width = 16384, h.height = 2048; }), "bad dimensions"},
         {"3D", with([](PvrHeader& h) { h.depth = 4; }), "bad dimensions"},
         {"metadata past the end", with([](PvrHeader& h) { h.metaSize = 0xfffffff0; }), "truncated"},
         {"header cut", full.substr(0, 30), "truncated header"},
@@ -125,6 +165,73 @@ TEST(ImageLoader, PremultipliedPvrBecomesStraightAlpha) {
     EXPECT_EQ(image.rgba[0], 128);
     EXPECT_EQ(image.rgba[1], 64);
     EXPECT_EQ(image.rgba[3], 128);
+}
+
+// The decoder does not stop at the end of a cut file: a PNG cut inside a chunk made it read missing chunks
+// for ever. Every cut, and files whose chunks do not hold together, are refused before decoding.
+TEST(ImageLoader, RefusesCutAndBrokenPngsBeforeDecoding) {
+    const std::string full = testfiles::readFile(GF_RESOURCE_DIR "/desktop/graphics/ad_close.png");
+    ASSERT_GT(full.size(), 100u);
+    DecodedImage image;
+    std::string error;
+    ASSERT_TRUE(decodePng(full, image, error)) << error;
+    ASSERT_TRUE(decodePng(full + "trailing bytes after IEND", image, error)) << error;
+    const int width = image.width;
+    EXPECT_EQ(engine::pngCrc(reinterpret_cast<const uint8_t*>("IEND"), 4), 0xae426082u);
+
+    for (size_t n = 0; n < full.size(); ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_FALSE(decodePng(full.substr(0, n), image, error));
+        EXPECT_EQ(error.rfind("PNG: ", 0), 0u) << error;
+    }
+
+    const std::vector<PngChunk> chunks = pngChunks(full);
+    ASSERT_EQ(chunks.front().type, "IHDR");
+    auto with = [&](auto change) {
+        std::vector<PngChunk> c = chunks;
+        change(c);
+        return pngFile(c);
+    };
+    auto setHeader = [](size_t at, std::string bytes) {
+        return [=](std::vector<PngChunk>& c) { c[0].data.replace(at, bytes.size(), bytes); };
+    };
+    std::string badCrc = full;
+    badCrc[20] ^= 1; // inside IHDR
+    std::string pastEnd = full;
+    pastEnd.replace(33, 4, putBe32(0x10000)); // the second chunk's length
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* message;
+    } cases[] = {
+        {"no signature", full.substr(8), "no PNG signature"},
+        {"CRC", badCrc, "IHDR chunk at byte 8: CRC mismatch"},
+        {"length past the end", pastEnd, "runs past the end"},
+        {"huge length", std::string(full).replace(33, 4, putBe32(0xfffffff0)), "runs past the end"},
+        {"IHDR not first", with([](auto& c) { std::swap(c[0], c[1]); }), "first chunk is not IHDR"},
+        {"IHDR short", with([](auto& c) { c[0].data.resize(12); }), "IHDR of 12 bytes"},
+        {"zero width", with(setHeader(0, putBe32(0))), "bad size 0x"},
+        {"wider than a page", with(setHeader(0, putBe32(16385))), "bad size 16385x"},
+        {"too many pixels", with(setHeader(0, putBe32(8192) + putBe32(4096))), "bad size 8192x4096"},
+        {"too little data", with(setHeader(0, putBe32(4096) + putBe32(4096))), "cannot fill 4096x4096"},
+        {"depth 3", with(setHeader(8, "\x03")), "bad IHDR (depth 3"},
+        {"colour type 5", with(setHeader(9, "\x05")), "colour type 5"},
+        {"interlace 2", with(setHeader(12, "\x02")), "bad IHDR"},
+        {"palette missing", with(setHeader(8, std::string("\x08\x03", 2))), "without a palette"},
+        {"second IHDR", with([](auto& c) { c.insert(c.begin() + 1, c[0]); }), "second IHDR"},
+        {"bad type", with([](auto& c) { c[1].type = "a1b2"; }), "bad chunk type"},
+        {"no IEND", with([](auto& c) { c.back().type = "tEXt"; }), "no IEND"},
+        {"no IDAT", with([](auto& c) { std::erase_if(c, [](auto& k) { return k.type == "IDAT"; }); }),
+         "0 bytes of image data"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(decodePng(c.bytes, image, error));
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+    // Rebuilt from its chunks, the file still decodes: the cases above differ from it only where they say.
+    EXPECT_TRUE(decodePng(pngFile(chunks), image, error)) << error;
+    EXPECT_EQ(image.width, width);
 }
 
 TEST(ImageLoader, FilesAreReadByContentAndRefusalsNameTheFile) {

@@ -13,10 +13,10 @@ using engine::Vec2;
 namespace {
 
 // Every letter 8×12 at xoffset 1, yoffset 2, advancing 10; a space advances 10 and draws nothing;
-// "A" then "V" kern by −3. Line height 16. The page is 64×64.
+// "A" then "V" kern by −3. Line height 16. The page is 64×72.
 std::string fontText() {
     std::string s = "info face=\"Test Sans\" size=16 bold=1\n"
-                    "common lineHeight=16 base=13 scaleW=64 scaleH=64 pages=1 packed=0\n"
+                    "common lineHeight=16 base=13 scaleW=64 scaleH=72 pages=1 packed=0\n"
                     "page id=0 file=\"font.png\"\nchars count=53\n"
                     "char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=10 page=0 chnl=15\n";
     int i = 0;
@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         ResourceCacheTest::SetUp();
         testfiles::writeFile(graphics("font.fnt"), fontText());
-        testfiles::writeSolidPng(graphics("font.png"), 64, 64);
+        testfiles::writeSolidPng(graphics("font.png"), 64, 72);
     }
 };
 
@@ -101,11 +101,11 @@ TEST_F(LabelBMFontTest, KernsSkipsMissingGlyphsAndDrawsInItsColour) {
     const auto& v = list.getVertices();
     EXPECT_EQ(v[4].position.x, 11); // "b" right after "a"
     EXPECT_EQ(v[0].color, (engine::Color4B{255, 230, 8, 200}));
-    // "a" is glyph 26 of the page: (26 % 7 × 9, 26 / 7 × 8) = (45, 24), 8×12; its top-left is v = 24/64.
+    // "a" is glyph 26 of the page: (26 % 7 × 9, 26 / 7 × 8) = (45, 24), 8×12; its top-left is v = 24/72.
     EXPECT_FLOAT_EQ(v[3].u, 45 / 64.0f);
-    EXPECT_FLOAT_EQ(v[3].v, 24 / 64.0f);
+    EXPECT_FLOAT_EQ(v[3].v, 24 / 72.0f);
     EXPECT_FLOAT_EQ(v[1].u, 53 / 64.0f);
-    EXPECT_FLOAT_EQ(v[1].v, 36 / 64.0f);
+    EXPECT_FLOAT_EQ(v[1].v, 36 / 72.0f);
 
     label->setOpacity(0);
     engine::DrawList none;
@@ -128,6 +128,48 @@ TEST_F(LabelBMFontTest, MissingOrMalformedFontsLeaveAnEmptyLabel) {
     ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(engine::AssetLog::missing(),
               (std::vector<std::string>{"missing.fnt", "nopage.fnt", "badchar.fnt"}));
+}
+
+// An absurd glyph was drawn as it was (a buffer of tens of gigabytes in the renderer). Glyphs with absurd
+// numbers or outside the page are left out, in one line for the font, and the rest of it works.
+TEST_F(LabelBMFontTest, GlyphsOutsideThePageOrAbsurdAreSkippedInOneLine) {
+    const char* bad[] = {
+        "char id=48 x=0 y=0 width=2000000000 height=12 xoffset=0 yoffset=0 xadvance=10 page=0",
+        "char id=49 x=60 y=0 width=8 height=12 xoffset=0 yoffset=0 xadvance=10 page=0",
+        "char id=50 x=0 y=-1 width=8 height=12 xoffset=0 yoffset=0 xadvance=10 page=0",
+        "char id=51 x=0 y=61 width=8 height=12 xoffset=0 yoffset=0 xadvance=10 page=0",
+        "char id=52 x=0 y=0 width=8 height=12 xoffset=0 yoffset=0 xadvance=1000000000000 page=0",
+        "char id=53 x=0 y=0 width=8 height=12 xoffset=-99999 yoffset=0 xadvance=10 page=0",
+        "char id=99999999 x=0 y=0 width=8 height=12 xoffset=0 yoffset=0 xadvance=10 page=0",
+    };
+    std::string text = fontText() + "kerning first=65 second=66 amount=-2000000000\n";
+    for (const char* line : bad)
+        text += std::string(line) + "\n";
+    testfiles::writeFile(graphics("bad glyphs.fnt"), text);
+    ::testing::internal::CaptureStderr();
+    LabelBMFont* label = LabelBMFont::create("AB0123456", "bad glyphs.fnt");
+    LabelBMFont::create("more", "bad glyphs.fnt");
+    const std::string messages = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(messages,
+              graphics("bad glyphs.fnt") + ": 7 glyphs skipped, the first: absurd numbers on line 61\n");
+    EXPECT_EQ(label->getContentSize(), Size(20, 16)); // "A" and "B", no kerning, no digit
+    engine::DrawList list;
+    label->draw(list);
+    EXPECT_EQ(list.quadCount(), 2u);
+    EXPECT_TRUE(engine::AssetLog::missing().empty());
+}
+
+// A malformed font used to be read and reported again for every label made with it.
+TEST_F(LabelBMFontTest, AMalformedFontIsReportedOnceWhateverTheLabels) {
+    testfiles::writeFile(graphics("badchar.fnt"), fontText() + "char id=90 x=oops\n");
+    ::testing::internal::CaptureStderr();
+    for (int i = 0; i < 28; ++i)
+        EXPECT_EQ(LabelBMFont::create("text", "badchar.fnt")->getContentSize(), Size());
+    const std::string messages = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(messages, "missing asset: badchar.fnt (" + graphics("badchar.fnt") +
+                            ": malformed font: bad char on line 60)\n");
+    EXPECT_EQ(engine::AssetLog::missCount(), 28u);
 }
 
 } // namespace

@@ -82,6 +82,52 @@ TEST_F(SpriteFrameCacheTest, TrimmedAndRotatedFramesKeepRectOffsetAndUntrimmedSi
     EXPECT_EQ(AssetLog::missing(), std::vector<std::string>{"nope.png"});
 }
 
+// A frame reaching outside its page made the renderer read past the page's pixels. Such frames are
+// skipped, and the sheet says so in one line.
+TEST_F(SpriteFrameCacheTest, FramesOutsideTheirPageAreSkippedInOneLine) {
+    testfiles::writeSolidPng(graphics("page.png"), 16, 8);
+    const struct {
+        const char* name;
+        const char* frame;
+        bool rotated;
+        const char* sourceSize;
+        bool kept;
+    } cases[] = {
+        {"whole.png", "{{0,0},{16,8}}", false, "{16,8}", true},
+        {"corner.png", "{{12,4},{4,4}}", false, "{4,4}", true},
+        {"turned.png", "{{0,0},{8,16}}", true, "{8,16}", true}, // covers 16×8 of the page
+        {"left.png", "{{-1,0},{4,4}}", false, "{4,4}", false},
+        {"above.png", "{{0,-2},{4,4}}", false, "{4,4}", false},
+        {"right.png", "{{13,0},{4,4}}", false, "{4,4}", false},
+        {"below.png", "{{0,5},{4,4}}", false, "{4,4}", false},
+        {"turned too wide.png", "{{0,0},{16,8}}", true, "{16,8}", false},
+        {"huge.png", "{{0,0},{1e30,1e30}}", false, "{4,4}", false},
+        {"absurd source.png", "{{0,0},{4,4}}", false, "{1e9,4}", false},
+    };
+    std::string frames;
+    for (const auto& c : cases)
+        frames += frameEntry(c.name, c.frame, "{0,0}", c.rotated, "{{0,0},{4,4}}", c.sourceSize);
+    // Names and values from the file are quoted fit for one line.
+    frames += frameEntry("two\nlines.png", "{{1,1},{2,2}}\n\x01", "{0,0}", false, "{{0,0},{4,4}}", "{4,4}");
+    testfiles::writeFile(graphics("sheet.plist"), sheet(frames));
+    ::testing::internal::CaptureStderr();
+    SpriteFrameCache::instance().addSpriteFramesWithFile("sheet.plist");
+    const std::string messages = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), '\n'), 1) << messages;
+    EXPECT_NE(messages.find("frame 'two?lines.png' skipped: bad 'frame': \"{{1,1},{2,2}}??\""),
+              std::string::npos)
+        << messages;
+    EXPECT_EQ(messages.rfind(graphics("sheet.plist") + ": ", 0), 0u) << messages;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SpriteFrameCache::instance().findSpriteFrame(c.name) != nullptr, c.kept);
+        EXPECT_EQ(messages.find(std::string("'") + c.name + "' skipped") != std::string::npos, !c.kept);
+    }
+    EXPECT_NE(messages.find("'left.png' skipped: 'frame' reaches outside the 16x8 page"), std::string::npos);
+    EXPECT_TRUE(AssetLog::missing().empty());
+}
+
 TEST_F(SpriteFrameCacheTest, MissingOrMalformedSheetsAndPagesAreRecordedMisses) {
     testfiles::writeSolidPng(graphics("page.png"), 4, 4);
     const std::string ok = frameEntry("a.png", "{{0,0},{2,2}}", "{0,0}", false, "{{0,0},{2,2}}", "{2,2}");

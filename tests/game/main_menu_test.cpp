@@ -329,10 +329,10 @@ TEST_F(MainMenuTest, WidgetsStandWhereTheLayoutPutsThem) {
         EXPECT_EQ(menu->creditLabels[i]->getPositionY(), creditYs[i]) << i;
     for (TextButton* b : {menu->soundsButton, menu->yesButton, menu->backButton}) {
         EXPECT_EQ(b->GetLabel()->getZOrder(), 94);
-        EXPECT_EQ(b->GetLabel()->getColor(), engine::Color3B(13, 255, 255));
+        EXPECT_EQ(b->GetLabel()->getColor(), (engine::Color3B{13, 255, 255}));
         EXPECT_FALSE(b->GetLabel()->isVisible());
     }
-    EXPECT_EQ(menu->questionLabel->getColor(), engine::Color3B(255, 230, 8));
+    EXPECT_EQ(menu->questionLabel->getColor(), (engine::Color3B{255, 230, 8}));
     EXPECT_GT(menu->questionLabel->getLines().size(), 1u) << "the question wraps";
 }
 

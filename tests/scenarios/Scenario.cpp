@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 namespace scenario {
 
@@ -29,12 +31,17 @@ Outcome Scenario::Play(int frames, const std::vector<std::string>& extra) {
                                      "--frames",     std::to_string(frames),
                                      "--seed",       "7",
                                      "--data-dir",   (dir / "data").string(),
-                                     "--assets",     GF_RESOURCE_DIR,
+                                     "--assets",     assets.empty() ? GF_RESOURCE_DIR : assets.string(),
                                      "--dump-state", dump};
     args.insert(args.end(), extra.begin(), extra.end());
 
+    const std::filesystem::path errors = dir / "stderr";
     const pid_t child = fork();
     if (child == 0) {
+        if (captureErrors) {
+            const int fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (fd >= 0) dup2(fd, 2);
+        }
         std::vector<char*> argv;
         for (std::string& a : args)
             argv.push_back(a.data());
@@ -47,6 +54,10 @@ Outcome Scenario::Play(int frames, const std::vector<std::string>& extra) {
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::ifstream in(dump);
     if (in) run.state = nlohmann::json::parse(in, nullptr, false);
+    if (captureErrors) {
+        std::ifstream text(errors);
+        run.errors.assign(std::istreambuf_iterator<char>(text), {});
+    }
     return run;
 }
 

@@ -12,6 +12,7 @@ struct Outcome {
     int exitCode = -1;
     nlohmann::json state;      // the --dump-state file
     std::filesystem::path dir; // data folder, screenshots
+    std::string errors;        // standard error, when captured
 };
 
 class Scenario {
@@ -21,9 +22,14 @@ public:
     // `frames` frames from launch, with extra arguments (screenshots, scripts).
     Outcome Play(int frames, const std::vector<std::string>& extra = {});
     const std::filesystem::path& Dir() const { return dir; }
+    // Runs read this resource tree instead of the generated one.
+    void UseAssets(const std::filesystem::path& tree) { assets = tree; }
+    // Runs write standard error to a file, read into Outcome::errors.
+    void CaptureErrors() { captureErrors = true; }
 
 private:
-    std::filesystem::path dir;
+    std::filesystem::path dir, assets;
+    bool captureErrors = false;
 };
 
 // The events of a --trace file, one object a line.

@@ -29,7 +29,6 @@ void drawPlayerParts(std::vector<Frame>& out) {
         drawHead(p, true);
     }));
     out.push_back(part(2, 100, 130, {-26, -18}, [](Painter& p) {
-        PlayerPose pose;
         drawCutFace(p, {-24, 20}, 0, 10, colours::skin);
         const Poly torso = tube({{-25, -40}, {-26, -12}, {-28, 10}}, {20, 21, 24});
         p.piece({torso, colours::jacket, 8});
