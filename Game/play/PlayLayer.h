@@ -363,6 +363,7 @@ private:
     void OnPausedTouch(engine::Vec2 p);
     void OpenPauseMenu();
     void ResumeFromPauseMenu();
+    void LeaveForMenus();
     // The desktop pointer aims and reloads only while a game runs unpaused.
     bool TakesPointer();
 

@@ -23,7 +23,7 @@ bool PlayLayer::touchBegan(engine::Touch* touch) {
             OnPausedTouch(p);
     } else if (m_session.playState == PLAY_STATE_GAME_OVER) {
         GameOver();
-        GameManager::Instance()->RunSceneWithId(SCENE_MENU);
+        LeaveForMenus();
     }
     if (GameApp* app = GameApp::sharedGameApp(); app && app->IsCursorVisible()) app->HideCursor();
     return false;
@@ -64,8 +64,14 @@ void PlayLayer::OnPausedTouch(engine::Vec2 p) {
         manager->PlaySound("ui_btn_tap");
         Quicksave();
         HideMenu();
-        manager->RunSceneWithId(SCENE_MENU);
+        LeaveForMenus();
     }
+}
+
+// The scene changes only after this frame's updates, which must not play on a game that was saved and left.
+void PlayLayer::LeaveForMenus() {
+    m_session.leftForMenus = true;
+    GameManager::Instance()->RunSceneWithId(SCENE_MENU);
 }
 
 void PlayLayer::OpenPauseMenu() {

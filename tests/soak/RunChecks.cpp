@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
+#include <memory>
 
 namespace soak {
 
@@ -157,8 +157,8 @@ void CheckScore(const std::vector<json>& trace, const json& dump, Problems& prob
 
 WaveTally CheckSpawns(const std::vector<json>& trace, Problems& problems) {
     WaveTally tally;
-    std::optional<WaveSpan> span;
-    bool reset = false; // a new game since the wave began
+    std::unique_ptr<WaveSpan> span; // the wave under way
+    bool reset = false;             // a new game since the wave began
     auto close = [&](bool cleared) {
         if (!span) return;
         span->End(cleared && !reset);
@@ -170,7 +170,7 @@ WaveTally CheckSpawns(const std::vector<json>& trace, Problems& problems) {
         const std::string event = e.value("event", "");
         if (event == "wave") {
             close(span && Int(e, "wave") == span->Number() + 1);
-            span.emplace(e, problems);
+            span = std::make_unique<WaveSpan>(e, problems);
             reset = false;
             ++tally.waves;
             tally.highest = std::max(tally.highest, span->Number());

@@ -114,11 +114,12 @@ TEST_P(Monkey, NeverFallsOverAndAlwaysFindsItsWayBackToTheMainMenu) {
         EXPECT_TRUE(link.rfind("https://", 0) == 0 || link.rfind("http://", 0) == 0) << link;
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Monkey,
-                         testing::Range(1L, 1L + NumberFromEnvironment("GF_MONKEY_SEEDS", kSeeds)),
-                         [](const testing::TestParamInfo<long>& info) {
-                             return "Seed" + std::to_string(info.param);
-                         });
+// GF_MONKEY_SEED and GF_MONKEY_SEEDS choose other seeds (the first and how many), GF_MONKEY_FRAMES the
+// length.
+const long kFirstSeed = NumberFromEnvironment("GF_MONKEY_SEED", 1);
+INSTANTIATE_TEST_SUITE_P(
+    Seeds, Monkey, testing::Range(kFirstSeed, kFirstSeed + NumberFromEnvironment("GF_MONKEY_SEEDS", kSeeds)),
+    [](const testing::TestParamInfo<long>& info) { return "Seed" + std::to_string(info.param); });
 
 // The tail the monkey ends with, from each place a player can leave the game in (window pixels at
 // 1280 x 720, seed 7, a fresh save).
