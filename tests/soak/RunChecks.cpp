@@ -46,7 +46,8 @@ SpeedRange SpeedOf(const json& schedule, const std::string& channel, const std::
 class WaveSpan {
 public:
     WaveSpan(const json& event, Problems& problems)
-        : event(event), schedule(event["schedule"]), number(Int(event, "wave")), problems(problems) {}
+        : event(event), schedule(event.value("schedule", json::object())), number(Int(event, "wave")),
+          problems(problems) {}
 
     int Number() const { return number; }
     int Spawns() const { return spawns; }
@@ -114,7 +115,7 @@ private:
     }
 
     const json& event;
-    const json& schedule;
+    const json schedule;
     int number;
     Problems& problems;
     std::map<std::string, int> count;

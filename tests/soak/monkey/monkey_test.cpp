@@ -4,7 +4,7 @@
 // hit), it is started again on the same save and takes the rest of the input. Every run ends cleanly with
 // its trace in order, and afterwards a fixed tail of input brings the game back to its main menu: no state
 // it can be left in is a dead end. The save is whole and the game takes it as it is.
-// "More games" and the cross-promotion open links through a stand-in for xdg-open that only notes them.
+// "More games" opens its link through a stand-in for xdg-open that only notes it.
 #include "GameRun.h"
 #include "MonkeyScript.h"
 #include "RunChecks.h"
