@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <tuple>
 #include <type_traits>
+#include <vector>
 
 class GameObject;
 
@@ -14,6 +15,12 @@ template <class T> struct ObjectPool {
     using Object = T;
     List<T*> activeList;
     List<T*> freeList;
+    // How the pool grew, one step per growth mark it made objects under: the objects made by the end of it.
+    struct Growth {
+        int mark;
+        int size;
+    };
+    std::vector<Growth> growth;
 };
 
 // Counts the objects of a list (for state dumps and tests).
@@ -72,9 +79,15 @@ public:
         List<T*>& free = Get<T>().freeList;
         if (auto* tail = free.GetTail()) return free.Remove(tail);
         T* object = T::create();
-        if (object) object->retain();
+        if (!object) return nullptr;
+        object->retain();
+        Grew(Get<T>().growth);
         return object;
     }
+    // Growth from now on is marked `mark`: the play layer counts the waves started in the run, so a long
+    // run shows whether its pools still grow.
+    void SetGrowthMark(int mark) { growthMark = mark; }
+    int GetGrowthMark() const { return growthMark; }
     // A set-up object goes into play at the tail of its active list.
     template <class T> void Activate(T* object) { Get<T>().activeList.AddBack(object); }
     template <class T> void Release(T* object) {
@@ -119,6 +132,12 @@ public:
     }
 
 private:
+    template <class Growth> void Grew(std::vector<Growth>& growth) {
+        if (!growth.empty() && growth.back().mark == growthMark)
+            ++growth.back().size;
+        else
+            growth.push_back({growthMark, growth.empty() ? 1 : growth.back().size + 1});
+    }
     template <class F, class First, class... Rest>
     static void VisitReversed(F& visit, First& first, Rest&... rest) {
         if constexpr (sizeof...(rest) > 0) VisitReversed(visit, rest...);
@@ -131,4 +150,5 @@ private:
     }
 
     std::tuple<ObjectPool<typename Kinds::Object>...> pools;
+    int growthMark = 0;
 };

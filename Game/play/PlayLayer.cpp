@@ -56,6 +56,7 @@ void PlayLayer::OnActivated() {
     m_hud.uiLayer->setVisible(true);
     m_session.menu = MENU_NONE;
     m_session.ignoreNextTouch = false;
+    m_session.leftForMenus = false;
     ShowGameOverStats(false);
 }
 

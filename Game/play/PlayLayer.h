@@ -397,6 +397,7 @@ private:
     void FireAt(engine::Vec2 p);
     void ContinueFromTutorial();
     void LeaveGameOver();
+    void LeaveForMenus();
 
     // Keys and buttons by situation (PlayLayerKeys.cpp).
     bool InPauseMenu();

@@ -77,7 +77,7 @@ void PlayLayer::PulsePausedLabel(float dt) {
 
 bool PlayLayer::IsGamePaused() {
     return !isVisible() || houseAdShowing || m_session.menu != MENU_NONE || m_session.showingTutorial ||
-           m_session.showingGrenadeTutorial;
+           m_session.showingGrenadeTutorial || m_session.leftForMenus;
 }
 
 void PlayLayer::PauseGame(bool pause) {

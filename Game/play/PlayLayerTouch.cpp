@@ -72,6 +72,12 @@ void PlayLayer::ContinueFromTutorial() {
 
 void PlayLayer::LeaveGameOver() {
     GameOver();
+    LeaveForMenus();
+}
+
+// The scene changes only after this frame's updates, which must not play on a game that was saved and left.
+void PlayLayer::LeaveForMenus() {
+    m_session.leftForMenus = true;
     GameManager::Instance()->RunSceneWithId(SCENE_MENU);
 }
 
@@ -107,7 +113,7 @@ void PlayLayer::PressPauseButton(int index) {
         manager->PlaySound("ui_btn_tap");
         Quicksave();
         HideMenu();
-        manager->RunSceneWithId(SCENE_MENU);
+        LeaveForMenus();
         break;
     default:
         break;

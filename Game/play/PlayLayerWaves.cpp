@@ -61,6 +61,7 @@ int BonusPointsKind(int w) {
 
 void PlayLayer::PrepareWave(int wave, bool quickHouseAd) {
     m_counters.wave = wave;
+    m_pools.SetGrowthMark(m_pools.GetGrowthMark() + 1);
     m_schedule.walking.tickCounter = 0;
     m_lastCleanStageBonusTime = 0;
     m_shot.kills = 0;

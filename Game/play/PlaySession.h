@@ -25,4 +25,7 @@ struct PlaySession {
     bool showingTutorial = false;
     bool showingGrenadeTutorial = false;
     float tutorialDelay = 0;
+    // Left for the menus (the game-over tap, QUIT) in this frame: the menus take over at its end, and until
+    // then the game stands still.
+    bool leftForMenus = false;
 };

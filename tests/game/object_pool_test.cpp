@@ -122,6 +122,31 @@ TEST_F(ObjectPoolTest, FreedObjectsComeBackLastInFirstOut) {
         PlayLayerProbe::Pools(layer).Get<Bullet>().freeList.AddBack(o); // back to the pool that owns them
 }
 
+// A long run tells from the steps whether its pools still grow: reuse is not growth.
+TEST_F(ObjectPoolTest, APoolRecordsItsSizeAtEveryWaveOfTheRunItGrewIn) {
+    const auto& growth = layer->View().pools.Get<Bullet>().growth;
+    auto steps = [&] {
+        std::vector<std::pair<int, int>> out;
+        for (const auto& step : growth)
+            out.push_back({step.mark, step.size});
+        return out;
+    };
+    ASSERT_TRUE(growth.empty());
+    const int before = layer->View().pools.GetGrowthMark();
+    layer->PrepareWave(4, false);
+    layer->PrepareWave(4, false); // a wave started again counts too
+    EXPECT_EQ(layer->View().pools.GetGrowthMark(), before + 2);
+    Bullet* a = layer->CreateBullet(10, 10);
+    layer->CreateBullet(10, 10);
+    EXPECT_EQ(steps(), (std::vector<std::pair<int, int>>{{before + 2, 2}}));
+    layer->ReleaseBullet(a);
+    layer->PrepareWave(5, false);
+    EXPECT_EQ(layer->CreateBullet(10, 10), a);
+    EXPECT_EQ(steps(), (std::vector<std::pair<int, int>>{{before + 2, 2}})) << "taken from the free list";
+    layer->CreateBullet(20, 20);
+    EXPECT_EQ(steps(), (std::vector<std::pair<int, int>>{{before + 2, 2}, {before + 3, 3}}));
+}
+
 TEST_F(ObjectPoolTest, TrashGoesByKind) {
     BloodStreak2* streak = layer->CreateBloodStreak2(100, 100, 0, 50);
     BloodDrop* drop = layer->CreateBloodDrop(100, 100, 0, 50);

@@ -4,6 +4,7 @@
 
 #include "Common/GameScene.h"
 #include "Common/TextButton.h"
+#include "Game/objects/Zombie.h"
 #include "engine/scene/LabelBMFont.h"
 
 #include <algorithm>
@@ -20,6 +21,17 @@ public:
         player->lives = 1;
         player->TakeDamage();
         ASSERT_TRUE(player->IsDead());
+    }
+    void TapAfterGameOver() {
+        KillPlayer();
+        player->deadTime = 3.5f;
+        Step();
+        ASSERT_EQ(layer->View().session.playState, PLAY_STATE_GAME_OVER);
+        Tap(Playfield());
+    }
+    void QuitFromPauseMenu() {
+        Pause();
+        TapButton(layer->View().hud.quitButton);
     }
 };
 
@@ -148,6 +160,39 @@ TEST_F(PlayLoopTest, GameOverComesOnTheFirstFrameWithMoreThanThreeDeadSeconds) {
     EXPECT_EQ(layer->View().session.playState, PLAY_STATE_GAME_OVER);
     EXPECT_EQ(layer->View().hud.statValueLabels[0]->getString(), "  0");
     EXPECT_EQ(layer->View().hud.scoreLabel->getString(), "500") << "the HUD still refreshes";
+}
+
+// The menus take over only after the frame's updates: in that frame the game that was saved and left must
+// not go on (a zombie came for the finished game, or walked on in the one QUIT had saved).
+TEST_F(PlayLoopTest, AGameLeftForTheMenusStandsStillUntilTheyTakeOver) {
+    struct Exit {
+        const char* name;
+        void (PlayLoopTest::*leave)();
+    };
+    const Exit exits[] = {{"the game-over tap", &PlayLoopTest::TapAfterGameOver},
+                          {"QUIT in the pause menu", &PlayLoopTest::QuitFromPauseMenu}};
+    for (const Exit& exit : exits) {
+        SCOPED_TRACE(exit.name);
+        StartStage(1);
+        Step();
+        Zombie* walker = layer->CreateZombieWalking(ZOMBIE_TYPE_NORMAL, 3);
+        WaveSchedule& schedule = PlayLayerProbe::Schedule(layer);
+        schedule.maxLiveZombies = 20;
+        schedule.throwing.remaining = 5;
+        (this->*exit.leave)();
+        schedule.throwing.timer = -1; // due in the next Think
+        const float x = walker->GetPositionX();
+        const int zombies = Active(layer->View().pools.Get<Zombie>());
+        Step();
+        ASSERT_EQ(manager()->GetRunningSceneId(), SCENE_MENU);
+        EXPECT_EQ(schedule.throwing.remaining, 5) << "no thrower came";
+        EXPECT_EQ(Active(layer->View().pools.Get<Zombie>()), zombies);
+        EXPECT_EQ(walker->GetPositionX(), x) << "nothing moved";
+        EXPECT_TRUE(layer->IsGamePaused());
+    }
+    // Back in a game, it runs.
+    StartStage(1);
+    EXPECT_FALSE(layer->IsGamePaused());
 }
 
 TEST_F(PlayLoopTest, PausedGameNeverReachesGameOver) {

@@ -16,7 +16,7 @@ using nlohmann::json;
 
 // Window pixels from the top left at 1280 x 720. With seed 7 the shots at (600, 470) make three headshots
 // by frame 973 (a thrown zombie costs a life on 610); after YES nobody touches the game and the player dies
-// on frame 1453, so the statistics panel is up well before the last tap.
+// on frame 1542, so the statistics panel is up well before the last tap.
 const std::string& Script() {
     static const std::string script = [] {
         std::string s = "60 tap 980 245\n"   // PLAY
@@ -34,12 +34,12 @@ const std::string& Script() {
                    "1030 tap 640 571\n"  // QUIT
                    "1080 tap 980 245\n"  // PLAY
                    "1110 tap 640 487\n"  // YES, READY MY SHOTGUN
-                   "1720 tap 640 360\n"; // the statistics panel
+                   "1800 tap 640 360\n"; // the statistics panel
     }();
     return script;
 }
 
-constexpr int kEnd = 1760;
+constexpr int kEnd = 1840;
 
 Outcome PlayTo(Scenario& s, int frames, const std::vector<std::string>& extra = {}) {
     const std::filesystem::path script = s.Dir() / "menus.txt";
@@ -77,7 +77,7 @@ TEST_P(MenusScenario, TheDumpShowsTheStep) {
         EXPECT_EQ(state["play"]["stage"], 0);
         EXPECT_EQ(state["play"]["wave"], 1);
     }
-    if (step.frame > 1000 && step.frame < 1453) {
+    if (step.frame > 1000 && step.frame < 1542) {
         // The game left and taken up again is the one played: what the shots scored, the lives and shells.
         EXPECT_EQ(state["play"]["score"], 55);
         EXPECT_EQ(state["play"]["kills"], 4);
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, MenusScenario,
                                          Step{"MainMenuAfterQuit", 1060, "menu", 0, 0, true},
                                          Step{"ContinueQuestionAfterPlay", 1100, "menu", 0, 3, true},
                                          Step{"TheSameGameGoesOnAfterYes", 1200, "game", -1, -1, false},
-                                         Step{"StatisticsPanelAfterHisDeath", 1700, "game", -1, -1, false},
+                                         Step{"StatisticsPanelAfterHisDeath", 1760, "game", -1, -1, false},
                                          Step{"MainMenuAfterTheGameOver", kEnd, "menu", 0, 0, false}),
                          [](const testing::TestParamInfo<Step>& info) {
                              return std::string(info.param.what);
@@ -132,8 +132,8 @@ TEST(MenusScenarioTrace, TellsTheWholeGameInOrder) {
                                         "90 scene game", "602 kill headshot", "610 player hit",
                                         "610 kill throwing", "774 kill headshot", "973 kill headshot",
                                         "1030 save quicksave", "1030 scene menu", "1110 scene game",
-                                        "1275 player hit", "1275 kill throwing", "1453 player died",
-                                        "1720 gameover", "1720 save gameover", "1720 scene menu"}))
+                                        "1260 player hit", "1260 kill throwing", "1542 player died",
+                                        "1800 gameover", "1800 save gameover", "1800 scene menu"}))
         << "one wave only: YES takes up the live game, it does not start the wave again";
     for (const json& e : trace)
         if (e["event"] == "gameover") {

@@ -1,13 +1,17 @@
 #pragma once
 // A child process killed while it works, for tests of what survives a kill: it does numbered steps and
 // reports each one it finishes down a pipe, and is killed (SIGKILL) after some reports, on odd rounds a
-// little later, so that the kill falls sometimes mid-step and sometimes between steps.
+// little later, so that the kill falls sometimes mid-step and sometimes between steps. Whole programs are
+// run and killed the same way, when the caller sees the moment has come.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <functional>
 #include <signal.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace testsupport {
 
@@ -45,6 +49,61 @@ inline int LastStepBeforeKill(int round, const std::function<void(const ReportSt
         reported = value;
     close(fds[0]);
     return reported;
+}
+
+// How a program run by RunProgram ended: its wait status, and whether the kill ended it.
+struct ProgramEnd {
+    int status = 0;
+    bool killed = false;
+};
+
+// Runs `argv` (argv[0] the program's path) with `environment` ("NAME=VALUE") added to its own, its output
+// and errors going to the file `log`. While it runs, `killNow` is asked every 100 us; once it says so the
+// program is killed (SIGKILL) on the spot.
+inline ProgramEnd RunProgram(const std::vector<std::string>& argv,
+                             const std::vector<std::string>& environment, const std::string& log,
+                             const std::function<bool()>& killNow = {}) {
+    ProgramEnd end;
+    const pid_t child = fork();
+    if (child < 0) {
+        ADD_FAILURE() << "no fork";
+        return end;
+    }
+    if (child == 0) {
+        const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd >= 0) {
+            dup2(fd, STDOUT_FILENO);
+            dup2(fd, STDERR_FILENO);
+            close(fd);
+        }
+        for (const std::string& variable : environment) {
+            const size_t eq = variable.find('=');
+            if (eq != std::string::npos) setenv(variable.substr(0, eq).c_str(), variable.c_str() + eq + 1, 1);
+        }
+        std::vector<char*> args;
+        for (const std::string& a : argv)
+            args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        execv(args[0], args.data());
+        _exit(127);
+    }
+    for (;;) {
+        const pid_t done = waitpid(child, &end.status, killNow ? WNOHANG : 0);
+        if (done == child) break;
+        if (done < 0) {
+            ADD_FAILURE() << "lost the child";
+            break;
+        }
+        if (killNow()) {
+            kill(child, SIGKILL);
+            waitpid(child, &end.status, 0);
+            // It may have ended by itself just before.
+            end.killed = WIFSIGNALED(end.status) && WTERMSIG(end.status) == SIGKILL;
+            break;
+        }
+        usleep(100);
+    }
+    return end;
 }
 
 } // namespace testsupport

@@ -20,8 +20,13 @@ namespace {
 
 using nlohmann::json;
 
+// "growth": the pool's size at the end of every wave of the run it grew in.
 template <class T> json Pool(const ObjectPool<T>& pool) {
-    return {{"active", CountObjects(pool.activeList)}, {"free", CountObjects(pool.freeList)}};
+    json growth = json::array();
+    for (const auto& step : pool.growth)
+        growth.push_back({{"wavesStarted", step.mark}, {"size", step.size}});
+    return {
+        {"active", CountObjects(pool.activeList)}, {"free", CountObjects(pool.freeList)}, {"growth", growth}};
 }
 
 json Pools(const PlayPools& pools) {
@@ -119,6 +124,7 @@ const host::DumpSectionRegistrar playSection("play", [](json& root) {
         {"tutorial", session.showingTutorial || session.showingGrenadeTutorial},
         {"grenadeTutorial", session.showingGrenadeTutorial},
         {"pools", Pools(v.pools)},
+        {"wavesStarted", v.pools.GetGrowthMark()},
         {"zombies", Zombies(v.pools)},
         {"items", Items(v.pools)},
         {"schedule", Schedule(v.schedule)},
