@@ -138,7 +138,7 @@ int run(const Options& options, Script& script) {
             return 1;
         }
     }
-    setUpEngine(options, UrlOpener(), window.get());
+    setUpEngine(options, options.headless ? UrlOpener(notingSpawner()) : UrlOpener(), window.get());
     std::unique_ptr<engine::Application> app = launchApplication(options);
     RunResult result = options.headless ? runHeadless(options, script) : runWindow(options, script, *window);
     if (window) {

@@ -49,6 +49,14 @@ Spawner processSpawner() {
     };
 }
 
+Spawner notingSpawner() {
+    return [](const std::vector<std::string>& args) {
+        std::printf("openURL: headless, not opened: %s\n", printable(args.back()).c_str());
+        std::fflush(stdout);
+        return true;
+    };
+}
+
 bool UrlOpener::open(const std::string& url) const {
     if (!isWebUrl(url)) {
         std::fprintf(stderr, "openURL: refused '%s': only plain http and https links open\n",

@@ -15,6 +15,9 @@ using Spawner = std::function<bool(const std::vector<std::string>& argv)>;
 
 // The spawner that really starts the program (posix_spawnp; the child is reaped in the background).
 Spawner processSpawner();
+// Headless runs have no desktop to show a page on (and tests must not start browsers): the link is only
+// written to standard output.
+Spawner notingSpawner();
 
 class UrlOpener {
 public:
