@@ -2,6 +2,7 @@
 // A layer of the game scene: covers the design area, drawn scaled by the size factor from the screen's
 // lower left. The game scene shows and hides it and passes it the platform's input while it is visible.
 #include "Common/GamepadInput.h"
+#include "Common/ScreenEdges.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -43,5 +44,5 @@ protected:
     bool houseAdShowing = false;
 
 private:
-    engine::Rect placedFor; // the visible rectangle the widgets are where they belong for
+    ScreenEdges edges;
 };

@@ -12,19 +12,13 @@ bool MenuLayer::init() {
     setAnchorPoint(engine::Vec2(0, 0));
     setScale(manager->GetSizeScaleFactor());
     // Widgets are laid out for the design area; a screen of another shape moves them at the first draw.
-    placedFor = engine::Rect(0, 0, manager->GetDesignScreenWidth(), manager->GetDesignScreenHeight());
+    edges.PlacedForDesign();
     setTouchEnabled(true);
     return true;
 }
 
 void MenuLayer::visit(engine::DrawList& list) {
-    if (GameManagerBase* manager = GameManagerBase::Instance()) {
-        const engine::Rect visible = manager->GetVisibleScreenRect();
-        if (!(visible == placedFor)) {
-            placedFor = visible;
-            OnScreenEdgesChanged(visible);
-        }
-    }
+    if (const auto visible = edges.Moved()) OnScreenEdgesChanged(*visible);
     engine::Layer::visit(list);
 }
 

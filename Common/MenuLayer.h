@@ -3,6 +3,7 @@
 // touches.
 #include "Common/GamepadInput.h"
 #include "Common/MenuCommands.h"
+#include "Common/ScreenEdges.h"
 #include "engine/scene/Layer.h"
 
 class MenuLayer : public engine::Layer {
@@ -42,5 +43,5 @@ public:
     virtual int GetFocus() const { return -1; }
 
 private:
-    engine::Rect placedFor; // the visible rectangle the widgets are where they belong for
+    ScreenEdges edges;
 };

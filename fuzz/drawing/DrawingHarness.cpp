@@ -3,6 +3,9 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/resources/FileUtils.h"
+#include "engine/resources/ResourceCaches.h"
+#include "engine/resources/Texture2D.h"
+#include "engine/resources/TextureCache.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 
@@ -138,6 +141,23 @@ uint64_t Hash(const uint8_t* data, size_t size) {
     for (size_t i = 0; i < size; ++i)
         h = (h ^ data[i]) * 0x100000001b3ull;
     return h;
+}
+
+void LoadTextureAndDraw(const std::string& name, const uint8_t* data, size_t size) {
+    WriteInput(name, data, size);
+    if (engine::Texture2D* texture = engine::TextureCache::instance().addImage(name)) {
+        const uint64_t h = Hash(data, size);
+        const float w = float(texture->getPixelsWide()), ht = float(texture->getPixelsHigh());
+        engine::Node* root = engine::Node::create();
+        root->retain();
+        root->addChild(engine::Sprite::createWithTexture(texture));
+        root->addChild(engine::Sprite::createWithTexture(
+            texture, engine::Rect(float(h % 8), float((h >> 3) % 8), w * float(1 + (h >> 6) % 3) / 2,
+                                  ht * float(1 + (h >> 8) % 3) / 2)));
+        DrawVaried(root, h);
+        root->release();
+    }
+    engine::purgeCaches();
 }
 
 } // namespace fuzzdraw

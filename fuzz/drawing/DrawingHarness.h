@@ -24,6 +24,11 @@ std::string WriteInput(const std::string& name, const uint8_t* data, size_t size
 // drawn from `seed`; then the tree is drawn to the target. The caller still owns `root`.
 void DrawVaried(engine::Node* root, uint64_t seed);
 
+// Writes the bytes to `name`, loads them as a texture through the texture cache and, when that works,
+// draws the whole texture and a part of it (chosen from the bytes, reaching past its edges) varied as
+// above. The caches are emptied afterwards, so the next input is read again under the same name.
+void LoadTextureAndDraw(const std::string& name, const uint8_t* data, size_t size);
+
 // FNV-1a, to pick placements that follow the input.
 uint64_t Hash(const uint8_t* data, size_t size);
 

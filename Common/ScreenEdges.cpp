@@ -1,0 +1,17 @@
+#include "Common/ScreenEdges.h"
+
+#include "Common/GameManagerBase.h"
+
+void ScreenEdges::PlacedForDesign() {
+    GameManagerBase* manager = GameManagerBase::Instance();
+    placedFor = engine::Rect(0, 0, manager->GetDesignScreenWidth(), manager->GetDesignScreenHeight());
+}
+
+std::optional<engine::Rect> ScreenEdges::Moved() {
+    GameManagerBase* manager = GameManagerBase::Instance();
+    if (!manager) return std::nullopt;
+    const engine::Rect visible = manager->GetVisibleScreenRect();
+    if (visible == placedFor) return std::nullopt;
+    placedFor = visible;
+    return visible;
+}
