@@ -91,7 +91,9 @@ json Play(PlayLayer& layer) {
                    {"x", v.crosshair.GetPosition().x},
                    {"y", v.crosshair.GetPosition().y}}},
                  {"pauseFocus", v.pauseFocus.GetIndex()}};
-    if (v.player) play["player"] = {{"lives", v.player->lives}, {"shells", v.player->shells}};
+    if (v.player)
+        play["player"] = {
+            {"state", int(v.player->state)}, {"lives", v.player->lives}, {"shells", v.player->shells}};
     return play;
 }
 

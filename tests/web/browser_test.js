@@ -17,9 +17,10 @@ const [url, shots] = process.argv.slice(2);
 const W = 1280, H = 720; // the desktop's default frame: the menus' places are the desktop tests' places
 const PLAY = [980, 245], STAGE_1 = [405, 259], TUTORIAL = [768, 251];
 const QUIT = [640, 149]; // in frame pixels, y up
-// A 21:9 monitor, and one of that shape at twice the pixels (in CSS pixels; device pixels 2560 x 1080).
-const WIDE = { width: 2560, height: 1080, scale: 1 }, WIDE_HIGH_DPI = { width: 1280, height: 540, scale: 2 };
-const MENU_LAYER_MAIN = 0, MENU_LAYER_SELECT_STAGE = 1, PANEL_MAIN = 0, PANEL_OPTIONS = 1, PLAYING = 1;
+// A 21:9 monitor, and a window of that shape on a screen of twice the pixels (in CSS pixels; in device
+// pixels 1920 x 810).
+const WIDE = { width: 2560, height: 1080, scale: 1 }, WIDE_HIGH_DPI = { width: 960, height: 405, scale: 2 };
+const MENU_LAYER_MAIN = 0, MENU_LAYER_SELECT_STAGE = 1, PANEL_MAIN = 0, PANEL_OPTIONS = 1, PLAYING = 1, PLAYER_IDLE = 1;
 
 const results = [];
 function check(name, ok, detail) {
@@ -146,7 +147,8 @@ async function toStageOne(page, tutorial = true) {
   const game = await probeUntil(page, (p) => p.scene === 'game' && p.play && p.play.state === PLAYING, 20000,
                                 'stage 1 after its button');
   if (tutorial) check('the main menu leads to stage 1', game.play.stage === 0, 'stage ' + game.play.stage);
-  if (tutorial && (await probeUntil(page, (p) => p.play.tutorial, 5000, 'the tutorial').catch(() => null))) {
+  // A first game comes with its tutorial (soon, in game time: later by the clock on a slow machine).
+  if (tutorial && (await probeUntil(page, (p) => p.play.tutorial, 30000, 'the tutorial').catch(() => null))) {
     // It stays a while (game time: slower than the clock on a slow machine) before a tap takes it away.
     await probeUntil(page, (p) => p.play.tutorialDelay <= 0, 60000, 'the tutorial to take a tap');
     await page.tap(...TUTORIAL); // a touch, as a phone would
@@ -209,6 +211,8 @@ async function fire(page) {
         'shells ' + shells + ' -> ' + after.play.player.shells + ', score ' + after.play.score);
   await sleep(400);
   await page.screenshot(path.join(shots, 'fired.png'));
+  // The gun reloads once the shot's pump is over (game time: slower than the clock on a slow machine).
+  await probeUntil(page, (q) => q.play.player.state === PLAYER_IDLE, 5000, 'the pump after the shot');
   await page.click(640, 400, 'right');
   const reloaded = await probeUntil(page, (q) => q.play.player.shells > after.play.player.shells, 5000,
                                     'shells after the right button').catch(() => null);
@@ -265,7 +269,7 @@ async function playKeys(page) {
         'cursor ' + hidden + ', crosshair shown ' + running.play.crosshair.visible);
   await page.click(640, 300); // a shot into the sky
   const fired = await probeUntil(page, (q) => q.play.player.shells < running.play.player.shells, 5000, 'the shot');
-  await sleep(400); // the pump after the shot
+  await probeUntil(page, (q) => q.play.player.state === PLAYER_IDLE, 5000, 'the pump after the shot');
   await page.key('p', 'KeyR', 80);
   const reloaded = await probeUntil(page, (q) => q.play.player.shells > fired.play.player.shells, 5000,
                                     'shells after R').catch(() => null);
@@ -273,18 +277,18 @@ async function playKeys(page) {
         reloaded ? 'shells ' + fired.play.player.shells + ' -> ' + reloaded.play.player.shells : 'no shells back');
 
   await page.key('p', 'KeyP', 80);
-  const paused = await probeUntil(page, (q) => q.play.paused, 5000, 'P to pause').catch(() => null);
+  const paused = await probeUntil(page, (q) => q.play.paused && q.cursor.visible, 5000, 'P to pause').catch(() => null);
   const arrow = await cursorStyle(page);
   check('P pauses, with the system arrow over the pause menu', !!paused && paused.cursor.visible && arrow === 'default',
         'paused ' + !!paused + ', cursor ' + arrow);
-  await sleep(600); // the pause menu's entrance
   const first = (await probe(page)).play.pauseFocus;
   await page.key('ArrowDown', 'ArrowDown', 40);
   const down = await probeUntil(page, (q) => q.play.pauseFocus !== first, 3000, 'Down to walk').catch(() => null);
   await page.key('ArrowUp', 'ArrowUp', 38);
   const up = await probeUntil(page, (q) => q.play.pauseFocus === first, 3000, 'Up to walk back').catch(() => null);
   await page.key('Enter', 'Enter', 13);
-  const resumed = await probeUntil(page, (q) => !q.play.paused, 5000, 'Enter on RESUME').catch(() => null);
+  const resumed = await probeUntil(page, (q) => !q.play.paused && !q.cursor.visible, 5000, 'Enter on RESUME')
+    .catch(() => null);
   const again = await cursorStyle(page);
   check('the arrows walk the pause menu and Enter presses RESUME', !!down && !!up && !!resumed && again === 'none',
         'focus ' + first + ' -> ' + (down && down.play.pauseFocus) + ' -> ' + (up && up.play.pauseFocus) +
@@ -395,10 +399,12 @@ const FAKE_PAD = `(() => {
 })()`;
 const PAD_B = 1, PAD_START = 9;
 
-async function padButton(page, button) {
+// Held until the game has seen it: the page samples the pad once a frame, as browsers do.
+async function padButton(page, button, seen, what) {
   await page.evaluate(`gfPad.button(${button}, true)`);
-  await sleep(120);
+  const p = await probeUntil(page, seen, 5000, what).catch(() => null);
   await page.evaluate(`gfPad.button(${button}, false)`);
+  return p;
 }
 
 // Start pauses and B resumes; the left stick moves the crosshair.
@@ -406,11 +412,8 @@ async function gamepad(page) {
   await page.evaluate(FAKE_PAD);
   const plugged = await probeUntil(page, (q) => q.gamepads === 1, 3000, 'the pad').catch(() => null);
   check('a gamepad plugged in is opened as a game controller', !!plugged, plugged ? '' : 'no controller');
-  await padButton(page, PAD_START);
-  const paused = await probeUntil(page, (q) => q.play.paused, 3000, 'Start to pause').catch(() => null);
-  await sleep(600);
-  await padButton(page, PAD_B);
-  const resumed = paused && (await probeUntil(page, (q) => !q.play.paused, 3000, 'B to resume').catch(() => null));
+  const paused = await padButton(page, PAD_START, (q) => q.play.paused, 'Start to pause');
+  const resumed = paused && (await padButton(page, PAD_B, (q) => !q.play.paused, 'B to resume'));
   check('the pad\'s Start pauses and B resumes', !!paused && !!resumed, 'paused ' + !!paused + ', resumed ' + !!resumed);
   const before = (await probe(page)).play.crosshair;
   await page.evaluate('gfPad.axis(0, 1)');
@@ -479,7 +482,7 @@ async function main() {
     await moreGames(page);
     // What it means to a player: the tutorial, done once, stays done.
     await keysToStageOne(page);
-    await sleep(4000);
+    await sleep(1000); // a tutorial would be there from the game's start
     const replay = await probe(page);
     check('the next game starts without the tutorial', !replay.play.tutorial && !replay.play.paused,
           'tutorial ' + replay.play.tutorial + ', TutorialDone ' + store.TutorialDone);
