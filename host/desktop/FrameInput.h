@@ -1,8 +1,8 @@
 #pragma once
 // The input a frame gets besides the window's own events: the script's lines for that frame and the
 // autoplay driver.
-#include "host/desktop/Gamepads.h"
-#include "host/desktop/InputRouter.h"
+#include "host/common/Gamepads.h"
+#include "host/common/InputRouter.h"
 #include "host/desktop/Script.h"
 
 #include <functional>

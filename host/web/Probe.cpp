@@ -1,8 +1,11 @@
 // What the page's tests read of the game (scripts/test-web calls gf_probe through the DevTools protocol):
-// the scene, the menus, the play layer's state with its zombies and HUD buttons in frame pixels (y up), the
-// store, the missing assets, the sounds played and the store's syncs. A person's view, in numbers. And the
-// progress hash as the game computes it, for the test to hold against another SHA-1.
+// the scene, the menus with the keys' choice, the play layer's state with its zombies, HUD buttons and
+// crosshair in frame pixels (y up), the view (frame, output, what of the design area shows), the system
+// arrow, the gamepads, the store, the missing assets, the sounds played and the store's syncs. A person's
+// view, in numbers, under the state dump's names. And the progress hash as the game computes it, for the
+// test to hold against another SHA-1.
 #include "Common/HashString.h"
+#include "Common/MenuFocus.h"
 #include "Common/MenuItem.h"
 #include "Common/MenuLayer.h"
 #include "Common/MenuScene.h"
@@ -12,12 +15,15 @@
 #include "Game/objects/Player.h"
 #include "Game/objects/Zombie.h"
 #include "Game/play/PlayLayer.h"
+#include "engine/core/Director.h"
 #include "engine/resources/AssetLog.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/UserDefault.h"
 #include "host/web/WebAudio.h"
+#include "host/web/WebCursor.h"
 #include "host/web/WebHost.h"
+#include "host/web/WebPage.h"
 
 #include <emscripten.h>
 #include <nlohmann/json.hpp>
@@ -79,8 +85,15 @@ json Play(PlayLayer& layer) {
                  {"tutorialDelay", v.session.tutorialDelay},
                  {"zombies", Zombies(layer, v.pools)},
                  {"pauseButton", FrameBox(v.hud.pauseButton)},
-                 {"grenadeIcon", FrameBox(v.hud.grenadeIcon)}};
-    if (v.player) play["player"] = {{"lives", v.player->lives}, {"shells", v.player->shells}};
+                 {"grenadeIcon", FrameBox(v.hud.grenadeIcon)},
+                 {"crosshair",
+                  {{"visible", v.crosshair.IsShown()},
+                   {"x", v.crosshair.GetPosition().x},
+                   {"y", v.crosshair.GetPosition().y}}},
+                 {"pauseFocus", v.pauseFocus.GetIndex()}};
+    if (v.player)
+        play["player"] = {
+            {"state", int(v.player->state)}, {"lives", v.player->lives}, {"shells", v.player->shells}};
     return play;
 }
 
@@ -91,25 +104,48 @@ json Store() {
     return store;
 }
 
+json View() {
+    const engine::Director& director = engine::Director::instance();
+    const engine::Letterbox box = director.getLetterbox();
+    json view = {
+        {"frame", {{"width", director.getFrameSize().width}, {"height", director.getFrameSize().height}}},
+        {"output", {{"width", box.outputWidth}, {"height", box.outputHeight}}},
+        {"alignment", {{"x", director.getViewAlignment().x}, {"y", director.getViewAlignment().y}}},
+        {"pixelRatio", host::web::pixelRatio()}};
+    if (GameManager* m = GameManager::Singleton) {
+        const engine::Rect v = m->GetVisibleScreenRect();
+        view["visible"] = {
+            {"x", v.origin.x}, {"y", v.origin.y}, {"width", v.size.width}, {"height", v.size.height}};
+    }
+    return view;
+}
+
 json Probe() {
     json root = {{"frames", 0}, {"scene", "none"}};
     if (const host::web::WebHost* host = host::web::WebHost::running()) {
         root["frames"] = host->getFrames();
         root["frameSize"] = {host->getFrame().width, host->getFrame().height};
         root["syncsRequested"] = host->getSyncsRequested();
+        root["gamepads"] = host->getInput().getGamepadCount();
+        root["view"] = View();
         if (const host::web::WebAudio* audio = host->getAudio()) {
             root["played"] = audio->getPlayed();
             root["music"] = audio->getMusicPath();
         }
     }
     root["missingAssets"] = engine::AssetLog::missing();
+    root["cursor"] = {{"visible", host::web::isCursorVisible()}};
     GameManager* manager = GameManager::Singleton;
     if (!manager) return root;
     root["scene"] = SceneName(manager->GetRunningSceneId());
     root["store"] = Store();
     if (MenuScene* menus = manager->GetMenuScene()) {
         auto* main = dynamic_cast<MainMenuLayer*>(menus->GetMenuLayer(MENU_LAYER_MAIN));
-        root["menu"] = {{"layer", menus->GetCurrentMenu()}, {"panel", main ? main->GetPanel() : 0}};
+        const MenuLayer* shown = menus->GetMenuLayer(menus->GetCurrentMenu());
+        root["menu"] = {{"layer", menus->GetCurrentMenu()},
+                        {"panel", main ? main->GetPanel() : 0},
+                        {"focus", shown ? shown->GetFocus() : -1},
+                        {"focusShown", MenuFocus::IsShown()}};
         if (main) {
             root["menu"]["options"] = FrameBox(main->optionsItem);
             if (main->moreGamesButton)

@@ -9,6 +9,8 @@
 #include "host/common/WebLinks.h"
 #include "host/web/StoreSync.h"
 #include "host/web/WebAudio.h"
+#include "host/web/WebCursor.h"
+#include "host/web/WebKeys.h"
 #include "host/web/WebPage.h"
 
 #include <emscripten.h>
@@ -26,16 +28,15 @@ namespace {
 constexpr const char* kStoreFile = "/save/UserDefault.sqlite";
 // Where the preloaded tree lands (host/web/CMakeLists.txt).
 constexpr const char* kResourceRoot = "/resources";
-// The widest the stage pictures reach and the narrowest the menus fit; past these the picture letterboxes.
-constexpr double kWidestAspect = 1792.0 / 768.0, kNarrowestAspect = 4.0 / 3.0;
+// The shapes the game is made for, at launch: 5:4 to 32:9. A page of another shape (a phone held upright)
+// gets the nearest of them, and shows more of the pictures around it.
+constexpr double kWidestAspect = 32.0 / 9.0, kNarrowestAspect = 5.0 / 4.0;
 
-// The launch size, as a phone's screen gave the game its frame: the canvas in device pixels.
+// The launch size, as the desktop's window gives the game its frame: the canvas in CSS pixels (the
+// window's points; on a high-DPI screen the output has more pixels).
 engine::Size chooseFrameSize() {
     double width = 0, height = 0;
     canvasSize(width, height);
-    const double ratio = std::max(1.0, pixelRatio());
-    width *= ratio;
-    height *= ratio;
     if (width < 16 || height < 16) return engine::Size(1280, 720);
     const double aspect = std::clamp(width / height, kNarrowestAspect, kWidestAspect);
     if (width / height > aspect)
@@ -72,6 +73,9 @@ bool WebHost::open() {
         std::fprintf(stderr, "gravefield: cannot start SDL: %s\n", SDL_GetError());
         return false;
     }
+    // Without it the game is played with the mouse, touch and keys; nothing else changes.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        std::printf("gamepad: none in this browser: %s\n", SDL_GetError());
     frameSize = chooseFrameSize();
     double cssWidth = 0, cssHeight = 0;
     canvasSize(cssWidth, cssHeight);
@@ -86,10 +90,12 @@ bool WebHost::open() {
     }
     renderer = std::make_unique<engine::SdlRenderer>(sdl);
     windowResized();
+    listenToKeys();
 
     engine::UserDefault::setStoreFile(kStoreFile);
     engine::FileUtils::instance().setResourceRoot(kResourceRoot);
     registerAppMethods(openLink, false);
+    registerCursorMethods();
     auto webAudio = std::make_unique<WebAudio>(engine::SdlMixerAudio::openOrNull(), kResourceRoot,
                                                std::vector<std::string>{"desktop/sounds", "desktop/music"});
     audio = webAudio.get();
@@ -117,13 +123,17 @@ void WebHost::frame() {
         else
             input.handle(event);
     }
+    input.readSticks();
     const double now = emscripten_get_now();
     const float dt = float(std::clamp((now - lastTime) / 1000.0, 0.0, 0.25));
     lastTime = now;
     engine::Director& director = engine::Director::instance();
+    int pixelWidth = 0, pixelHeight = 0; // the canvas's pixels: more than its CSS size on a high-DPI screen
+    renderer->outputSize(pixelWidth, pixelHeight);
+    director.setOutputSize(pixelWidth, pixelHeight);
     director.step(dt);
     ++frames;
-    renderer->render(director.getDrawList(), frameSize);
+    renderer->render(director.getDrawList(), frameSize, director.getViewAlignment());
     renderer->present();
     syncIfCommitted();
     if (engine::Application::isQuitRequested()) quit();

@@ -27,6 +27,7 @@ public:
     const engine::Size& getFrame() const { return frameSize; }
     const WebAudio* getAudio() const { return audio; }
     unsigned long getSyncsRequested() const { return syncsRequested; }
+    const WebInput& getInput() const { return input; }
 
 private:
     WebHost() = default;

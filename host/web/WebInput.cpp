@@ -1,27 +1,14 @@
 #include "host/web/WebInput.h"
 
 #include "engine/core/Director.h"
-#include "engine/platform/Application.h"
-
-#include <cmath>
+#include "host/web/WebKeys.h"
 
 namespace host::web {
 
 namespace {
 
-engine::DesktopInputListener* listener() {
-    engine::Application* app = engine::Application::sharedApplication();
-    return app ? app->getDesktopInputListener() : nullptr;
-}
-
 engine::TouchDispatcher& touches() {
     return engine::Director::instance().getTouchDispatcher();
-}
-
-// F11 and Alt+Enter belong to the page's fullscreen switch (shell.html), as they do to the desktop's.
-bool isFullscreenKey(const SDL_Keysym& k) {
-    const bool enter = k.sym == SDLK_RETURN || k.sym == SDLK_KP_ENTER;
-    return k.sym == SDLK_F11 || ((k.mod & KMOD_ALT) && enter);
 }
 
 } // namespace
@@ -29,58 +16,77 @@ bool isFullscreenKey(const SDL_Keysym& k) {
 void WebInput::setWindowSize(const engine::Size& frame, int width, int height) {
     windowWidth = width > 0 ? width : 1;
     windowHeight = height > 0 ? height : 1;
-    letterbox = engine::Letterbox::fit(frame, windowWidth, windowHeight);
+    router.setWindowSize(frame, windowWidth, windowHeight);
 }
 
 void WebInput::handle(const SDL_Event& e) {
+    unsigned short usage = 0;
+    bool down = false;
+    if (isPageKey(e, usage, down)) {
+        down ? router.keyDown(usage) : router.keyUp(usage);
+        return;
+    }
     switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         mouseButton(e.button);
         break;
-    case SDL_MOUSEMOTION: {
-        if (e.motion.which == SDL_TOUCH_MOUSEID) break; // a finger, which comes as its own touch
-        const engine::Vec2 p = letterbox.toFrame(float(e.motion.x), float(e.motion.y));
-        if (leftHeld) {
-            lastMouse = p;
-            touches().touchMoved(kMouseTouch, p);
-        }
-        if (auto* l = listener()) l->onMouseMoved(int(std::lround(p.x)), int(std::lround(p.y)));
+    case SDL_MOUSEMOTION:
+        // A finger's motion comes as its own touch.
+        if (e.motion.which != SDL_TOUCH_MOUSEID) router.pointerMoved(float(e.motion.x), float(e.motion.y));
         break;
-    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
         finger(e.tfinger);
         break;
-    case SDL_KEYDOWN:
-    case SDL_KEYUP:
-        key(e.key);
+    case SDL_CONTROLLERDEVICEREMOVED:
+        sticks.erase(e.cdevice.which);
+        pads.handle(e);
         break;
     default:
+        pads.handle(e); // SDL's own key events name letters, not places: WebKeys has them
         break;
+    }
+}
+
+// SDL's web joysticks do not say where the sticks rest as they open, so SDL takes a stick's first movement
+// for its rest and sends nothing: the first push after plugging in would be lost. The sticks are read each
+// frame, and a movement SDL kept to itself goes to the translation as SDL would have sent it (the same
+// value twice changes nothing there).
+void WebInput::readSticks() {
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+        const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(i);
+        SDL_GameController* controller = SDL_GameControllerFromInstanceID(id);
+        if (!controller) continue;
+        std::array<Sint16, 4>& last = sticks[id];
+        for (int axis = SDL_CONTROLLER_AXIS_LEFTX; axis <= SDL_CONTROLLER_AXIS_RIGHTY; ++axis) {
+            const Sint16 value = SDL_GameControllerGetAxis(controller, SDL_GameControllerAxis(axis));
+            if (value == last[size_t(axis)]) continue;
+            last[size_t(axis)] = value;
+            SDL_Event e{};
+            e.type = SDL_CONTROLLERAXISMOTION;
+            e.caxis.which = id;
+            e.caxis.axis = Uint8(axis);
+            e.caxis.value = value;
+            pads.handle(e);
+        }
     }
 }
 
 void WebInput::mouseButton(const SDL_MouseButtonEvent& b) {
     if (b.which == SDL_TOUCH_MOUSEID) return;
     const bool down = b.type == SDL_MOUSEBUTTONDOWN;
-    const engine::Vec2 p = letterbox.toFrame(float(b.x), float(b.y));
-    if (b.button == SDL_BUTTON_LEFT) {
-        if (down == leftHeld) return;
-        leftHeld = down;
-        lastMouse = p;
-        down ? touches().touchBegan(kMouseTouch, p) : touches().touchEnded(kMouseTouch, p);
-    } else if (b.button == SDL_BUTTON_RIGHT) {
-        auto* l = listener();
-        const int x = int(std::lround(p.x)), y = int(std::lround(p.y));
-        if (l) down ? l->onMouseRightDown(x, y) : l->onMouseRightUp(x, y);
-    }
+    const float x = float(b.x), y = float(b.y);
+    if (b.button == SDL_BUTTON_LEFT)
+        down ? router.leftDown(x, y) : router.leftUp(x, y);
+    else if (b.button == SDL_BUTTON_RIGHT)
+        down ? router.rightDown(x, y) : router.rightUp(x, y);
 }
 
 engine::Vec2 WebInput::fingerPoint(const SDL_TouchFingerEvent& f) const {
     // Fingers come as fractions of the canvas.
-    return letterbox.toFrame(f.x * float(windowWidth), f.y * float(windowHeight));
+    return router.getLetterbox().toFrame(f.x * float(windowWidth), f.y * float(windowHeight));
 }
 
 int WebInput::fingerTouch(SDL_FingerID id, bool claim) {
@@ -98,6 +104,8 @@ int WebInput::fingerTouch(SDL_FingerID id, bool claim) {
 
 void WebInput::finger(const SDL_TouchFingerEvent& f) {
     if (f.type == SDL_FINGERDOWN && fingerTouch(f.fingerId, false) >= 0) return; // already down
+    // In the background a press would act on the game unseen, as the router's do.
+    if (f.type == SDL_FINGERDOWN && router.isInBackground()) return;
     const int touch = fingerTouch(f.fingerId, f.type == SDL_FINGERDOWN);
     if (touch < 0) return;
     Finger& slot = fingers[size_t(touch - 1)];
@@ -116,20 +124,8 @@ void WebInput::finger(const SDL_TouchFingerEvent& f) {
     }
 }
 
-void WebInput::key(const SDL_KeyboardEvent& k) {
-    if (k.repeat || isFullscreenKey(k.keysym)) return;
-    auto* l = listener();
-    if (!l) return;
-    const auto code = (unsigned short)k.keysym.scancode;
-    k.type == SDL_KEYDOWN ? l->onKeyDown(code) : l->onKeyUp(code);
-}
-
 // Whatever was held when the page went away ends here: its release goes to another page.
-void WebInput::cancelAll() {
-    if (leftHeld) {
-        leftHeld = false;
-        touches().touchCancelled(kMouseTouch, lastMouse);
-    }
+void WebInput::cancelFingers() {
     for (size_t i = 0; i < kFingers; ++i)
         if (fingers[i].down) {
             fingers[i].down = false;
@@ -138,16 +134,13 @@ void WebInput::cancelAll() {
 }
 
 void WebInput::enterBackground() {
-    if (background) return;
-    background = true;
-    cancelAll();
-    if (auto* app = engine::Application::sharedApplication()) app->applicationDidEnterBackground();
+    if (router.isInBackground()) return;
+    cancelFingers();
+    router.enterBackground();
 }
 
 void WebInput::enterForeground() {
-    if (!background) return;
-    background = false;
-    if (auto* app = engine::Application::sharedApplication()) app->applicationWillEnterForeground();
+    router.enterForeground();
 }
 
 } // namespace host::web

@@ -4,8 +4,8 @@
 // polled back, as a pad's would be.
 #include "Common/GamepadInput.h"
 #include "engine/platform/Application.h"
-#include "host/desktop/Gamepads.h"
-#include "host/desktop/InputRouter.h"
+#include "host/common/Gamepads.h"
+#include "host/common/InputRouter.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "engine/input/TouchDelegate.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/Application.h"
-#include "host/desktop/InputRouter.h"
+#include "host/common/InputRouter.h"
 
 #include <gtest/gtest.h>
 

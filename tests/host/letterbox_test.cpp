@@ -2,7 +2,7 @@
 #include "engine/core/Director.h"
 #include "engine/render/Letterbox.h"
 #include "engine/scene/Scene.h"
-#include "host/desktop/InputRouter.h"
+#include "host/common/InputRouter.h"
 
 #include <gtest/gtest.h>
 

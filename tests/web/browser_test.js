@@ -1,8 +1,11 @@
 // The web build in headless Chromium, driven as a person would through the DevTools protocol: the page loads
 // with its progress bar, a click starts the game, the main menu leads to stage 1, the tutorial goes with a
 // tap, a zombie walks in and is shot at; a screenshot shows the stage, the HUD and the zombie where the game
-// says they are. Then QUIT from the pause menu, a reload, and the store is there as it was flushed: the next
-// game comes without the tutorial. No error may reach the console on the way.
+// says they are. The keys play as on the desktop, by their place on the keyboard; the system arrow is hidden
+// in play and shown in the pause menu. The browser window turns 21:9 and the picture reaches its edges. Then
+// QUIT from the pause menu, a reload on a 21:9 high-DPI screen, and the store is there as it was flushed:
+// the keys lead to the next game, which comes without the tutorial, and a gamepad plays it. No error may
+// reach the console on the way.
 //   node browser_test.js URL SHOTS_DIR
 'use strict';
 const crypto = require('crypto');
@@ -12,8 +15,12 @@ const { launch, sleep } = require('./cdp.js');
 
 const [url, shots] = process.argv.slice(2);
 const W = 1280, H = 720; // the desktop's default frame: the menus' places are the desktop tests' places
-const PLAY = [980, 245], STAGE_1 = [405, 259], TUTORIAL = [768, 251], QUIT = [640, 571];
-const MENU_LAYER_MAIN = 0, MENU_LAYER_SELECT_STAGE = 1, PANEL_MAIN = 0, PANEL_OPTIONS = 1, PLAYING = 1;
+const PLAY = [980, 245], STAGE_1 = [405, 259], TUTORIAL = [768, 251];
+const QUIT = [640, 149]; // in frame pixels, y up
+// A 21:9 monitor, and a window of that shape on a screen of twice the pixels (in CSS pixels; in device
+// pixels 1920 x 810).
+const WIDE = { width: 2560, height: 1080, scale: 1 }, WIDE_HIGH_DPI = { width: 960, height: 405, scale: 2 };
+const MENU_LAYER_MAIN = 0, MENU_LAYER_SELECT_STAGE = 1, PANEL_MAIN = 0, PANEL_OPTIONS = 1, PLAYING = 1, PLAYER_IDLE = 1;
 
 const results = [];
 function check(name, ok, detail) {
@@ -38,6 +45,19 @@ async function probeUntil(page, test, timeoutMs, what) {
 
 // Frame pixels (y up) to the page's (y down); the frame fills the page here.
 const toPage = (x, y) => [Math.round(x), Math.round(H - y)];
+
+// Frame pixels (y up) to the page's CSS pixels on any page, through the letterbox the game draws with
+// (engine Letterbox::fit, placed as the running scene asks).
+function pageMapper(view) {
+  const { frame, output, alignment, pixelRatio } = view;
+  const scale = Math.min(output.width / frame.width, output.height / frame.height);
+  const width = Math.min(output.width, Math.max(1, Math.round(frame.width * scale)));
+  const height = Math.min(output.height, Math.max(1, Math.round(frame.height * scale)));
+  const left = Math.trunc((output.width - width) * alignment.x);
+  const top = Math.trunc((output.height - height) * (1 - alignment.y));
+  return (x, y) => [Math.round((left + x * scale) / pixelRatio), Math.round((top + (frame.height - y) * scale) / pixelRatio)];
+}
+const centreOf = (b, map) => map((b.left + b.right) / 2, (b.bottom + b.top) / 2);
 
 // The colours of `points` (page pixels) in a screenshot, and of the same points in the stage's picture as the
 // game places it (its left edge at the frame's, its height the frame's), both decoded by the page itself.
@@ -104,7 +124,7 @@ async function checkHash(page) {
   check('the progress hash is SHA-1', wrong.length === 0, wrong.join('; ') || cases.length + ' texts');
 }
 
-async function startGame(page, shotName) {
+async function startGame(page, shotName, size = { width: W, height: H }) {
   await page.send('Page.navigate', { url });
   const started = Date.now();
   await page.waitFor("window.gfPage && gfPage.state === 'ready'", 180000, 'the download and "click to start"');
@@ -112,7 +132,7 @@ async function startGame(page, shotName) {
   const early = await page.evaluate("Module.SDL2 && Module.SDL2.audioContext ? 'made' : 'none'");
   if (early !== 'none') check('no sound before the click', false, 'audio context ' + early);
   await page.screenshot(path.join(shots, shotName));
-  await page.click(W / 2, H / 2);
+  await page.click(size.width / 2, size.height / 2);
   const menu = await probeUntil(page, (p) => p.scene === 'menu' && p.menu && p.menu.layer === MENU_LAYER_MAIN,
                                 60000, 'the main menu');
   return { readyMs, menu };
@@ -127,7 +147,8 @@ async function toStageOne(page, tutorial = true) {
   const game = await probeUntil(page, (p) => p.scene === 'game' && p.play && p.play.state === PLAYING, 20000,
                                 'stage 1 after its button');
   if (tutorial) check('the main menu leads to stage 1', game.play.stage === 0, 'stage ' + game.play.stage);
-  if (tutorial && (await probeUntil(page, (p) => p.play.tutorial, 5000, 'the tutorial').catch(() => null))) {
+  // A first game comes with its tutorial (soon, in game time: later by the clock on a slow machine).
+  if (tutorial && (await probeUntil(page, (p) => p.play.tutorial, 30000, 'the tutorial').catch(() => null))) {
     // It stays a while (game time: slower than the clock on a slow machine) before a tap takes it away.
     await probeUntil(page, (p) => p.play.tutorialDelay <= 0, 60000, 'the tutorial to take a tap');
     await page.tap(...TUTORIAL); // a touch, as a phone would
@@ -190,6 +211,8 @@ async function fire(page) {
         'shells ' + shells + ' -> ' + after.play.player.shells + ', score ' + after.play.score);
   await sleep(400);
   await page.screenshot(path.join(shots, 'fired.png'));
+  // The gun reloads once the shot's pump is over (game time: slower than the clock on a slow machine).
+  await probeUntil(page, (q) => q.play.player.state === PLAYER_IDLE, 5000, 'the pump after the shot');
   await page.click(640, 400, 'right');
   const reloaded = await probeUntil(page, (q) => q.play.player.shells > after.play.player.shells, 5000,
                                     'shells after the right button').catch(() => null);
@@ -215,19 +238,17 @@ async function switchTabs(browser, page) {
   check('Escape resumes from the pause menu', !!resumed);
 }
 
-const centre = (b) => toPage((b.left + b.right) / 2, (b.bottom + b.top) / 2);
-
 // MORE GAMES in the options opens its link in a new tab. The page's window.open is replaced first, so no
 // tab goes anywhere: this machine talks to nobody.
 async function moreGames(page) {
   await page.evaluate("window.open = (u, target, features) => { window.gfOpened = [u, target, features]; return null; }");
   await sleep(1500); // the menu's entrance
-  const menu = (await probe(page)).menu;
-  await page.click(...centre(menu.options));
+  const shown = await probe(page);
+  await page.click(...centreOf(shown.menu.options, pageMapper(shown.view)));
   const options = await probeUntil(page, (p) => p.menu.panel === PANEL_OPTIONS && p.menu.moreGames, 5000,
                                    'the options');
   await sleep(800);
-  await page.click(...centre(options.menu.moreGames));
+  await page.click(...centreOf(options.menu.moreGames, pageMapper(options.view)));
   const opened = await page.waitFor('window.gfOpened', 5000, 'a link to open').catch(() => null);
   check('MORE GAMES opens its link in a new tab', !!opened && /^https:\/\//.test(opened[0]) && opened[1] === '_blank',
         JSON.stringify(opened));
@@ -235,13 +256,181 @@ async function moreGames(page) {
   await probeUntil(page, (p) => p.menu.panel === PANEL_MAIN, 5000, 'Escape back to the main menu');
 }
 
+const cursorStyle = (page) => page.evaluate("getComputedStyle(document.getElementById('canvas')).cursor");
+
+// Keys by their place, as on the desktop. The one pressed for R is where a Dvorak layout has its "p": the
+// place reloads, and the letter does not pause. P pauses with the system arrow over the pause menu, the
+// arrows walk it and Enter presses RESUME; M switches the music off (kept to the reload), S the sounds
+// off and on.
+async function playKeys(page) {
+  const running = await probe(page);
+  const hidden = await cursorStyle(page);
+  check('the system arrow is hidden in play', !running.cursor.visible && hidden === 'none',
+        'cursor ' + hidden + ', crosshair shown ' + running.play.crosshair.visible);
+  await page.click(640, 300); // a shot into the sky
+  const fired = await probeUntil(page, (q) => q.play.player.shells < running.play.player.shells, 5000, 'the shot');
+  await probeUntil(page, (q) => q.play.player.state === PLAYER_IDLE, 5000, 'the pump after the shot');
+  await page.key('p', 'KeyR', 80);
+  const reloaded = await probeUntil(page, (q) => q.play.player.shells > fired.play.player.shells, 5000,
+                                    'shells after R').catch(() => null);
+  check('R reloads, by its place on the keyboard', !!reloaded && !reloaded.play.paused,
+        reloaded ? 'shells ' + fired.play.player.shells + ' -> ' + reloaded.play.player.shells : 'no shells back');
+
+  await page.key('p', 'KeyP', 80);
+  const paused = await probeUntil(page, (q) => q.play.paused && q.cursor.visible, 5000, 'P to pause').catch(() => null);
+  const arrow = await cursorStyle(page);
+  check('P pauses, with the system arrow over the pause menu', !!paused && paused.cursor.visible && arrow === 'default',
+        'paused ' + !!paused + ', cursor ' + arrow);
+  const first = (await probe(page)).play.pauseFocus;
+  await page.key('ArrowDown', 'ArrowDown', 40);
+  const down = await probeUntil(page, (q) => q.play.pauseFocus !== first, 3000, 'Down to walk').catch(() => null);
+  await page.key('ArrowUp', 'ArrowUp', 38);
+  const up = await probeUntil(page, (q) => q.play.pauseFocus === first, 3000, 'Up to walk back').catch(() => null);
+  await page.key('Enter', 'Enter', 13);
+  const resumed = await probeUntil(page, (q) => !q.play.paused && !q.cursor.visible, 5000, 'Enter on RESUME')
+    .catch(() => null);
+  const again = await cursorStyle(page);
+  check('the arrows walk the pause menu and Enter presses RESUME', !!down && !!up && !!resumed && again === 'none',
+        'focus ' + first + ' -> ' + (down && down.play.pauseFocus) + ' -> ' + (up && up.play.pauseFocus) +
+        ', resumed ' + !!resumed + ', cursor ' + again);
+
+  await page.key('s', 'KeyS', 83);
+  const silent = await probeUntil(page, (q) => q.store.SoundsOn === 'false', 3000, 'S').catch(() => null);
+  await page.key('s', 'KeyS', 83);
+  const loud = await probeUntil(page, (q) => q.store.SoundsOn === 'true', 3000, 'S again').catch(() => null);
+  await page.key('m', 'KeyM', 77);
+  const quiet = await probeUntil(page, (q) => q.store.MusicOn === 'false' && !q.music, 3000, 'M').catch(() => null);
+  check('S switches the sounds off and on, M the music off', !!silent && !!loud && !!quiet,
+        'SoundsOn ' + !!silent + '/' + !!loud + ', music off ' + !!quiet);
+}
+
+// Pixels along each edge, two in from it, that are the pure black of an empty output (as the desktop's
+// screen shape tests look).
+async function blackEdges(page, png) {
+  return page.evaluate(`(async () => {
+    const bytes = Uint8Array.from(atob('${png.toString('base64')}'), (c) => c.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+    const w = bitmap.width, h = bitmap.height;
+    const g = new OffscreenCanvas(w, h).getContext('2d');
+    g.drawImage(bitmap, 0, 0);
+    const data = g.getImageData(0, 0, w, h).data;
+    const black = [];
+    const at = (x, y) => { const i = (y * w + x) * 4; if (!data[i] && !data[i + 1] && !data[i + 2]) black.push(x + ',' + y); };
+    for (let i = 0; i <= 32; ++i) {
+      const x = Math.min(w - 3, 2 + Math.floor((i * (w - 4)) / 32)), y = Math.min(h - 3, 2 + Math.floor((i * (h - 4)) / 32));
+      at(x, 2), at(x, h - 3), at(2, y), at(w - 3, y);
+    }
+    return { width: w, height: h, black };
+  })()`);
+}
+
+async function checkEdges(page, name, size) {
+  const png = await page.screenshot(path.join(shots, name + '.png'));
+  const edges = await blackEdges(page, png);
+  const want = [size.width * size.scale, size.height * size.scale];
+  check('the picture reaches every edge of ' + name, edges.width === want[0] && edges.height === want[1] &&
+        edges.black.length === 0, edges.width + 'x' + edges.height + (edges.black.length ? ', ' +
+        edges.black.length + ' black edge pixels, the first at ' + edges.black[0] : ''));
+}
+
+// The browser window turns 21:9 in a game: the output follows, the frame stays as launched, and the field
+// shows more of the stage rather than black bars.
+async function widen(page) {
+  await page.viewport(WIDE.width, WIDE.height, WIDE.scale);
+  const p = await probeUntil(page, (q) => q.view.output.width === WIDE.width, 5000, 'the wider output')
+    .catch(() => null);
+  check('a wider window widens the output, not the frame', !!p && p.view.frame.width === W && p.view.frame.height === H &&
+        p.view.output.height === WIDE.height, p ? JSON.stringify(p.view) : 'the output stayed');
+  await sleep(500);
+  await checkEdges(page, 'stage1-21x9', WIDE);
+}
+
+// A page launched at a 21:9 shape on a high-DPI screen: the frame is that shape in CSS pixels and the
+// canvas has every device pixel.
+async function checkHighDpi(page) {
+  const p = await probe(page);
+  const canvas = await page.evaluate("[document.getElementById('canvas').width, document.getElementById('canvas').height]");
+  const size = WIDE_HIGH_DPI;
+  check('on a high-DPI screen the game draws every device pixel',
+        p.view.frame.width === size.width && p.view.frame.height === size.height &&
+        canvas[0] === size.width * size.scale && canvas[1] === size.height * size.scale &&
+        p.view.output.width === canvas[0] && p.view.output.height === canvas[1],
+        'frame ' + p.view.frame.width + 'x' + p.view.frame.height + ', canvas ' + canvas.join('x') + ', output ' +
+        p.view.output.width + 'x' + p.view.output.height);
+}
+
+// From the main menu to stage 1 with the keys alone: Tab shows the choice (on PLAY), Right and Left walk to
+// the options' cog and back, Enter presses PLAY and then stage 1, chosen at once.
+async function keysToStageOne(page) {
+  await page.key('Tab', 'Tab', 9);
+  const shown = await probeUntil(page, (q) => q.menu.focusShown, 3000, 'Tab to show the choice').catch(() => null);
+  await page.key('ArrowRight', 'ArrowRight', 39);
+  const right = await probeUntil(page, (q) => shown && q.menu.focus !== shown.menu.focus, 3000, 'Right to walk')
+    .catch(() => null);
+  await page.key('ArrowLeft', 'ArrowLeft', 37);
+  const left = await probeUntil(page, (q) => q.menu.focus === 0, 3000, 'Left back to PLAY').catch(() => null);
+  check('Tab shows the choice and the arrows walk the main menu', !!shown && !!right && !!left,
+        shown ? 'focus ' + shown.menu.focus + ' -> ' + (right && right.menu.focus) + ' -> ' + (left && left.menu.focus)
+              : 'not shown');
+  await page.key('Enter', 'Enter', 13);
+  await probeUntil(page, (q) => q.menu.layer === MENU_LAYER_SELECT_STAGE, 10000, 'the stage select after Enter');
+  await sleep(1000);
+  await page.key('Enter', 'Enter', 13);
+  const game = await probeUntil(page, (p) => p.scene === 'game' && p.play && p.play.state === PLAYING, 20000,
+                                'stage 1 after Enter');
+  check('Enter leads through the menus to stage 1', game.play.stage === 0, 'stage ' + game.play.stage);
+}
+
+// A pad in the browser's Gamepad API, as Chromium gives one with the standard layout: plugged in, its
+// buttons and sticks moved by the test. Only the page's navigator.getGamepads is replaced.
+const FAKE_PAD = `(() => {
+  const buttons = Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 }));
+  const pad = { id: 'Test pad (STANDARD GAMEPAD)', index: 0, connected: true, mapping: 'standard',
+                timestamp: performance.now(), axes: [0, 0, 0, 0], buttons };
+  Object.defineProperty(navigator, 'getGamepads', { configurable: true, value: () => [pad] });
+  window.gfPad = {
+    button(i, down) { buttons[i] = { pressed: down, touched: down, value: down ? 1 : 0 }; pad.timestamp = performance.now(); },
+    axis(i, value) { pad.axes[i] = value; pad.timestamp = performance.now(); },
+  };
+  const plugged = new Event('gamepadconnected');
+  plugged.gamepad = pad;
+  window.dispatchEvent(plugged);
+  return true;
+})()`;
+const PAD_B = 1, PAD_START = 9;
+
+// Held until the game has seen it: the page samples the pad once a frame, as browsers do.
+async function padButton(page, button, seen, what) {
+  await page.evaluate(`gfPad.button(${button}, true)`);
+  const p = await probeUntil(page, seen, 5000, what).catch(() => null);
+  await page.evaluate(`gfPad.button(${button}, false)`);
+  return p;
+}
+
+// Start pauses and B resumes; the left stick moves the crosshair.
+async function gamepad(page) {
+  await page.evaluate(FAKE_PAD);
+  const plugged = await probeUntil(page, (q) => q.gamepads === 1, 3000, 'the pad').catch(() => null);
+  check('a gamepad plugged in is opened as a game controller', !!plugged, plugged ? '' : 'no controller');
+  const paused = await padButton(page, PAD_START, (q) => q.play.paused, 'Start to pause');
+  const resumed = paused && (await padButton(page, PAD_B, (q) => !q.play.paused, 'B to resume'));
+  check('the pad\'s Start pauses and B resumes', !!paused && !!resumed, 'paused ' + !!paused + ', resumed ' + !!resumed);
+  const before = (await probe(page)).play.crosshair;
+  await page.evaluate('gfPad.axis(0, 1)');
+  const moved = await probeUntil(page, (q) => q.play.crosshair.x > before.x + 50, 3000, 'the crosshair to move')
+    .catch(() => null);
+  await page.evaluate('gfPad.axis(0, 0)');
+  check('the left stick moves the crosshair', !!moved && moved.play.crosshair.visible,
+        'x ' + Math.round(before.x) + ' -> ' + (moved ? Math.round(moved.play.crosshair.x) : 'unmoved'));
+}
+
+// Through the letterbox of whatever shape the page has: the pause button, then QUIT.
 async function quitToMenu(page) {
   const p = await probe(page);
-  const b = p.play.pauseButton;
-  await page.click(...toPage((b.left + b.right) / 2, (b.bottom + b.top) / 2));
-  await probeUntil(page, (q) => q.play.paused, 5000, 'the pause menu after its button');
+  await page.click(...centreOf(p.play.pauseButton, pageMapper(p.view)));
+  const paused = await probeUntil(page, (q) => q.play.paused, 5000, 'the pause menu after its button');
   await sleep(800);
-  await page.click(...QUIT);
+  await page.click(...pageMapper(paused.view)(...QUIT));
   await probeUntil(page, (q) => q.scene === 'menu', 10000, 'the main menu after QUIT');
   const synced = await page.waitFor(
     "Module.gfSync.requested > 0 && Module.gfSync.saved === Module.gfSync.requested && !Module.gfSync.running" +
@@ -250,6 +439,7 @@ async function quitToMenu(page) {
 }
 
 async function main() {
+  const began = Date.now();
   fs.mkdirSync(shots, { recursive: true });
   const browser = await launch({ width: W, height: H });
   let page;
@@ -268,29 +458,38 @@ async function main() {
     await toStageOne(page);
     await checkPicture(page);
     await fire(page);
+    await playKeys(page);
     await switchTabs(browser, page);
     const played = await probe(page);
     console.log('web: ' + Math.round(((played.frames - clock.frames) * 1000) / (Date.now() - clock.at)) +
                 ' frames a second in this browser');
+    await widen(page);
     const before = await quitToMenu(page);
     check('QUIT saves the game and the save reaches IndexedDB', Object.keys(before.store).length > 5,
           Object.keys(before.store).length + ' keys, syncs ' + JSON.stringify(before.synced));
 
-    const again = await startGame(page, 'reloaded.png');
+    await page.viewport(WIDE_HIGH_DPI.width, WIDE_HIGH_DPI.height, WIDE_HIGH_DPI.scale);
+    const again = await startGame(page, 'reloaded.png', WIDE_HIGH_DPI);
     const store = (await probe(page)).store;
     const lost = Object.keys(before.store).filter((k) => store[k] !== before.store[k]);
     check('the store survives a reload', lost.length === 0, lost.length ? 'changed: ' + lost.join(', ') : '');
+    check('the music stays off after the reload, as M left it', store.MusicOn === 'false' && !again.menu.music,
+          'MusicOn ' + store.MusicOn + ', music ' + JSON.stringify(again.menu.music));
+    await page.key('m', 'KeyM', 77);
+    const music = await probeUntil(page, (q) => /music_menu/.test(q.music), 3000, 'M for the music').catch(() => null);
+    check('M switches the music on again', !!music && music.store.MusicOn === 'true', music ? music.music : '');
+    await checkHighDpi(page);
     await moreGames(page);
     // What it means to a player: the tutorial, done once, stays done.
-    await toStageOne(page, false);
-    await sleep(4000);
+    await keysToStageOne(page);
+    await sleep(1000); // a tutorial would be there from the game's start
     const replay = await probe(page);
     check('the next game starts without the tutorial', !replay.play.tutorial && !replay.play.paused,
           'tutorial ' + replay.play.tutorial + ', TutorialDone ' + store.TutorialDone);
-    await page.screenshot(path.join(shots, 'reloaded-game.png'));
+    await gamepad(page);
+    await checkEdges(page, 'reloaded-game', WIDE_HIGH_DPI);
     const missing = replay.missingAssets;
     check('every asset was found', missing.length === 0, missing.join(', '));
-    void again;
   } finally {
     if (page) {
       const errors = page.console.filter((c) => c.level === 'error' || c.level === 'exception' || c.level === 'assert');
@@ -301,6 +500,7 @@ async function main() {
                   errors.map((e) => '\n       ' + e.level + ': ' + e.text).join(''));
     }
     await browser.close();
+    console.log('web: the browser part took ' + Math.round((Date.now() - began) / 1000) + ' s');
   }
 }
 

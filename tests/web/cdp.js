@@ -101,6 +101,11 @@ class Page {
     await this.send('Input.dispatchKeyEvent', { ...base, type: 'keyUp' });
   }
 
+  // The page's size in CSS pixels and its device pixels to each (the screen's high-DPI factor).
+  viewport(width, height, scale = 1) {
+    return this.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: scale, mobile: false });
+  }
+
   async tap(x, y) {
     await this.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y, id: 1 }] });
     await sleep(30);
@@ -163,7 +168,7 @@ async function launch({ width, height }) {
       await page.send('Runtime.enable');
       await page.send('Log.enable');
       await page.send('Page.enable');
-      await page.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: 1, mobile: false });
+      await page.viewport(width, height);
       return page;
     },
     async close() {

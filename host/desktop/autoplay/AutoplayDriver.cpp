@@ -8,8 +8,8 @@
 #include "Game/menus/SelectStageMenuLayer.h"
 #include "Game/play/PlayLayer.h"
 #include "engine/core/Director.h"
+#include "host/common/InputRouter.h"
 #include "host/desktop/DumpSections.h"
-#include "host/desktop/InputRouter.h"
 #include "host/desktop/autoplay/WindowPoint.h"
 
 #include <memory>

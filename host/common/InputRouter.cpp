@@ -1,4 +1,4 @@
-#include "host/desktop/InputRouter.h"
+#include "host/common/InputRouter.h"
 
 #include "engine/core/Director.h"
 #include "engine/platform/Application.h"

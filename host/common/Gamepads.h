@@ -4,7 +4,7 @@
 // the game through the input router as the game's own numbers (Common/GamepadInput.h): the sticks with a
 // round dead zone, y up; the triggers as buttons, pressed past half way and let go under a quarter. Every
 // pad drives the one player. A scripted run hands it the same SDL events the window's queue would.
-#include "host/desktop/InputRouter.h"
+#include "host/common/InputRouter.h"
 
 #include <SDL.h>
 

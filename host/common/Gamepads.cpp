@@ -1,4 +1,4 @@
-#include "host/desktop/Gamepads.h"
+#include "host/common/Gamepads.h"
 
 #include "Common/GamepadInput.h"
 
