@@ -21,7 +21,10 @@ foreach(file
     share/applications/com.kestrune.GraveField.desktop
     share/metainfo/com.kestrune.GraveField.metainfo.xml
     share/icons/hicolor/256x256/apps/gravefield.png
-    share/icons/hicolor/scalable/apps/gravefield.svg)
+    share/icons/hicolor/scalable/apps/gravefield.svg
+    share/man/man6/gravefield.6.gz
+    share/doc/gravefield/copyright
+    share/doc/gravefield/changelog.gz)
   if(NOT EXISTS ${prefix}/${file})
     message(FATAL_ERROR "not installed: ${file}")
   endif()
