@@ -1,6 +1,6 @@
 #include "Common/Trace.h"
 
-#include "Common/GameManagerBase.h"
+#include "Common/SceneNames.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,8 +10,7 @@ void Trace::Emit(const char* event, const nlohmann::ordered_json& fields) {
 
 void Trace::OnSceneChange(int sceneId) {
     if (!sink) return;
-    const char* name = sceneId == SCENE_LOADING ? "loading" : sceneId == SCENE_MENU ? "menu" : "game";
-    Emit("scene", {{"scene", name}});
+    Emit("scene", {{"scene", GetSceneName(sceneId)}});
 }
 
 void Trace::OnSave(const char* reason, bool flush) {

@@ -9,6 +9,7 @@
 #include "Common/MenuItem.h"
 #include "Common/MenuLayer.h"
 #include "Common/MenuScene.h"
+#include "Common/SceneNames.h"
 #include "Common/TextButton.h"
 #include "Game/app/GameManager.h"
 #include "Game/menus/MainMenuLayer.h"
@@ -33,19 +34,6 @@
 namespace {
 
 using nlohmann::json;
-
-const char* SceneName(int id) {
-    switch (id) {
-    case SCENE_LOADING:
-        return "loading";
-    case SCENE_MENU:
-        return "menu";
-    case SCENE_GAME:
-        return "game";
-    default:
-        return "none";
-    }
-}
 
 // A node's box in frame pixels: its content's corners through its transform to the world.
 json FrameBox(engine::Node* node) {
@@ -137,7 +125,7 @@ json Probe() {
     root["cursor"] = {{"visible", host::web::isCursorVisible()}};
     GameManager* manager = GameManager::Singleton;
     if (!manager) return root;
-    root["scene"] = SceneName(manager->GetRunningSceneId());
+    root["scene"] = GetSceneName(manager->GetRunningSceneId());
     root["store"] = Store();
     if (MenuScene* menus = manager->GetMenuScene()) {
         auto* main = dynamic_cast<MainMenuLayer*>(menus->GetMenuLayer(MENU_LAYER_MAIN));

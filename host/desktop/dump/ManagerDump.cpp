@@ -1,4 +1,5 @@
 // The game manager's part of the state dump: the running scene, the switches and the progress record.
+#include "Common/SceneNames.h"
 #include "Game/app/GameManager.h"
 #include "Game/app/ProgressRecord.h"
 #include "host/desktop/DumpSections.h"
@@ -6,19 +7,6 @@
 namespace {
 
 using nlohmann::json;
-
-const char* SceneName(int id) {
-    switch (id) {
-    case SCENE_LOADING:
-        return "loading";
-    case SCENE_MENU:
-        return "menu";
-    case SCENE_GAME:
-        return "game";
-    default:
-        return "none";
-    }
-}
 
 json Progress(GameManager& m) {
     json progress = {
@@ -38,7 +26,7 @@ const host::DumpSectionRegistrar managerSection("manager", [](json& root) {
     GameManager* m = GameManager::Singleton;
     if (!m) return;
     const int sceneId = m->GetRunningSceneId();
-    if (sceneId >= 0) root["scene"] = SceneName(sceneId);
+    if (sceneId >= 0) root["scene"] = GetSceneName(sceneId);
     root["manager"] = {{"sceneId", sceneId},
                        {"musicOn", m->IsMusicOn()},
                        {"soundsOn", m->IsSoundsOn()},
