@@ -1,6 +1,7 @@
 #pragma once
 // Zombies, heads, items and pellets placed by hand on a running game, the frame standing still: the tests
 // call CheckCollisions themselves, so nothing moves between the set-up and the hit.
+#include "TraceRecorder.h"
 #include "ZombieFixture.h"
 
 #include "Common/TextMessage.h"
@@ -17,25 +18,6 @@
 #include <vector>
 
 namespace gametest {
-
-// Every trace event, in order.
-class TraceRecorder : public TraceSink {
-public:
-    struct Event {
-        std::string name;
-        nlohmann::ordered_json fields;
-    };
-    void WriteEvent(const char* event, const nlohmann::ordered_json& fields) override {
-        events.push_back({event, fields});
-    }
-    std::vector<nlohmann::ordered_json> Named(const std::string& name) const {
-        std::vector<nlohmann::ordered_json> out;
-        for (const Event& e : events)
-            if (e.name == name) out.push_back(e.fields);
-        return out;
-    }
-    std::vector<Event> events;
-};
 
 class HitsFixture : public ZombieFixture {
 protected:

@@ -3,6 +3,7 @@
 // from the pause menu, a restart of the app, continuing as the main menu does. The trace is recorded.
 #include "PlayLayerProbe.h"
 #include "StageFixture.h"
+#include "TraceRecorder.h"
 
 #include "Common/TextButton.h"
 #include "Common/Trace.h"
@@ -18,15 +19,6 @@ namespace gametest {
 
 class SavesFixture : public StageFixture {
 protected:
-    struct RecordingSink : TraceSink {
-        void WriteEvent(const char* event, const nlohmann::ordered_json& fields) override {
-            nlohmann::ordered_json e = fields;
-            e["event"] = event;
-            events.push_back(std::move(e));
-        }
-        std::vector<nlohmann::ordered_json> events;
-    };
-
     void SetUp() override {
         StageFixture::SetUp();
         Trace::SetSink(&sink);
@@ -36,12 +28,7 @@ protected:
         StageFixture::TearDown();
     }
 
-    std::vector<nlohmann::ordered_json> Events(const std::string& name) const {
-        std::vector<nlohmann::ordered_json> out;
-        for (const auto& e : sink.events)
-            if (e["event"] == name) out.push_back(e);
-        return out;
-    }
+    std::vector<nlohmann::ordered_json> Events(const std::string& name) const { return sink.Named(name); }
     // The `key` of each `name` event so far, in order.
     std::vector<std::string> Texts(const std::string& name, const char* key) const {
         std::vector<std::string> out;
@@ -104,7 +91,7 @@ protected:
         ASSERT_EQ(manager()->GetRunningSceneId(), SCENE_MENU);
     }
 
-    RecordingSink sink;
+    TraceRecorder sink;
 };
 
 } // namespace gametest

@@ -67,8 +67,7 @@ TEST_F(GameOverTest, TheBestScoreIsStoredOnlyAtGameOver) {
     EXPECT_EQ(saves[0]["flush"], true);
     std::vector<std::string> order;
     for (const auto& e : sink.events)
-        if (e["event"] == "gameover" || e["event"] == "save" || e["event"] == "scene")
-            order.push_back(e["event"]);
+        if (e.name == "gameover" || e.name == "save" || e.name == "scene") order.push_back(e.name);
     EXPECT_EQ(order, (std::vector<std::string>{"gameover", "save", "scene"}))
         << "the end, its save, the menus";
 

@@ -1,5 +1,6 @@
 // The game's trace as a listener outside the game sees it: the wave's schedule, every spawn with the live
 // count, the score changes adding up to the score, items, the player, grenades, banners and scenes.
+#include "TraceRecorder.h"
 #include "WavesFixture.h"
 
 #include "Common/Trace.h"
@@ -17,19 +18,6 @@ namespace {
 
 using nlohmann::ordered_json;
 
-struct Recorded {
-    std::string event;
-    ordered_json fields;
-};
-
-class RecordingSink : public TraceSink {
-public:
-    void WriteEvent(const char* event, const ordered_json& fields) override {
-        events.push_back({event, fields});
-    }
-    std::vector<Recorded> events;
-};
-
 class TraceTest : public WavesFixture {
 protected:
     void SetUp() override {
@@ -40,12 +28,7 @@ protected:
         Trace::SetSink(nullptr);
         WavesFixture::TearDown();
     }
-    std::vector<ordered_json> Events(const std::string& name) {
-        std::vector<ordered_json> out;
-        for (const Recorded& r : sink.events)
-            if (r.event == name) out.push_back(r.fields);
-        return out;
-    }
+    std::vector<ordered_json> Events(const std::string& name) { return sink.Named(name); }
     int ScoreSum() {
         int sum = 0, running = 0;
         for (const ordered_json& e : Events("score")) {
@@ -56,7 +39,7 @@ protected:
         return sum;
     }
 
-    RecordingSink sink;
+    TraceRecorder sink;
 };
 
 TEST_F(TraceTest, TheWaveEventCarriesTheScheduleJustDrawn) {

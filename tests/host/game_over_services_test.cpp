@@ -28,22 +28,9 @@ protected:
         ASSERT_FALSE(dir.empty());
         LocalGameServices::resetSession();
         LocalGameServices::registerMethods(host::kAppClassName, false);
-        engine::Application::setLaunchSeedOverride(5);
-        app = host::createApplication(false);
-        app->applicationDidFinishLaunching();
-        for (int i = 0; i < 2; ++i)
-            engine::Director::instance().step(1.0f / 60.0f);
+        app = hosttest::LaunchInProcessGame();
     }
-    void TearDown() override {
-        engine::Director::instance().end();
-        delete GameManager::Singleton;
-        delete AppConfig::Singleton;
-        app.reset();
-        engine::UserDefault::destroyInstance();
-        engine::purgeCaches();
-        engine::PlatformRegistry::unregisterAll();
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { hosttest::ShutDownInProcessGame(app, dir); }
 
     std::filesystem::path dir;
     std::unique_ptr<engine::Application> app;

@@ -38,23 +38,10 @@ protected:
     void SetUp() override {
         dir = hosttest::PrepareInProcessEngine("menu-dump");
         ASSERT_FALSE(dir.empty());
-        engine::Application::setLaunchSeedOverride(5);
-        app = host::createApplication(false);
-        app->applicationDidFinishLaunching();
-        for (int i = 0; i < 2; ++i)
-            engine::Director::instance().step(1.0f / 60.0f);
+        app = hosttest::LaunchInProcessGame();
         menus = GameManager::Instance()->GetMenuScene();
     }
-    void TearDown() override {
-        engine::Director::instance().end();
-        delete GameManager::Singleton;
-        delete AppConfig::Singleton;
-        app.reset();
-        engine::UserDefault::destroyInstance();
-        engine::purgeCaches();
-        engine::PlatformRegistry::unregisterAll();
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { hosttest::ShutDownInProcessGame(app, dir); }
     // The real layer keeps its place in the scene under another tag; the stand-in takes its id.
     DumpedMenu* StandIn(int id) {
         menus->GetMenuLayer(id)->setTag(100 + id);
