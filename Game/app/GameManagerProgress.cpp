@@ -2,6 +2,7 @@
 #include "Common/HashString.h"
 #include "Game/app/GameManager.h"
 #include "Game/app/ProgressRecord.h"
+#include "Game/trace/GameTrace.h"
 #include "engine/storage/UserDefault.h"
 
 #include <algorithm>
@@ -63,11 +64,13 @@ void GameManager::LoadUserDefault() {
         SaveUserDefault(true, "init");
         return;
     }
-    if (HasGuardedProgress(*this, store))
+    if (HasGuardedProgress(*this, store)) {
         std::fprintf(stderr,
                      "progress: the saved unlocks and statistics in %s do not match their check value; "
                      "they start again from zero\n",
                      engine::UserDefault::getStoreFile().c_str());
+        GameTrace::OnProgressReset();
+    }
     ResetImportantData();
 }
 

@@ -108,6 +108,10 @@ void GameTrace::WriteUnlock(const char* what, int index) {
     Trace::Emit("unlock", {{"what", what}, {"index", index}});
 }
 
+void GameTrace::WriteProgressReset() {
+    Trace::Emit("progressreset", nlohmann::ordered_json::object());
+}
+
 void GameTrace::WriteGameOver(int score, int wave) {
     Trace::Emit("gameover", {{"score", score}, {"wave", wave}});
 }

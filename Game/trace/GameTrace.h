@@ -80,6 +80,11 @@ public:
     static void OnUnlock(const char* what, int index) {
         if (Trace::IsOn()) WriteUnlock(what, index);
     }
+    // "progressreset": the saved unlocks and statistics failed their check value and start again from zero
+    // (stage 1 and track 1 unlocked, the statistics 0); a first start, with nothing saved yet, has none.
+    static void OnProgressReset() {
+        if (Trace::IsOn()) WriteProgressReset();
+    }
     // "gameover": the tap that ends the game-over screen, with the game's score and the wave it ended in.
     static void OnGameOver(int score, int wave) {
         if (Trace::IsOn()) WriteGameOver(score, wave);
@@ -98,6 +103,7 @@ private:
     static void WriteKill(const char* handler, int zombieType, int points, int score);
     static void WriteBonus(const char* what, int points);
     static void WriteBanner(const char* text);
+    static void WriteProgressReset();
     static void WriteGrenade(const char* what);
     static void WriteUnlock(const char* what, int index);
     static void WriteGameOver(int score, int wave);

@@ -1,4 +1,5 @@
 #include "GameTest.h"
+#include "TraceRecorder.h"
 
 #include "Game/app/ProgressRecord.h"
 
@@ -176,9 +177,13 @@ TEST_P(ProgressEditTest, ProtectedEditsResetTheValuableDataOnly) {
     PlayAWhile();
     Shutdown();
     EditStore(c.key, c.type, c.value);
+    TraceRecorder trace;
+    Trace::SetSink(&trace);
     ::testing::internal::CaptureStderr();
     Launch();
     const std::string notices = ::testing::internal::GetCapturedStderr();
+    Trace::SetSink(nullptr);
+    EXPECT_EQ(trace.Named("progressreset").size(), c.resets ? 1u : 0u) << "the trace shows the reset";
     if (c.resets)
         ExpectProtectedDataReset();
     else
