@@ -51,6 +51,7 @@ bool GameManagerBase::Init() {
 void GameManagerBase::SaveUserDefault(bool) {}
 
 void GameManagerBase::SaveUserDefault(bool flush, const char* reason) {
+    if (!HasRecord()) return;
     SaveUserDefault(flush);
     Trace::OnSave(reason, flush);
 }

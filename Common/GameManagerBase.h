@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -51,6 +52,9 @@ public:
     // The same, and the trace's "save" event with its reason ("autosave", "quicksave", "gameover",
     // "unlock", "quit", "init" or "switch"). Every save the game makes goes through here.
     void SaveUserDefault(bool flush, const char* reason);
+    // Whether there is a record to save: none before it has been read from the store, when writing one
+    // would put an empty record over the player's.
+    virtual bool HasRecord() const { return true; }
     virtual void RunSceneWithId(int id);
     virtual void PlayMenuMusic() = 0;
     virtual void PlayGameMusic() = 0;
@@ -126,6 +130,8 @@ public:
     static void FormatScoreText(int value, char* buffer, int size);
 
     bool IsInitialized() const { return initialized; }
+    // Where the mouse was last moved to, in frame pixels, whichever scene it moved over; none before it has.
+    const std::optional<engine::Vec2>& GetLastPointer() const { return lastPointer; }
     LoadingScene* GetLoadingScene() const { return loadingScene; }
     MenuScene* GetMenuScene() const { return menuScene; }
     GameScene* GetGameScene() const { return gameScene; }
@@ -147,6 +153,7 @@ protected:
     // Between the background and the foreground callbacks: no music starts or resumes.
     bool inBackground = false;
     float deviceUnitScaleFactor = 1.0f;
+    std::optional<engine::Vec2> lastPointer;
     List<TextMessage*> activeTextMessages;
     List<TextMessage*> freeTextMessages;
     LoadingScene* loadingScene = nullptr; // retained

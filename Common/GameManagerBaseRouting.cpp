@@ -47,6 +47,7 @@ void GameManagerBase::OnKeyUp(unsigned short key) {
 }
 
 void GameManagerBase::OnMouseMoved(int x, int y) {
+    lastPointer = engine::Vec2(float(x), float(y));
     ToRunningScene(menuScene, gameScene, [&](auto& scene) { scene.OnMouseMoved(x, y); });
 }
 

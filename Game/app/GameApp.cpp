@@ -82,8 +82,10 @@ void GameApp::applicationQuitRequested() {
     if (!isQuitRequested()) requestQuit();
 }
 
+// Before loading has read the record there is nothing of the player's in memory to keep.
 void GameApp::OnApplicationQuit() {
     GameManager* manager = GameManager::Instance();
+    if (!manager->HasRecord()) return;
     if (PlayLayer* layer = manager->GetPlayLayer()) layer->OnApplicationQuit();
     manager->SaveUserDefault(true, "quit");
 }

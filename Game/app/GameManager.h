@@ -29,6 +29,7 @@ public:
     bool Init() override;
     void SaveUserDefault(bool flush) override;
     using GameManagerBase::SaveUserDefault; // with the trace's reason
+    bool HasRecord() const override { return recordLoaded; }
     void PlayMenuMusic() override;
     void PlayGameMusic() override;
     void OnApplicationEnterForeground() override;
@@ -133,6 +134,7 @@ public:
     bool stageUnlocked[STAGE_COUNT] = {};
     bool musicUnlocked[MUSIC_TRACK_COUNT] = {};
     int lastPlayedMusicTrack = 0;
+    bool recordLoaded = false; // read from the store by Init
     bool tutorialDone = false;
     bool tutorialGrenadeDone = false;
     int playMusicTrack = 0;

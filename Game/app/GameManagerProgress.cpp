@@ -2,6 +2,7 @@
 #include "Common/HashString.h"
 #include "Game/app/GameManager.h"
 #include "Game/app/ProgressRecord.h"
+#include "Game/app/SavedGameCheck.h"
 #include "Game/trace/GameTrace.h"
 #include "engine/storage/UserDefault.h"
 
@@ -32,10 +33,21 @@ bool HasGuardedProgress(const GameManager& m, const engine::UserDefault& store) 
         if (f.hashed && m.*f.intField != 0) return true;
     return false;
 }
+
+// A saved game the game could not have written is dropped rather than played.
+void DropBrokenSavedGame(GameManager& m) {
+    if (m.getSavegameWave() == 0 || IsSavedGameWhole(m)) return;
+    std::fprintf(stderr,
+                 "progress: the saved game in %s holds values the game never writes; it is not offered to "
+                 "continue\n",
+                 engine::UserDefault::getStoreFile().c_str());
+    m.setSavegameWave(0);
+}
 } // namespace
 
 void GameManager::LoadUserDefault() {
     const engine::UserDefault& store = engine::UserDefault::instance();
+    recordLoaded = true;
     playMusicTrack = 0;
     lastPlayedMusicTrack = store.getIntegerForKey("LastPlayedMusicTrack", 0);
     tutorialDone = store.getBoolForKey("TutorialDone", false);
@@ -53,6 +65,7 @@ void GameManager::LoadUserDefault() {
         else
             this->*f.boolField = store.getBoolForKey(f.key, false);
     }
+    DropBrokenSavedGame(*this);
 
     const std::string stored = store.getStringForKey("ImpSC", "");
     const int stageCount = store.getIntegerForKey("ImpSCS", STAGE_COUNT);
@@ -75,6 +88,7 @@ void GameManager::LoadUserDefault() {
 }
 
 void GameManager::SaveUserDefault(bool flush) {
+    if (!recordLoaded) return;
     engine::UserDefault& store = engine::UserDefault::instance();
     store.setIntegerForKey("Version", 100);
     store.setBoolForKey("ImportDone", true);

@@ -160,12 +160,12 @@ void Player::Setup(engine::Node* parent, int priority) {
         if (engine::SpriteFrame* frame = idleFrames[IDLE_LEGS][0]) baseSprite->setDisplayFrame(frame);
     }
 
-    maxGrenades = 5;
-    maxLives = 3;
-    shellCapacity = 3;
+    maxGrenades = kMaxGrenades;
+    maxLives = kStartLives;
+    shellCapacity = kStartShellCapacity;
     bodyAngle = handsAngle = 0;
-    lives = 3;
-    shells = 3;
+    lives = kStartLives;
+    shells = kStartShellCapacity;
     grenades = 0;
     grenadeQueued = false;
     deadTime = 0;

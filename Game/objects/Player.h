@@ -24,6 +24,10 @@ public:
     };
 
     static constexpr int kIdleFrames = 8; // of the legs, and so of the idle body and hands
+    // Supplies: what a new game starts with and how far the items raise them.
+    static constexpr int kStartLives = 3, kLifeLimit = 5;
+    static constexpr int kStartShellCapacity = 3, kShellLimit = 10;
+    static constexpr int kMaxGrenades = 5;
 
     static Player* create();
     ~Player() override;

@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr int kLifeLimit = 5;
-constexpr int kShellLimit = 10;
-
 // Long streaks: a fan forward and a fan upwards, (dy in wu, angle).
 constexpr float kStreaks2[][2] = {{-10, -20}, {-5, -10}, {0, 0},   {5, 10},  {10, 20}, {-10, -110},
                                   {-5, -100}, {0, -95},  {0, -85}, {5, -80}, {10, -70}};

@@ -397,6 +397,8 @@ private:
     void FireAt(engine::Vec2 p);
     void ContinueFromTutorial();
     void LeaveGameOver();
+    // A dead player's game left before its game-over tap (QUIT, the window closed) ends as that tap would.
+    void EndDeadPlayersGame();
     void LeaveForMenus();
 
     // Keys and buttons by situation (PlayLayerKeys.cpp).
@@ -413,6 +415,7 @@ private:
     // The crosshair and the system arrow, every frame (PlayLayerPointer.cpp).
     void RefreshPointer(float dt);
     void ShowSystemArrow(bool show);
+    void AimAtPointer();
     // Whether the gun can aim at `p` (screen pixels) or stops at its limits short of it.
     bool IsWithinAim(engine::Vec2 p);
     Crosshair m_crosshair;

@@ -27,6 +27,13 @@ float ShakeOffset() {
     return plus ? d : -d;
 }
 
+// The middle of the screen, for all three phases: the design area's centre unless the screen has another
+// shape.
+engine::Vec2 BannerCentre() {
+    const engine::Rect visible = VisibleRect();
+    return engine::Vec2(visible.getMidX(), visible.getMidY());
+}
+
 } // namespace
 
 void PlayLayer::ShowMessage(const char* text, float value, EBannerKind kind) {
@@ -43,15 +50,13 @@ void PlayLayer::ShowMessage(const char* text, float value, EBannerKind kind) {
     m_hud.messageLabel->setVisible(true);
     m_hud.messageLabel->setString(m_banner.text);
     m_hud.messageLabel->setScale(0);
-    // The middle of the screen: the design area's centre unless the screen has another shape.
-    const engine::Rect visible = VisibleRect();
-    m_hud.messageLabel->setPosition(visible.getMidX(), visible.getMidY());
+    m_hud.messageLabel->setPosition(BannerCentre());
     m_hud.messageLabel->setRotation(0);
     m_hud.messageLabel->setOpacity(255);
 }
 
 void PlayLayer::UpdateMessage(float dt) {
-    const engine::Vec2 centre(DesignWidth() / 2, DesignHeight() / 2);
+    const engine::Vec2 centre = BannerCentre();
     switch (m_banner.state) {
     case MESSAGE_STATE_GROW:
         m_banner.scale += 5 * dt;

@@ -1,6 +1,7 @@
 // The pointer of a game, every frame: while the game takes the pointer, the crosshair shows (moved by the
 // pad if it leans) and the system arrow is hidden; otherwise the arrow shows for the menus over the game.
 #include "Game/app/GameApp.h"
+#include "Game/app/GameManager.h"
 #include "Game/objects/Player.h"
 #include "Game/play/PlayLayer.h"
 
@@ -23,6 +24,15 @@ void PlayLayer::ShowSystemArrow(bool show) {
         app->ShowCursor();
     else
         app->HideCursor();
+}
+
+// Back from the menus the crosshair and the gun are where the mouse is now, not where it last pressed in
+// the game. The layer is not shown yet, so it cannot ask whether it takes the pointer.
+void PlayLayer::AimAtPointer() {
+    const std::optional<engine::Vec2>& pointer = GameManager::Instance()->GetLastPointer();
+    if (!pointer) return;
+    m_crosshair.PointAt(*pointer);
+    m_pPlayer->SetDirectionAngle(CalcDirectionAngle(*pointer));
 }
 
 bool PlayLayer::IsWithinAim(engine::Vec2 p) {

@@ -53,15 +53,21 @@ void PlayLayer::Quicksave() {
     manager->SaveUserDefault(true, "quicksave");
 }
 
-// Otherwise the app closed on the game-over screen would offer the dead player's game to continue.
+// A dead player's game cannot be continued, so leaving it in any way ends it as the game-over screen's
+// touch would: its score and totals are recorded once, and nothing is left to continue.
+void PlayLayer::EndDeadPlayersGame() {
+    if (m_session.gameInProgress && m_pPlayer->IsDead()) GameOver();
+}
+
 void PlayLayer::OnApplicationQuit() {
-    if (m_session.gameInProgress && m_pPlayer->IsDead()) GameManager::Instance()->setSavegameWave(0);
+    EndDeadPlayersGame();
 }
 
 // QUIT hid the pause menu and left everything paused; the field, the wave and the score are as they were.
 void PlayLayer::PrepareResumeGameInProgress() {
     if (AppConfig::Instance()->getEnableAds()) AdManager::Instance()->ShowAds();
     PauseGame(false);
+    AimAtPointer();
 }
 
 void PlayLayer::PrepareResumeGame() {
@@ -80,4 +86,5 @@ void PlayLayer::PrepareResumeGame() {
     std::snprintf(text, sizeof text, "WAVE %i", m_counters.wave);
     ShowMessage(text, 1, BANNER_WAVE);
     BeginPlayState(PLAY_STATE_PLAYING);
+    AimAtPointer();
 }

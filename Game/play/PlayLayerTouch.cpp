@@ -111,7 +111,10 @@ void PlayLayer::PressPauseButton(int index) {
         break;
     case 2:
         manager->PlaySound("ui_btn_tap");
-        Quicksave();
+        if (m_pPlayer->IsDead())
+            EndDeadPlayersGame();
+        else
+            Quicksave();
         HideMenu();
         LeaveForMenus();
         break;

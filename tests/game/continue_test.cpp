@@ -7,6 +7,8 @@
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Sprite.h"
 
+#include <algorithm>
+
 namespace gametest {
 namespace {
 
@@ -166,6 +168,75 @@ TEST_F(ContinueTest, SavesMadeWhileThePlayerIsDeadClearTheSavedGame) {
     layer->Autosave();
     EXPECT_EQ(ReadStore("SavegameWave"), "0");
     EXPECT_FALSE(HasGameToContinue());
+}
+
+// The saved game carries no check value, so an edited one is taken only when every value is one the game
+// writes: lives left, supplies within what items give, a real stage and wave, no negative counts.
+TEST_F(ContinueTest, ASavedGameTheGameCouldNotHaveWrittenIsNotOffered) {
+    StartStage(1);
+    ClearWave();
+    ClearWave();
+    QuitFromPauseMenu();
+    const struct {
+        const char* key;
+        const char* value;
+        bool offered;
+    } cases[] = {
+        {"SavegameLives", "0", false},
+        {"SavegameLives", "4", false},
+        {"SavegameLives", "3", true},
+        {"SavegameMaxLives", "2", false},
+        {"SavegameMaxLives", "6", false},
+        {"SavegameMaxLives", "5", true},
+        {"SavegameMaxBullets", "11", false},
+        {"SavegameBullets", "4", false},
+        {"SavegameBullets", "-1", false},
+        {"SavegameGrenades", "6", false},
+        {"SavegameMaxGrenades", "9", false},
+        {"SavegameStage", "3", false},
+        {"SavegameStage", "-1", false},
+        {"SavegameStage", "2", true},
+        {"SavegameWave", "10001", false},
+        {"SavegameWave", "-5", false},
+        {"SavegameScore", "-1", false},
+        {"SavegameKills", "-3", false},
+        {"SavegameFallingKillsInRow", "-1", false},
+    };
+    Shutdown();
+    const std::string wave = ReadStore("SavegameWave");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.value);
+        const std::string was = ReadStore(c.key);
+        EditStore(c.key, "int", c.value);
+        Launch();
+        EXPECT_EQ(HasGameToContinue(), c.offered);
+        Shutdown();
+        EXPECT_EQ(ReadStore("SavegameWave"), c.offered ? wave : "0") << "a broken one is dropped";
+        EditStore(c.key, "int", was);
+        EditStore("SavegameWave", "int", wave);
+    }
+    Launch();
+    EXPECT_TRUE(HasGameToContinue()) << "the game as saved";
+}
+
+// Back in the game, both ways, the crosshair and the gun follow where the mouse went in the menus, not
+// where it pressed QUIT.
+TEST_F(ContinueTest, TheCrosshairIsUnderThePointerAfterContinuing) {
+    StartStage(1);
+    ClearWave();
+    ClearWave();
+    const engine::Vec2 lowLeft(300, 200), highRight(1000, 650);
+    for (const bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "the saved game" : "the live game");
+        QuitFromPauseMenu();
+        if (restart) RestartApp();
+        for (const engine::Vec2 p : {lowLeft, highRight})
+            manager()->OnMouseMoved(int(p.x), int(p.y)); // over the menus, to YES
+        Continue();
+        EXPECT_EQ(layer->View().crosshair.GetPosition(), highRight);
+        EXPECT_FLOAT_EQ(player->bodyAngle * 2, std::clamp(layer->CalcDirectionAngle(highRight),
+                                                          Player::kLowestAim, Player::kHighestAim));
+    }
 }
 
 } // namespace

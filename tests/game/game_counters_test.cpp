@@ -27,7 +27,11 @@ TEST_F(GameCountersTest, EachCounterIsSavedUnderItsOwnKeyAndLoadsBack) {
         counters.*f.value = 100 + n++; // all different, so a crossed wire shows
     counters.newHighscoreMsgDone = true;
     SaveGameCounters(counters, *manager());
-    manager()->SaveUserDefault(true);
+    GameManager* m = manager();
+    m->savegameLives = m->savegameMaxLives = 3; // supplies as a game saves them, so it loads back
+    m->savegameBullets = m->savegameMaxBullets = 3;
+    m->savegameMaxGrenades = 5;
+    m->SaveUserDefault(true);
     for (const CounterField& f : GameCounterFields())
         EXPECT_EQ(ReadStore(SavegameKey(f.key)), std::to_string(counters.*f.value)) << f.key;
     EXPECT_EQ(ReadStore("SavegameNewHighscoreMsgDone"), "true");

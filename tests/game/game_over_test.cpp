@@ -127,5 +127,46 @@ TEST_F(GameOverTest, WithGameServicesBothLeaderboardsAndBothTablesArePosted) {
     EXPECT_EQ(services.achievements.back().first, ShotMixAchievements()[3].id);
 }
 
+// A dead player's game cannot be continued, so however it is left it ends as the panel's tap would end it:
+// once, with its score kept and posted. A living game left through QUIT stays as it was (above).
+TEST_F(GameOverTest, ADeadPlayersGameLeftBeforeThePanelsTapIsOverAllTheSame) {
+    enum class Leave { PAUSE_QUIT_BEFORE_PANEL, APP_QUIT_BEFORE_PANEL, APP_QUIT_ON_PANEL };
+    const struct {
+        const char* name;
+        Leave how;
+    } cases[] = {{"QUIT from the pause menu in the 3 s after death", Leave::PAUSE_QUIT_BEFORE_PANEL},
+                 {"the app closed in the 3 s after death", Leave::APP_QUIT_BEFORE_PANEL},
+                 {"the app closed on the statistics panel", Leave::APP_QUIT_ON_PANEL}};
+    int points = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartStage(1);
+        ClearWave();
+        points += 1000; // each game better than the last
+        Kill(3, points);
+        const int best = Counters().score;
+        services.available = true;
+        services.Clear();
+        sink.events.clear();
+        player->lives = 1;
+        player->TakeDamage();
+        ASSERT_TRUE(player->IsDead());
+        if (c.how == Leave::APP_QUIT_ON_PANEL) {
+            StepSeconds(3.1f);
+            ASSERT_EQ(layer->View().session.playState, PLAY_STATE_GAME_OVER);
+        }
+        if (c.how == Leave::PAUSE_QUIT_BEFORE_PANEL) QuitFromPauseMenu();
+        app->OnApplicationQuit(); // after QUIT too: the game is over once
+        EXPECT_EQ(Events("gameover").size(), 1u);
+        EXPECT_EQ(ReadStore("BestScore"), std::to_string(best));
+        EXPECT_EQ(ReadStore("SavegameWave"), "0");
+        ASSERT_FALSE(services.scores.empty());
+        EXPECT_EQ(services.scores.front().second, best);
+        RestartApp();
+        EXPECT_EQ(manager()->getBestScore(), best);
+        EXPECT_FALSE(HasGameToContinue());
+    }
+}
+
 } // namespace
 } // namespace gametest

@@ -31,6 +31,9 @@ protected:
         m->lastPlayedMusicTrack = 3;
         m->savegameWave = 5;
         m->savegameScore = 3100;
+        m->savegameLives = m->savegameMaxLives = 3; // supplies as a game saves them
+        m->savegameBullets = m->savegameMaxBullets = 3;
+        m->savegameMaxGrenades = 5;
         m->savegameNewHighscoreMsgDone = true;
         m->houseAdWaves = 2;
         m->SaveUserDefault(true);

@@ -9,6 +9,9 @@
 #include "Game/menus/MainMenuLayer.h"
 #include "engine/scene/LabelBMFont.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace gametest {
 namespace {
 
@@ -80,6 +83,26 @@ TEST_F(ScreenEdgesTest, TheHudFollowsTheCornersAndComesBackOnTheFramesShape) {
     EXPECT_EQ(Hud().bulletIcons[0]->getPosition(), shell);
     EXPECT_EQ(Hud().resumeButton->position, resume);
     EXPECT_EQ(Hud().scoreIcon->getPosition(), score);
+}
+
+// The banner grows, shakes and fades about one centre, the screen's, on a screen of another shape too.
+TEST_F(ScreenEdgesTest, TheBannerKeepsToTheScreensCentreThroughEveryPhase) {
+    StartStage(1);
+    Show(1280, 1024);
+    const engine::Rect v = manager()->GetVisibleScreenRect();
+    const engine::Vec2 centre(v.getMidX(), v.getMidY());
+    const float wu = W() / 1024;
+    layer->ShowMessage("WAVE 2", 1);
+    float farthest = 0;
+    bool faded = false;
+    for (int frame = 0; frame < 600 && layer->View().banner.state != MESSAGE_STATE_IDLE; ++frame) {
+        faded |= layer->View().banner.state == MESSAGE_STATE_FADE;
+        const engine::Vec2 p = Hud().messageLabel->getPosition();
+        farthest = std::max({farthest, std::abs(p.x - centre.x), std::abs(p.y - centre.y)});
+        Step(1);
+    }
+    EXPECT_TRUE(faded);
+    EXPECT_LE(farthest, 4 * wu + 0.001f) << "only the shake's jumps leave the centre";
 }
 
 // A touch where the screen shows the pause button, beside the field, opens the pause menu.
