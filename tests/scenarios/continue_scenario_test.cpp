@@ -4,6 +4,8 @@
 // reason.
 #include "Scenario.h"
 
+#include "engine/storage/UserDefault.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -147,6 +149,33 @@ TEST(ContinueScenario, ContinueWithoutASavedGameStaysInTheMenus) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.state["scene"], "menu");
     EXPECT_EQ(s.Play(3, {"--continue", "--start-stage", "1"}).exitCode, 2);
+}
+
+// A saved game edited by hand into one the game never writes (no lives left in wave 30: it could never
+// end) is not continued, and one line names the store.
+TEST(ContinueScenario, ASavedGameWithNoLivesLeftIsNotContinued) {
+    Scenario s;
+    ASSERT_EQ(s.Play(6).exitCode, 0);
+    const std::string file = (s.Dir() / "data" / "UserDefault.sqlite").string();
+    engine::UserDefault::setStoreFile(file);
+    engine::UserDefault& store = engine::UserDefault::instance();
+    for (const auto& [key, value] : {std::pair<const char*, int>{"SavegameWave", 30},
+                                     {"SavegameLives", 0},
+                                     {"SavegameMaxLives", 3},
+                                     {"SavegameMaxBullets", 3},
+                                     {"SavegameBullets", 3},
+                                     {"SavegameMaxGrenades", 5}})
+        store.setIntegerForKey(key, value);
+    store.flush();
+    engine::UserDefault::destroyInstance();
+    s.CaptureErrors();
+    const Outcome run = s.Play(6, {"--continue"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.state["scene"], "menu");
+    const std::string notice = "progress: the saved game in " + file +
+                               " holds values the game never writes; it is not offered to continue\n";
+    EXPECT_NE(run.errors.find(notice), std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find("progress:"), run.errors.rfind("progress:")) << "one line";
 }
 
 } // namespace
