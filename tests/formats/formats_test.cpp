@@ -174,13 +174,15 @@ TEST_F(RealFiles, WithAKeyTheSchemaDoesNotNameFailAtIt) {
 }
 
 // The window's section and its placement in the store come only from a window. Its run keeps to the
-// formats like a headless one; SDL's and the GL driver's own allocations are not the game's leaks.
+// formats like a headless one. The software renderer, as the README has it, keeps the GL driver's own
+// memory out of the leak check.
 TEST(WindowedRun, KeepsToTheFormatsWithTheWindowsKeys) {
     Folder folder;
     ASSERT_FALSE(folder.path.empty());
-    const auto end = RunGame(folder.path, {"--frames", "120", "--size", "800x600"},
-                             {"SDL_VIDEODRIVER=offscreen", "SDL_RENDER_DRIVER=software",
-                              "SDL_FRAMEBUFFER_ACCELERATION=0", "ASAN_OPTIONS=detect_leaks=0"});
+    const auto end =
+        RunGame(folder.path, {"--frames", "120", "--size", "800x600"},
+                {"SDL_VIDEODRIVER=offscreen", "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0",
+                 "LSAN_OPTIONS=suppressions=" GF_SOURCE_DIR "/scripts/lsan-third-party.supp"});
     ASSERT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) == 0) << ReadText(folder.path / "log");
     const json dump = json::parse(ReadText(folder.path / "state.json"));
     EXPECT_TRUE(dump.contains("window"));
@@ -190,8 +192,12 @@ TEST(WindowedRun, KeepsToTheFormatsWithTheWindowsKeys) {
 
 // ---- docs/ and the schemas name the same things
 
+fs::path Docs() {
+    return fs::path(GF_SOURCE_DIR) / "docs";
+}
+
 json Schema(const char* name) {
-    return json::parse(ReadText(fs::path(GF_DOCS_DIR) / "schemas" / name));
+    return json::parse(ReadText(Docs() / "schemas" / name));
 }
 
 // The text of `doc` from the heading `### \`name\`` to the next heading of that level or above.
@@ -210,7 +216,7 @@ bool Names(const std::string& text, const std::string& key) {
 }
 
 TEST(Docs, DescribeEveryTraceEventAndItsFields) {
-    const std::string doc = ReadText(fs::path(GF_DOCS_DIR) / "trace.md");
+    const std::string doc = ReadText(Docs() / "trace.md");
     const json schedule = Schema("wave-schedule.schema.json");
     const json trace = Schema("trace-event.schema.json");
     std::set<std::string> events;
@@ -246,8 +252,8 @@ void CollectKeys(const json& schema, std::set<std::string>& keys) {
 
 TEST(Docs, DescribeEveryKeyOfTheStateDumpAndTheStore) {
     const json dump = Schema("state-dump.schema.json");
-    const std::string dumpDoc = ReadText(fs::path(GF_DOCS_DIR) / "state-dump.md");
-    const std::string storeDoc = ReadText(fs::path(GF_DOCS_DIR) / "store.md");
+    const std::string dumpDoc = ReadText(Docs() / "state-dump.md");
+    const std::string storeDoc = ReadText(Docs() / "store.md");
     std::set<std::string> keys, storeKeys;
     CollectKeys(dump["properties"]["store"], storeKeys);
     json rest = dump;
