@@ -179,10 +179,12 @@ def main(args):
     except (OSError, ValueError, jsonschema.SchemaError) as e:
         print(f"validate.py: the schemas in {HERE} do not load: {e}", file=sys.stderr)
         return 2
+    checks = {"--trace": (check_trace, trace), "--dump": (check_dump, dump)}
     report = Report()
     for kind, file in zip(args[::2], args[1::2]):
+        check, validator = checks[kind]
         try:
-            (check_trace if kind == "--trace" else check_dump)(trace if kind == "--trace" else dump, file, report)
+            check(validator, file, report)
         except OSError as e:
             report(file, 0, "", f"cannot read it ({e.strerror})")
     return report.close()

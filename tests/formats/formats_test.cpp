@@ -1,7 +1,8 @@
 // The schemas of docs/schemas against what the real program writes: a real trace and dump pass, and the
 // same files with one thing added or taken away fail, the report naming the file, the line and the JSON
 // pointer of what is wrong. A windowed run (SDL's off-screen video driver) brings the keys only windows
-// have. And docs/ describes every event, field and key the schemas name, and no event they do not.
+// have, a save edited by hand the one event no other run writes. And docs/ describes every event, field
+// and key the schemas name, and no event they do not.
 // Every scenario and soak run is held to the schemas as well (tests/support/FormatCheck.h).
 #include "tests/support/FormatCheck.h"
 
@@ -41,9 +42,10 @@ public:
     fs::path path;
 };
 
-// The real program on a data folder of its own, with its trace and dump in `dir`.
+// The real program on the data folder `dir`/data, with its trace and dump in `dir`: NAME.jsonl, NAME.json.
 testsupport::ProgramEnd RunGame(const fs::path& dir, std::vector<std::string> args,
-                                const std::vector<std::string>& environment = {}) {
+                                const std::vector<std::string>& environment = {},
+                                const std::string& name = "run") {
     std::vector<std::string> argv = {GF_GRAVEFIELD,
                                      "--seed",
                                      "7",
@@ -52,11 +54,15 @@ testsupport::ProgramEnd RunGame(const fs::path& dir, std::vector<std::string> ar
                                      "--assets",
                                      GF_RESOURCE_DIR,
                                      "--trace",
-                                     (dir / "trace.jsonl").string(),
+                                     (dir / (name + ".jsonl")).string(),
                                      "--dump-state",
-                                     (dir / "state.json").string()};
+                                     (dir / (name + ".json")).string()};
     argv.insert(argv.end(), args.begin(), args.end());
-    return testsupport::RunProgram(argv, environment, (dir / "log").string());
+    return testsupport::RunProgram(argv, environment, (dir / (name + ".log")).string());
+}
+
+bool Succeeded(const testsupport::ProgramEnd& end) {
+    return WIFEXITED(end.status) && WEXITSTATUS(end.status) == 0;
 }
 
 // A game of stage 1 at wave 10, played by autoplay for long enough to score: the files the cases edit.
@@ -66,16 +72,16 @@ protected:
         folder = new Folder;
         const auto end = RunGame(folder->path, {"--headless", "--frames", "1500", "--autoplay",
                                                 "--start-stage", "1", "--start-wave", "10"});
-        ranCleanly = WIFEXITED(end.status) && WEXITSTATUS(end.status) == 0;
+        ranCleanly = Succeeded(end);
     }
     static void TearDownTestSuite() {
         delete folder;
         folder = nullptr;
     }
-    void SetUp() override { ASSERT_TRUE(ranCleanly) << ReadText(Dir() / "log"); }
+    void SetUp() override { ASSERT_TRUE(ranCleanly) << ReadText(Dir() / "run.log"); }
     static fs::path Dir() { return folder->path; }
-    static fs::path Trace() { return Dir() / "trace.jsonl"; }
-    static fs::path Dump() { return Dir() / "state.json"; }
+    static fs::path Trace() { return Dir() / "run.jsonl"; }
+    static fs::path Dump() { return Dir() / "run.json"; }
 
     // The trace with the first `event` line changed; the line's number from 1, 0 when there is none.
     static int EditTrace(const std::string& event, const std::function<void(ordered_json&)>& edit,
@@ -183,11 +189,29 @@ TEST(WindowedRun, KeepsToTheFormatsWithTheWindowsKeys) {
         RunGame(folder.path, {"--frames", "120", "--size", "800x600"},
                 {"SDL_VIDEODRIVER=offscreen", "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0",
                  "LSAN_OPTIONS=suppressions=" GF_SOURCE_DIR "/scripts/lsan-third-party.supp"});
-    ASSERT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) == 0) << ReadText(folder.path / "log");
-    const json dump = json::parse(ReadText(folder.path / "state.json"));
+    ASSERT_TRUE(Succeeded(end)) << ReadText(folder.path / "run.log");
+    const json dump = json::parse(ReadText(folder.path / "run.json"));
     EXPECT_TRUE(dump.contains("window"));
     EXPECT_TRUE(dump["store"].contains("WindowWidth"));
-    EXPECT_EQ(testsupport::FormatProblems({{folder.path / "trace.jsonl"}, {folder.path / "state.json"}}), "");
+    EXPECT_EQ(testsupport::FormatProblems({{folder.path / "run.jsonl"}, {folder.path / "run.json"}}), "");
+}
+
+// A save edited by hand loses its guarded progress at the next start: the one run that writes the trace's
+// "progressreset".
+TEST(EditedSave, ItsResetKeepsToTheFormats) {
+    Folder folder;
+    ASSERT_FALSE(folder.path.empty());
+    ASSERT_TRUE(Succeeded(RunGame(folder.path, {"--headless", "--frames", "30", "--start-stage", "1"})));
+    const fs::path store = folder.path / "data" / "UserDefault.sqlite";
+    const auto edit =
+        testsupport::RunProgram({"/usr/bin/sqlite3", store.string(),
+                                 "UPDATE user_default SET value = '99999' WHERE key = 'BestScore'"},
+                                {}, (folder.path / "sqlite3.log").string());
+    ASSERT_TRUE(Succeeded(edit)) << ReadText(folder.path / "sqlite3.log");
+    ASSERT_TRUE(Succeeded(RunGame(folder.path, {"--headless", "--frames", "30"}, {}, "edited")));
+    EXPECT_NE(ReadText(folder.path / "edited.jsonl").find("\"event\":\"progressreset\""), std::string::npos);
+    EXPECT_EQ(testsupport::FormatProblems({{folder.path / "edited.jsonl"}, {folder.path / "edited.json"}}),
+              "");
 }
 
 // ---- docs/ and the schemas name the same things
