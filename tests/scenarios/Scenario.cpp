@@ -1,5 +1,7 @@
 #include "Scenario.h"
 
+#include "tests/support/FormatCheck.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -11,6 +13,21 @@
 #include <iterator>
 
 namespace scenario {
+
+namespace {
+
+// Every run's dump, and its trace when it wrote one, keep to the formats docs/ describes.
+void CheckFormats(const std::vector<std::string>& args, const std::string& dump) {
+    testsupport::RunFiles files{{}, {dump}};
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--trace" && i + 1 < args.size()) files.traces.push_back(args[i + 1]);
+        if (args[i].rfind("--trace=", 0) == 0) files.traces.push_back(args[i].substr(8));
+    }
+    const std::string problems = testsupport::FormatProblems(files);
+    if (!problems.empty()) ADD_FAILURE() << "the run's files differ from docs/schemas:\n" << problems;
+}
+
+} // namespace
 
 Scenario::Scenario() {
     char pattern[] = "/tmp/gf-scenario-XXXXXX";
@@ -54,6 +71,7 @@ Outcome Scenario::Play(int frames, const std::vector<std::string>& extra) {
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::ifstream in(dump);
     if (in) run.state = nlohmann::json::parse(in, nullptr, false);
+    CheckFormats(args, dump);
     if (captureErrors) {
         std::ifstream text(errors);
         run.errors.assign(std::istreambuf_iterator<char>(text), {});

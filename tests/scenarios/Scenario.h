@@ -1,5 +1,6 @@
 #pragma once
-// Runs the real game executable headless with its own data folder and reads what it leaves behind.
+// Runs the real game executable headless with its own data folder and reads what it leaves behind; its
+// state dump and trace must keep to the schemas in docs/schemas.
 #include <nlohmann/json.hpp>
 
 #include <filesystem>

@@ -1,8 +1,11 @@
 #include "RunChecks.h"
 
+#include "tests/support/FormatCheck.h"
+
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <sstream>
 
 namespace soak {
 
@@ -136,6 +139,12 @@ void CheckCleanEnd(const Outcome& run, Problems& problems) {
                            run.log.substr(from == std::string::npos ? 0 : from + 1, 300));
         break;
     }
+}
+
+void CheckFormats(const GameRun& run, Problems& problems) {
+    std::istringstream report(testsupport::FormatProblems({{run.Trace()}, {run.Dump()}}));
+    for (std::string line; std::getline(report, line);)
+        problems.push_back(line);
 }
 
 void CheckScore(const std::vector<json>& trace, const json& dump, Problems& problems) {

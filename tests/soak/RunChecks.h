@@ -14,6 +14,10 @@ using Problems = std::vector<std::string>;
 // Exit 0 and no report from a sanitizer.
 void CheckCleanEnd(const Outcome& run, Problems& problems);
 
+// The trace and the dump a run left keep to the schemas in docs/schemas: each problem the validator finds
+// (file, line, JSON pointer). Not for a killed run, whose last line may be cut short and which has no dump.
+void CheckFormats(const GameRun& run, Problems& problems);
+
 // Every score event's score is the sum of the points so far; each kill and game over gives that score
 // too, and the dump's score at the end is the sum of them all.
 void CheckScore(const std::vector<json>& trace, const json& dump, Problems& problems);

@@ -106,6 +106,7 @@ protected:
         });
         Problems problems;
         CheckCleanEnd(outcome, problems);
+        CheckFormats(run, problems);
         ASSERT_TRUE(problems.empty()) << problems.front();
         // Loading comes before the first line; the moments worth a kill come after it.
         playingSeconds = outcome.seconds - (lineTimes.empty() ? 0.0 : lineTimes.front());

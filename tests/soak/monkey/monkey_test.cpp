@@ -2,8 +2,9 @@
 // background, resizes and window closes (MonkeyScript.h) from launch, for several seeds, on one save per
 // seed. When the input closes the game (the window's close or the main menu's QUIT, which the taps may
 // hit), it is started again on the same save and takes the rest of the input. Every run ends cleanly with
-// its trace in order, and afterwards a fixed tail of input brings the game back to its main menu: no state
-// it can be left in is a dead end. The save is whole and the game takes it as it is.
+// its trace in order and in the format docs/ describes, as its dump, and afterwards a fixed tail of input
+// brings the game back to its main menu: no state it can be left in is a dead end. The save is whole and
+// the game takes it as it is.
 // "More games" opens its link through a stand-in for xdg-open that only notes it.
 #include "GameRun.h"
 #include "MonkeyScript.h"
@@ -88,6 +89,7 @@ TEST_P(Monkey, NeverFallsOverAndAlwaysFindsItsWayBackToTheMainMenu) {
         CheckCleanEnd(last, problems);
         CheckScore(last.trace, last.dump, problems);
         CheckSpawns(last.trace, problems);
+        CheckFormats(game, problems);
         if (last.dump.is_object() && !last.dump["missingAssets"].empty())
             problems.push_back("missing assets: " + last.dump["missingAssets"].dump());
         ASSERT_TRUE(problems.empty())
@@ -149,6 +151,7 @@ TEST_P(BackToTheMainMenuFrom, Anywhere) {
     const Outcome run = Play(game);
     Problems problems;
     CheckCleanEnd(run, problems);
+    CheckFormats(game, problems);
     ASSERT_TRUE(problems.empty()) << problems.front();
     EXPECT_EQ(run.dump["scene"], "menu");
     EXPECT_EQ(run.dump["menu"]["layer"], 0);

@@ -3,8 +3,9 @@
 // leads back to PLAY and a stage, and each run takes up the game the last one left with YES), which show
 // whether the pools stop growing; and runs begun at waves 10, 20, ... up to the count (--start-stage,
 // --start-wave), which bring the later waves' schedules in. Every run must end cleanly with its score adding
-// up and every wave's spawns inside its schedule, and leave a store SQLite finds whole and the game takes as
-// it is. GF_SOAK_WAVES sets how many waves (scripts/soak plays any count on the Release build).
+// up, every wave's spawns inside its schedule and its trace and dump in the formats docs/ describes, and
+// leave a store SQLite finds whole and the game takes as it is. GF_SOAK_WAVES sets how many waves
+// (scripts/soak plays any count on the Release build).
 #include "GameRun.h"
 #include "RunChecks.h"
 #include "StoreChecks.h"
@@ -93,6 +94,7 @@ TEST(Soak, ManyWavesByAutoplayOnOneSave) {
         CheckScore(run.trace, run.dump, problems);
         const WaveTally tally = CheckSpawns(run.trace, problems);
         CheckPools(run.dump, kSettled, kRareGrowth, problems);
+        CheckFormats(game, problems);
         rows = CheckStoreFile(data, problems);
         CheckStoreOpens(data, dir.Path(), rows, problems);
         played += tally.waves;
