@@ -106,9 +106,11 @@ TEST_P(Endings, KeepWhatThePlayerHadAndEverythingTheRunEarned) {
     const fs::path data = Fresh(name);
     std::vector<std::string> args = ending.args;
     args.insert(args.end(), {"--script", (Files() / (name + ".txt")).string()});
-    const Outcome run = Play({data, Files(), name, (unsigned long)LastFrame(script) + 60, kSeed, args, {}});
+    const GameRun game{data, Files(), name, (unsigned long)LastFrame(script) + 60, kSeed, args, {}};
+    const Outcome run = Play(game);
 
     CheckCleanEnd(run, problems);
+    CheckFormats(game, problems);
     const StoreRows after = CheckStoreFile(data, problems);
     CheckNothingLost(before, after, problems);
     CheckEarnedKept(run, after, problems);
