@@ -145,6 +145,18 @@ void WebHost::syncIfCommitted() {
     syncStore();
 }
 
+void WebHost::leave() {
+    if (!engine::Application::isQuitRequested() && app) app->applicationQuitRequested();
+    syncIfCommitted();
+}
+
+void WebHost::handOver() {
+    if (!engine::Application::isQuitRequested() && app) app->applicationQuitRequested();
+    syncIfCommitted();
+    emscripten_cancel_main_loop();
+    std::printf("gravefield: moved to another tab\n");
+}
+
 void WebHost::quit() {
     emscripten_cancel_main_loop();
     std::printf("gravefield: closed\n");
@@ -172,13 +184,18 @@ void WebHost::registerPageEvents() {
                                                      l->onFullscreenStateChanged(e->isFullscreen);
                                                  return EM_FALSE;
                                              });
-    // Closing or reloading the tab leaves through the game's quit path, as closing the desktop's window does.
+    // Either may be the only one: a phone's browser may close a tab with pagehide alone.
     emscripten_set_beforeunload_callback(this, [](int, const void*, void* self) -> const char* {
-        auto* host = static_cast<WebHost*>(self);
-        if (!engine::Application::isQuitRequested() && host->app) host->app->applicationQuitRequested();
-        host->syncIfCommitted();
+        static_cast<WebHost*>(self)->leave();
         return nullptr; // no question asked
     });
+    onPageHide([](void* self) { static_cast<WebHost*>(self)->leave(); }, this);
 }
 
 } // namespace host::web
+
+// The page calls this when another tab asks for the save (tabs.js); before the game has started there is
+// nothing to save.
+extern "C" EMSCRIPTEN_KEEPALIVE void gf_hand_over() {
+    if (host::web::WebHost* host = host::web::WebHost::running()) host->handOver();
+}

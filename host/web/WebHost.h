@@ -1,8 +1,8 @@
 #pragma once
 // The game in a browser tab: the canvas and its renderer, the engine set up as the desktop sets it up (store
 // in the page's save folder, resources from the preloaded tree, the web's audio and app methods), and one
-// frame per animation frame of the page. The page's own events (hidden, shown, closing, fullscreen) arrive
-// here too.
+// frame per animation frame of the page. The page's own events (hidden, shown, closing, fullscreen, another
+// tab taking the save) arrive here too.
 #include "engine/core/Geometry.h"
 #include "engine/platform/Application.h"
 #include "engine/render/SdlRenderer.h"
@@ -23,6 +23,8 @@ public:
     static WebHost* running() { return current; }
 
     void frame();
+    // Another tab takes the save (tabs.js): the game saves as closing the tab does, and stops here.
+    void handOver();
     unsigned long getFrames() const { return frames; }
     const engine::Size& getFrame() const { return frameSize; }
     const WebAudio* getAudio() const { return audio; }
@@ -36,6 +38,8 @@ private:
     void windowResized();
     // After anything that may have flushed the store.
     void syncIfCommitted();
+    // The tab is closing or reloading: the game's quit path, as closing the desktop's window.
+    void leave();
     void quit();
 
     static WebHost* current;

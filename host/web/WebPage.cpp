@@ -11,6 +11,11 @@ EM_JS(void, jsSyncStore, (), { Module.gfSyncStore(); });
 EM_JS(void, jsOpenInNewTab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
 EM_JS(void, jsShowClosed, (), { Module.gfShowClosed(); });
 EM_JS(void, jsShowFailure, (const char* text), { Module.gfShowFailure(UTF8ToString(text)); });
+using PageCallback = void (*)(void*); // EM_JS takes a parameter's name after one word of type
+EM_JS(void, jsOnPageHide, (PageCallback callback, void* self), {
+    addEventListener(
+        "pagehide", function() { dynCall("vi", callback, [self]); });
+});
 
 } // namespace
 
@@ -37,6 +42,10 @@ void canvasSize(double& width, double& height) {
 
 double pixelRatio() {
     return emscripten_get_device_pixel_ratio();
+}
+
+void onPageHide(void (*callback)(void*), void* self) {
+    jsOnPageHide(callback, self);
 }
 
 } // namespace host::web

@@ -12,6 +12,7 @@ const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
 const { launch, sleep } = require('./cdp.js');
+const { check, probe, probeUntil, consoleCheck, finish } = require('./game.js');
 
 const [url, shots] = process.argv.slice(2);
 const W = 1280, H = 720; // the desktop's default frame: the menus' places are the desktop tests' places
@@ -21,27 +22,6 @@ const QUIT = [640, 149]; // in frame pixels, y up
 // pixels 1920 x 810).
 const WIDE = { width: 2560, height: 1080, scale: 1 }, WIDE_HIGH_DPI = { width: 960, height: 405, scale: 2 };
 const MENU_LAYER_MAIN = 0, MENU_LAYER_SELECT_STAGE = 1, PANEL_MAIN = 0, PANEL_OPTIONS = 1, PLAYING = 1, PLAYER_IDLE = 1;
-
-const results = [];
-function check(name, ok, detail) {
-  results.push({ name, ok });
-  console.log((ok ? 'ok   ' : 'FAIL ') + name + (detail ? ': ' + detail : ''));
-  if (!ok) throw new Error(name + (detail ? ': ' + detail : ''));
-}
-
-async function probe(page) {
-  return JSON.parse(await page.evaluate('UTF8ToString(_gf_probe())'));
-}
-
-async function probeUntil(page, test, timeoutMs, what) {
-  const end = Date.now() + timeoutMs;
-  for (;;) {
-    const p = await probe(page).catch(() => null);
-    if (p && test(p)) return p;
-    if (Date.now() > end) throw new Error('timed out after ' + timeoutMs / 1000 + ' s waiting for ' + what);
-    await sleep(100);
-  }
-}
 
 // Frame pixels (y up) to the page's (y down); the frame fills the page here.
 const toPage = (x, y) => [Math.round(x), Math.round(H - y)];
@@ -491,26 +471,10 @@ async function main() {
     const missing = replay.missingAssets;
     check('every asset was found', missing.length === 0, missing.join(', '));
   } finally {
-    if (page) {
-      const errors = page.console.filter((c) => c.level === 'error' || c.level === 'exception' || c.level === 'assert');
-      const warnings = page.console.filter((c) => c.level === 'warning');
-      for (const w of warnings) console.log('     (console warning: ' + w.text + ')');
-      results.push({ name: 'console', ok: errors.length === 0 });
-      console.log((errors.length ? 'FAIL ' : 'ok   ') + 'no error reached the console' +
-                  errors.map((e) => '\n       ' + e.level + ': ' + e.text).join(''));
-    }
+    if (page) consoleCheck([page]);
     await browser.close();
     console.log('web: the browser part took ' + Math.round((Date.now() - began) / 1000) + ' s');
   }
 }
 
-main()
-  .catch((e) => {
-    if (!results.some((r) => !r.ok)) results.push({ name: 'run', ok: false });
-    console.log('FAIL ' + e.message);
-  })
-  .then(() => {
-    const failed = results.filter((r) => !r.ok).length;
-    console.log('web: ' + (results.length - failed) + ' passed, ' + failed + ' failed');
-    process.exit(failed ? 1 : 0);
-  });
+finish(main(), 'web');
