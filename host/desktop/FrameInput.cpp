@@ -1,6 +1,7 @@
 #include "host/desktop/FrameInput.h"
 
 #include "host/desktop/Autoplay.h"
+#include "host/desktop/QuitSignals.h"
 
 #include <cstdio>
 
@@ -42,6 +43,7 @@ FrameInput::FrameInput(Script& script, InputRouter& router, Gamepads& pads, bool
 }
 
 void FrameInput::deliver(unsigned long frame) {
+    if (QuitSignals::take()) router.closeRequested();
     script.forFrame(frame, [this](const ScriptEvent& e) { apply(e); });
     if (autoplay && autoplayDriver()) autoplayDriver()(router, frame);
 }

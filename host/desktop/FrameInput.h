@@ -1,6 +1,6 @@
 #pragma once
-// The input a frame gets besides the window's own events: the script's lines for that frame and the
-// autoplay driver.
+// The input a frame gets besides the window's own events: a quit signal, the script's lines for that frame
+// and the autoplay driver.
 #include "host/common/Gamepads.h"
 #include "host/common/InputRouter.h"
 #include "host/desktop/Script.h"
