@@ -47,9 +47,10 @@ bool setUpStore(const Options& options, DataDirLock* lock) {
     const std::string dir = resolveDataDir(options.dataDir);
     std::string error;
     // Without the folder the store opens in memory and says so itself.
-    if (!ensureDirectory(dir, error))
+    if (!ensureDirectory(dir, error)) {
         std::fprintf(stderr, "gravefield: cannot create %s: %s\n", dir.c_str(), error.c_str());
-    else if (lock && lock->acquire(dir, error) == DataDirLock::Result::BUSY) {
+    } else if (const DataDirLock::Result held = lock ? lock->acquire(dir, error) : DataDirLock::Result::HELD;
+               held == DataDirLock::Result::BUSY || held == DataDirLock::Result::UNUSABLE) {
         std::fprintf(stderr, "gravefield: %s\n", error.c_str());
         return false;
     }

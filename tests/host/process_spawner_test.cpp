@@ -21,7 +21,8 @@ TEST(ProcessSpawner, TheProgramStartedGetsTheUsualSigpipe) {
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGPIPE, &ignore, &before);
     const bool started = host::processSpawner()(
-        {"/bin/sh", "-c", "grep SigIgn /proc/self/status > '" + out.string() + "'; : > '" + done.string() + "'"});
+        {"/bin/sh", "-c",
+         "grep SigIgn /proc/self/status > '" + out.string() + "'; : > '" + done.string() + "'"});
     sigaction(SIGPIPE, &before, nullptr);
     ASSERT_TRUE(started);
     for (int i = 0; i < 1000 && !std::filesystem::exists(done); ++i)

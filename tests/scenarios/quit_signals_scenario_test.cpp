@@ -78,11 +78,13 @@ json StoreFile(const fs::path& file) {
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(db, "SELECT key, type, value FROM user_default", -1, &statement, nullptr);
     while (statement && sqlite3_step(statement) == SQLITE_ROW) {
-        auto text = [&](int column) { return std::string(reinterpret_cast<const char*>(
-                                          sqlite3_column_text(statement, column))); };
+        auto text = [&](int column) {
+            return std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
+        };
         const std::string type = text(1), value = text(2);
-        rows[text(0)] = type == "int" ? json(std::stoll(value)) : type == "bool" ? json(value == "true")
-                                                                                  : json(value);
+        rows[text(0)] = type == "int"    ? json(std::stoll(value))
+                        : type == "bool" ? json(value == "true")
+                                         : json(value);
     }
     sqlite3_finalize(statement);
     sqlite3_close(db);
@@ -116,9 +118,10 @@ protected:
     fs::path Dump() const { return s.Dir() / "state.json"; }
 
     std::vector<std::string> CommandLine(bool window, Moment moment) const {
-        std::vector<std::string> args = {GF_GRAVEFIELD, "--seed",  "7",  "--data-dir",   Data().string(),
-                                         "--assets",    GF_RESOURCE_DIR, "--trace",      Trace().string(),
-                                         "--dump-state", Dump().string()};
+        std::vector<std::string> args = {GF_GRAVEFIELD,   "--seed",        "7",
+                                         "--data-dir",    Data().string(), "--assets",
+                                         GF_RESOURCE_DIR, "--trace",       Trace().string(),
+                                         "--dump-state",  Dump().string()};
         // Headless runs need a number of frames: one the signal always comes before.
         if (!window) args.insert(args.end(), {"--headless", "--frames", "100000000"});
         const std::string script = (s.Dir() / "script.txt").string();
@@ -157,9 +160,9 @@ protected:
         const SignalCase& c = GetParam();
         std::vector<std::string> environment;
         if (window) // SDL's D-Bus and GL driver keep memory of their own to the end (see README)
-            environment = {"SDL_VIDEODRIVER=offscreen", "SDL_RENDER_DRIVER=software",
-                           "SDL_FRAMEBUFFER_ACCELERATION=0",
-                           "LSAN_OPTIONS=suppressions=" GF_TEST_SOURCE_DIR "/../../scripts/lsan-third-party.supp"};
+            environment = {
+                "SDL_VIDEODRIVER=offscreen", "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0",
+                "LSAN_OPTIONS=suppressions=" GF_TEST_SOURCE_DIR "/../../scripts/lsan-third-party.supp"};
         std::optional<std::chrono::steady_clock::time_point> ready;
         // Away from the third frame: time for a few frames more, at the window's pace.
         const auto settle = std::chrono::milliseconds(c.moment == Moment::InTheBackground ? 500 : 0);
@@ -194,7 +197,8 @@ protected:
         const json store = StoreFile(Data() / "UserDefault.sqlite");
         EXPECT_EQ(store, dump["store"]) << "the store file holds what the game held at its end";
         EXPECT_TRUE(moment != Moment::InPlay || store.value("TotalKills", 0) > 0) << "the kills are kept";
-        EXPECT_TRUE(moment != Moment::InTheBackground || dump["play"]["menu"] == 0) << "away, in the pause menu";
+        EXPECT_TRUE(moment != Moment::InTheBackground || dump["play"]["menu"] == 0)
+            << "away, in the pause menu";
         EXPECT_TRUE(!window || store.contains("WindowWidth")) << "the window's placement is kept";
     }
 
@@ -231,15 +235,15 @@ INSTANTIATE_TEST_SUITE_P(Signals, WindowQuitSignals, testing::ValuesIn(kCases), 
 TEST(ClosedOutputScenario, AWriteToAClosedPipeKillsNothing) {
     Scenario s;
     std::ofstream(s.Dir() / "script.txt") << "60 tap 1240 45\n"  // OPTIONS
-                                              "100 tap 640 485\n" // MORE GAMES
-                                              "150 quit\n";
+                                             "100 tap 640 485\n" // MORE GAMES
+                                             "150 quit\n";
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
     close(fds[0]);
     const std::string trace = (s.Dir() / "trace.jsonl").string();
     const testsupport::ProgramEnd end = testsupport::SignalProgram(
-        {GF_GRAVEFIELD, "--headless", "--frames", "300", "--data-dir", (s.Dir() / "data").string(), "--assets",
-         GF_RESOURCE_DIR, "--script", (s.Dir() / "script.txt").string(), "--trace", trace},
+        {GF_GRAVEFIELD, "--headless", "--frames", "300", "--data-dir", (s.Dir() / "data").string(),
+         "--assets", GF_RESOURCE_DIR, "--script", (s.Dir() / "script.txt").string(), "--trace", trace},
         {}, (s.Dir() / "log.txt").string(), [] { return false; }, {}, 60, fds[1]);
     close(fds[1]);
     ASSERT_TRUE(WIFEXITED(end.status)) << "ended by signal " << WTERMSIG(end.status);
