@@ -12,7 +12,8 @@ namespace host {
 class FrameInput {
 public:
     using Resize = std::function<void(int width, int height)>;
-    // The script's gamepad lines go to `pads` as the SDL events a pad would send.
+    // The script's gamepad lines go to `pads` as the SDL events a pad would send; its pad, plugged in and
+    // out, is the pads' scripted one.
     FrameInput(Script& script, InputRouter& router, Gamepads& pads, bool autoplay, Resize resize);
     void deliver(unsigned long frame);
 

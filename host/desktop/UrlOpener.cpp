@@ -1,5 +1,7 @@
 #include "host/desktop/UrlOpener.h"
 
+#include "host/desktop/Printable.h"
+
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -14,21 +16,6 @@ extern char** environ;
 namespace host {
 
 namespace {
-
-// For the message: a refused link may hold terminal escapes.
-std::string printable(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        if (c >= 0x20 && c < 0x7F) {
-            out += c;
-        } else {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", unsigned(static_cast<unsigned char>(c)));
-            out += escaped;
-        }
-    }
-    return out;
-}
 
 // The game ignores SIGPIPE; the program it starts gets the usual one back.
 int spawnWithUsualSignals(pid_t& pid, char* const* argv) {
