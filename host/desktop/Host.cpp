@@ -146,6 +146,7 @@ int run(const Options& options, Script& script) {
     std::unique_ptr<engine::Application> app = launchApplication(options);
     RunResult result = options.headless ? runHeadless(options, script) : runWindow(options, script, *window);
     if (window) {
+        window->trackPlacement(); // the frame may have come after the last window event
         saveWindowPlacement(window->getPlacement());
         engine::UserDefault::instance().flush();
     }
