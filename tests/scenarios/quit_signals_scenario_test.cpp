@@ -155,22 +155,27 @@ protected:
         return false;
     }
 
-    // Runs it and sends the case's signals when the moment has come; the log in `log`.
-    testsupport::ProgramEnd SignalAtTheMoment(bool window, TraceFollower& follower, std::string& log) const {
+    // Runs it and sends the case's signals when the moment has come (`came`), or after two minutes without
+    // it; the log in `log`.
+    testsupport::ProgramEnd SignalAtTheMoment(bool window, TraceFollower& follower, bool& came,
+                                              std::string& log) const {
         const SignalCase& c = GetParam();
         std::vector<std::string> environment;
         if (window) // SDL's D-Bus and GL driver keep memory of their own to the end (see README)
             environment = {
                 "SDL_VIDEODRIVER=offscreen", "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0",
                 "LSAN_OPTIONS=suppressions=" GF_TEST_SOURCE_DIR "/../../scripts/lsan-third-party.supp"};
+        const auto start = std::chrono::steady_clock::now();
         std::optional<std::chrono::steady_clock::time_point> ready;
         // Away from the third frame: time for a few frames more, at the window's pace.
         const auto settle = std::chrono::milliseconds(c.moment == Moment::InTheBackground ? 500 : 0);
         const testsupport::ProgramEnd end = testsupport::SignalProgram(
             CommandLine(window, c.moment), environment, (s.Dir() / "log.txt").string(),
             [&] {
-                if (!ready && Ready(follower.Events(), c.moment)) ready = std::chrono::steady_clock::now();
-                return ready && std::chrono::steady_clock::now() - *ready >= settle;
+                const auto now = std::chrono::steady_clock::now();
+                if (!ready && Ready(follower.Events(), c.moment)) ready = now;
+                came = ready && now - *ready >= settle;
+                return came || now - start > std::chrono::minutes(2);
             },
             c.signals);
         std::ifstream in(s.Dir() / "log.txt");
@@ -184,8 +189,10 @@ protected:
         const Moment moment = GetParam().moment;
         TraceFollower follower(Trace());
         std::string log;
-        const testsupport::ProgramEnd end = SignalAtTheMoment(window, follower, log);
+        bool came = false;
+        const testsupport::ProgramEnd end = SignalAtTheMoment(window, follower, came, log);
         ASSERT_TRUE(end.signalled) << "it ended before the moment came\n" << log;
+        ASSERT_TRUE(came) << "the moment never came\n" << log;
         ASSERT_FALSE(end.killed) << "it did not end after the signal\n" << log;
         ASSERT_TRUE(WIFEXITED(end.status)) << "ended by signal " << WTERMSIG(end.status) << "\n" << log;
         EXPECT_EQ(WEXITSTATUS(end.status), 0) << log;
