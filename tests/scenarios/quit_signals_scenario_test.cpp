@@ -148,6 +148,7 @@ protected:
         bool init = false;
         for (const json& e : trace) {
             if (moment == Moment::Loading) return true;
+            if (!e.is_object()) continue;
             if (IsSave(e, "init")) init = true;
             if (init && moment == Moment::InPlay && e.value("event", "") == "kill") return true;
             if (init && moment == Moment::InTheBackground && e.value("scene", "") == "game") return true;
@@ -199,7 +200,11 @@ protected:
         std::ifstream dumpFile(Dump());
         const json dump = json::parse(dumpFile, nullptr, false);
         ASSERT_TRUE(dump.is_object()) << "no dump";
-        if (moment == Moment::Loading) return; // what a quit at launch saves is the game's own affair
+        if (moment == Moment::Loading) { // what a quit at launch saves is the game's own affair
+            for (const json& e : follower.Events())
+                EXPECT_EQ(e.value("scene", "loading"), "loading") << "the loading never ended";
+            return;
+        }
         EXPECT_EQ(Count(follower.Events(), "quit"), 1);
         const json store = StoreFile(Data() / "UserDefault.sqlite");
         EXPECT_EQ(store, dump["store"]) << "the store file holds what the game held at its end";
