@@ -50,12 +50,6 @@ std::optional<int> StartStage(std::string_view text) {
     return std::nullopt;
 }
 
-bool QuitsBefore(const host::Script& script, unsigned long frames) {
-    for (const host::ScriptEvent& e : script.events())
-        if (e.verb == host::ScriptVerb::Quit && e.frame < frames) return true;
-    return false;
-}
-
 // At exit the caches may already be gone (statics made after this was registered go first): only the store
 // is closed, then the folder removed.
 void RemoveDataDir() {
@@ -101,8 +95,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FreshRun();
     std::unique_ptr<engine::Application> app = host::launchApplication(options);
     const host::RunResult result = host::runHeadless(options, script);
-    // Only a quit ends a run early, and a run without pictures to take has nothing to fail.
-    if (result.exitCode != 0 || (result.frames != kFrames && !QuitsBefore(script, kFrames))) {
+    // Only a quit ends a run early (a `quit` line, or a tap on the main menu's QUIT), and a run without
+    // pictures to take has nothing to fail.
+    if (result.exitCode != 0 || (result.frames != kFrames && !engine::Application::isQuitRequested())) {
         std::fprintf(stderr, "fuzz_script: the run ended after %lu frames with exit code %d\n", result.frames,
                      result.exitCode);
         std::abort();

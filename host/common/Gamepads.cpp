@@ -90,6 +90,11 @@ void Gamepads::added(int deviceIndex) {
     router.padConnected(true);
 }
 
+void Gamepads::scriptedPad(bool plugged) {
+    if (!plugged) releaseAll();
+    router.padConnected(plugged);
+}
+
 void Gamepads::removed(SDL_JoystickID id) {
     if (auto it = controllers.find(id); it != controllers.end()) {
         SDL_GameControllerClose(it->second);

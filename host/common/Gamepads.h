@@ -26,6 +26,9 @@ public:
 
     // Takes the SDL_CONTROLLER* events; whether it was one.
     bool handle(const SDL_Event& event);
+    // A pad a script plugs in or out, in a window as headless: no device to open, only what plugging one
+    // in or out tells the game (a pad that goes lets go of everything).
+    void scriptedPad(bool plugged);
     int getOpenCount() const { return int(controllers.size()); }
 
 private:

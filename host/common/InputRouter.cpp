@@ -117,7 +117,10 @@ void InputRouter::enterForeground() {
     if (auto* app = engine::Application::sharedApplication()) app->applicationWillEnterForeground();
 }
 
+// Once the game has saved and asked to end, a second request (a signal after QUIT, the window closed in the
+// same frame) has nothing to add.
 void InputRouter::closeRequested() {
+    if (engine::Application::isQuitRequested()) return;
     if (auto* app = engine::Application::sharedApplication())
         app->applicationQuitRequested();
     else

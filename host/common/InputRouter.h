@@ -34,6 +34,7 @@ public:
     void enterBackground();
     void enterForeground();
     bool isInBackground() const { return background; }
+    // The quit path (the window closed, a quit signal, a script's quit): the game saves and asks to end.
     void closeRequested();
 
 private:

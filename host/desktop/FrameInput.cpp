@@ -1,6 +1,7 @@
 #include "host/desktop/FrameInput.h"
 
 #include "host/desktop/Autoplay.h"
+#include "host/desktop/QuitSignals.h"
 
 #include <cstdio>
 
@@ -8,7 +9,7 @@ namespace host {
 
 namespace {
 
-// The event a pad would send for a script's line; its pad is "device 0", or instance 0.
+// The event a pad would send for a script's button or axis line.
 SDL_Event PadEvent(const ScriptEvent& e) {
     SDL_Event event{};
     switch (e.verb) {
@@ -22,10 +23,6 @@ SDL_Event PadEvent(const ScriptEvent& e) {
         event.type = SDL_CONTROLLERAXISMOTION;
         event.caxis.axis = Uint8(e.x);
         event.caxis.value = Sint16(e.y);
-        break;
-    case ScriptVerb::PadAdded:
-    case ScriptVerb::PadRemoved:
-        event.type = e.verb == ScriptVerb::PadAdded ? SDL_CONTROLLERDEVICEADDED : SDL_CONTROLLERDEVICEREMOVED;
         break;
     default:
         break;
@@ -42,6 +39,7 @@ FrameInput::FrameInput(Script& script, InputRouter& router, Gamepads& pads, bool
 }
 
 void FrameInput::deliver(unsigned long frame) {
+    if (QuitSignals::take()) router.closeRequested();
     script.forFrame(frame, [this](const ScriptEvent& e) { apply(e); });
     if (autoplay && autoplayDriver()) autoplayDriver()(router, frame);
 }
@@ -83,9 +81,12 @@ void FrameInput::apply(const ScriptEvent& e) {
     case ScriptVerb::PadDown:
     case ScriptVerb::PadUp:
     case ScriptVerb::PadAxis:
+        pads.handle(PadEvent(e));
+        break;
+    // Not a device of the machine's: a window would try to open it.
     case ScriptVerb::PadAdded:
     case ScriptVerb::PadRemoved:
-        pads.handle(PadEvent(e));
+        pads.scriptedPad(e.verb == ScriptVerb::PadAdded);
         break;
     }
 }

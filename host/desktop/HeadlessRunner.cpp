@@ -52,7 +52,7 @@ RunResult runHeadless(const Options& options, Script& script) {
         }
         if (engine::Application::isQuitRequested()) break;
     }
-    shots.reportMissed(result.frames);
+    if (!shots.reportMissed(result.frames)) result.exitCode = 1;
     return result;
 }
 

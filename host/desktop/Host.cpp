@@ -15,6 +15,7 @@
 #include "host/desktop/DumpSections.h"
 #include "host/desktop/Options.h"
 #include "host/desktop/PlatformMethods.h"
+#include "host/desktop/QuitSignals.h"
 #include "host/desktop/ResourceDir.h"
 #include "host/desktop/Runners.h"
 #include "host/desktop/StageStart.h"
@@ -46,9 +47,10 @@ bool setUpStore(const Options& options, DataDirLock* lock) {
     const std::string dir = resolveDataDir(options.dataDir);
     std::string error;
     // Without the folder the store opens in memory and says so itself.
-    if (!ensureDirectory(dir, error))
+    if (!ensureDirectory(dir, error)) {
         std::fprintf(stderr, "gravefield: cannot create %s: %s\n", dir.c_str(), error.c_str());
-    else if (lock && lock->acquire(dir, error) == DataDirLock::Result::BUSY) {
+    } else if (const DataDirLock::Result held = lock ? lock->acquire(dir, error) : DataDirLock::Result::HELD;
+               held == DataDirLock::Result::BUSY || held == DataDirLock::Result::UNUSABLE) {
         std::fprintf(stderr, "gravefield: %s\n", error.c_str());
         return false;
     }
@@ -121,6 +123,8 @@ void shutDown(std::unique_ptr<engine::Application>& app, std::unique_ptr<Window>
 int run(const Options& options, Script& script) {
     DataDirLock lock; // held to the end of the run
     if (!setUpStore(options, &lock)) return 1;
+    // The quit signals are ours (QuitSignals), the same in a window as headless.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Headless needs no subsystem at all: the software renderer draws into plain memory.
     if (SDL_Init(options.headless ? 0 : SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "gravefield: cannot start SDL: %s (try --headless)\n", SDL_GetError());
@@ -142,6 +146,7 @@ int run(const Options& options, Script& script) {
     std::unique_ptr<engine::Application> app = launchApplication(options);
     RunResult result = options.headless ? runHeadless(options, script) : runWindow(options, script, *window);
     if (window) {
+        window->trackPlacement(); // the frame may have come after the last window event
         saveWindowPlacement(window->getPlacement());
         engine::UserDefault::instance().flush();
     }
@@ -177,7 +182,8 @@ int runGravefield(const std::vector<std::string>& args) {
         std::fprintf(stderr, "gravefield: script %s\n", error.c_str());
         return 2;
     }
-    TraceFile trace; // listens until the run has shut down
+    QuitSignals signals; // before the store opens: a signal waits for the frame loop, which quits saved
+    TraceFile trace;     // listens until the run has shut down
     if (!options.traceFile.empty() && !trace.open(options.traceFile, error)) {
         std::fprintf(stderr, "gravefield: %s\n", error.c_str());
         return 2;

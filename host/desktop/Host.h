@@ -21,7 +21,8 @@ int runGravefield(const std::vector<std::string>& args);
 
 // The steps of a run that the fuzz harnesses share with it, in this order.
 // The store file in the data folder of `options`, the folder made when missing. With a `lock`, false when
-// another program holds the folder: two writers on one store would undo each other's saves.
+// another program holds the folder or its lock file cannot be used: two writers on one store would undo
+// each other's saves.
 bool setUpStore(const Options& options, DataDirLock* lock = nullptr);
 // Resources, seed, platform methods (links through `opener`), audio backend and the frame size: the
 // window's as it opened (the display's when fullscreen), else the options'.

@@ -15,7 +15,8 @@ public:
     bool wants(unsigned long frame) const;
     // Saves every file asked for at `frame` from what `renderer` holds; false if one failed.
     bool take(unsigned long frame, SDL_Renderer* renderer);
-    // Complains about the frames a run ended before; false if there were any.
+    // Complains about the frames a run ended before (it quit first); false if there were any, which fails
+    // the run as a picture that could not be written does.
     bool reportMissed(unsigned long framesRun) const;
 
 private:

@@ -1,5 +1,7 @@
 #include "host/desktop/Script.h"
 
+#include "host/desktop/Printable.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -26,6 +28,11 @@ std::vector<std::string_view> words(std::string_view line) {
         i = j;
     }
     return out;
+}
+
+// A word of the line in a message, its odd bytes escaped.
+std::string quoted(std::string_view word) {
+    return "'" + printable(word) + "'";
 }
 
 template <class T> bool number(std::string_view text, T& out) {
@@ -73,6 +80,7 @@ bool IsTrigger(int axis) {
 // SDL's own names: "a", "start", "dpup", ...; "lefttrigger" and "righttrigger" as the axis fully in or
 // out, so `pad righttrigger` pulls it and lets go.
 bool PadButton(std::string_view word, ScriptEvent& event) {
+    if (word.find('\0') != std::string_view::npos) return false; // SDL would read only up to it
     const std::string name(word);
     const SDL_GameControllerAxis axis = SDL_GameControllerGetAxisFromString(name.c_str());
     if (IsTrigger(axis)) {
@@ -88,6 +96,7 @@ bool PadButton(std::string_view word, ScriptEvent& event) {
 }
 
 bool PadAxis(std::string_view word, ScriptEvent& event) {
+    if (word.find('\0') != std::string_view::npos) return false;
     const std::string name(word);
     const SDL_GameControllerAxis axis = SDL_GameControllerGetAxisFromString(name.c_str());
     if (axis == SDL_CONTROLLER_AXIS_INVALID) return false;
@@ -124,24 +133,23 @@ bool Script::parseLine(std::string_view line, int lineNumber, std::string& error
     };
     ScriptEvent event;
     event.line = lineNumber;
-    if (!number(w[0], event.frame)) return fail("'" + std::string(w[0]) + "' is not a frame number");
+    if (!number(w[0], event.frame)) return fail(quoted(w[0]) + " is not a frame number");
     if (w.size() < 2) return fail("a verb is missing after the frame");
     const VerbInfo* info = nullptr;
     for (const VerbInfo& v : kVerbs)
         if (v.name == w[1]) info = &v;
-    if (!info) return fail("unknown verb '" + std::string(w[1]) + "'");
+    if (!info) return fail("unknown verb " + quoted(w[1]));
     if (int(w.size()) - 2 != info->arguments)
         return fail("'" + std::string(info->name) + "' takes " + std::to_string(info->arguments) +
                     " argument(s)");
     event.verb = info->verb;
     if (info->kind == Arguments::PadButton && !PadButton(w[2], event))
-        return fail("'" + std::string(w[2]) + "' is not a gamepad button");
+        return fail(quoted(w[2]) + " is not a gamepad button");
     if (info->kind == Arguments::PadAxis && !PadAxis(w[2], event))
-        return fail("'" + std::string(w[2]) + "' is not a gamepad axis");
+        return fail(quoted(w[2]) + " is not a gamepad axis");
     if (info->kind == Arguments::Numbers && info->arguments >= 1 && !number(w[2], event.x))
-        return fail("'" + std::string(w[2]) + "' is not a number");
-    if (info->arguments >= 2 && !number(w[3], event.y))
-        return fail("'" + std::string(w[3]) + "' is not a number");
+        return fail(quoted(w[2]) + " is not a number");
+    if (info->arguments >= 2 && !number(w[3], event.y)) return fail(quoted(w[3]) + " is not a number");
     if (event.verb == ScriptVerb::PadAxis && (event.y < -kAxisFull - 1 || event.y > kAxisFull))
         return fail("an axis goes from -32768 to 32767");
     if (event.verb == ScriptVerb::Key && (event.x < 0 || event.x > 0xFFFF))
@@ -156,7 +164,7 @@ bool Script::parseLine(std::string_view line, int lineNumber, std::string& error
         event.verb = ScriptVerb::Up;
         list.push_back(event);
     }
-    if (info->name == "pad") { // released in the next frame
+    if (info->name == "pad" && event.frame < std::numeric_limits<unsigned long>::max()) { // as a tap
         event.frame += 1;
         if (event.verb == ScriptVerb::PadAxis)
             event.y = 0;

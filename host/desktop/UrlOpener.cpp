@@ -1,5 +1,8 @@
 #include "host/desktop/UrlOpener.h"
 
+#include "host/desktop/Printable.h"
+
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -14,19 +17,18 @@ namespace host {
 
 namespace {
 
-// For the message: a refused link may hold terminal escapes.
-std::string printable(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        if (c >= 0x20 && c < 0x7F) {
-            out += c;
-        } else {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", unsigned(static_cast<unsigned char>(c)));
-            out += escaped;
-        }
-    }
-    return out;
+// The game ignores SIGPIPE; the program it starts gets the usual one back.
+int spawnWithUsualSignals(pid_t& pid, char* const* argv) {
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    const int rc = posix_spawnp(&pid, argv[0], nullptr, &attributes, argv, environ);
+    posix_spawnattr_destroy(&attributes);
+    return rc;
 }
 
 } // namespace
@@ -38,8 +40,7 @@ Spawner processSpawner() {
             argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         pid_t pid = 0;
-        const int rc = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
-        if (rc != 0) return false;
+        if (spawnWithUsualSignals(pid, argv.data()) != 0) return false;
         // Reaped off the main thread: the handler may take its time to hand the link over.
         std::thread([pid] {
             int status = 0;

@@ -75,14 +75,17 @@ int Window::y() const {
     return y;
 }
 
+// SDL reports where the window's content is; a window manager puts its frame (title bar and borders)
+// where SDL_CreateWindow asks. So the corner kept is the frame's, and the window reopens where it was.
 void Window::trackPlacement() {
     const Uint32 flags = SDL_GetWindowFlags(window);
     if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
-    int x = 0, y = 0;
+    int x = 0, y = 0, top = 0, left = 0;
     SDL_GetWindowPosition(window, &x, &y);
+    if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) != 0) top = left = 0; // none known
     SDL_GetWindowSize(window, &normal.width, &normal.height);
-    normal.x = x;
-    normal.y = y;
+    normal.x = x - left;
+    normal.y = y - top;
 }
 
 WindowPlacement Window::getPlacement() const {

@@ -35,7 +35,8 @@ public:
     Uint32 id() const { return SDL_GetWindowID(window); }
 
     // Call on every window event: the size and position as a window are kept while it is neither
-    // fullscreen, maximised nor minimised, so that they can be restored.
+    // fullscreen, maximised nor minimised, so that they can be restored. The position is the top-left
+    // corner of the window manager's frame round it, which is what opening a window there asks for.
     void trackPlacement();
     // How to open the window next time as it is now.
     WindowPlacement getPlacement() const;

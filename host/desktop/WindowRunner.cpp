@@ -198,7 +198,7 @@ RunResult runWindow(const Options& options, Script& script, Window& window) {
         window.getRenderer().present();
         if (engine::Application::isQuitRequested()) break;
     }
-    shots.reportMissed(result.frames);
+    if (!shots.reportMissed(result.frames)) result.exitCode = 1;
     return result;
 }
 

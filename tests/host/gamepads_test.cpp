@@ -1,11 +1,13 @@
 // Gamepad events as SDL queues them, through the translation the window loop uses: buttons by the game's
 // numbers, sticks with their dead zone and y up, triggers as buttons with a margin, a pad that goes lets
 // go of everything, and presses wait for the foreground. The events are pushed into SDL's own queue and
-// polled back, as a pad's would be.
+// polled back, as a pad's would be. A script's pad plugs in and out the same in a window as headless.
 #include "Common/GamepadInput.h"
 #include "engine/platform/Application.h"
 #include "host/common/Gamepads.h"
 #include "host/common/InputRouter.h"
+#include "host/desktop/FrameInput.h"
+#include "host/desktop/Script.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -179,6 +181,27 @@ TEST_F(GamepadEvents, PressesWaitForTheForegroundReleasesDoNot) {
     Poll();
     EXPECT_EQ(app.lines, (std::vector<std::string>{Up(GAMEPAD_BUTTON_A),
                                                    "stick " + std::to_string(GAMEPAD_STICK_LEFT)}));
+}
+
+// The window's pads open the machine's devices; a script's pad is none of them, so it plugs in and out as
+// it does headless, and going lets go of what it held.
+TEST(ScriptedPad, PlugsInAndOutInAWindowAsHeadless) {
+    for (const bool window : {false, true}) {
+        PadLog app;
+        host::InputRouter router;
+        host::Gamepads pads(router, window);
+        host::Script script;
+        std::string error;
+        ASSERT_TRUE(script.parse("1 padadd\n2 paddown x\n3 padremove\n", error)) << error;
+        host::FrameInput input(script, router, pads, false, [](int, int) {});
+        testing::internal::CaptureStderr();
+        for (unsigned long frame = 0; frame < 5; ++frame)
+            input.deliver(frame);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << (window ? "window" : "headless");
+        const std::string x = std::to_string(GAMEPAD_BUTTON_X);
+        EXPECT_EQ(app.lines, (std::vector<std::string>{"connected", "down " + x, "up " + x, "disconnected"}))
+            << (window ? "window" : "headless");
+    }
 }
 
 } // namespace

@@ -189,12 +189,14 @@ TEST_F(HeadlessRun, TextThatIsNotUtf8StillDumps) {
     }
 }
 
+// A picture asked for and never taken, because the run quit first, fails the run as one that could not be
+// written does; the dump is still written.
 TEST_F(HeadlessRun, QuitEndsTheRunAfterItsFrame) {
     writeFile(dir / "script.txt", "3 quit\n");
     ASSERT_EQ(run({"--headless", "--frames", "100", "--size", "320x180", "--data-dir",
                    (dir / "data").string(), "--script", (dir / "script.txt").string(), "--screenshot",
                    "50:" + (dir / "late.png").string(), "--dump-state", (dir / "dump.json").string()}),
-              0)
+              1)
         << err();
     EXPECT_EQ(dump("dump.json")["frames"], 4);
     EXPECT_FALSE(fs::exists(dir / "late.png"));

@@ -115,9 +115,12 @@ TEST(Script, ParsesGamepadLines) {
     }
 }
 
+// Words are quoted with their odd bytes escaped (a script may hold anything), and a NUL inside a word
+// makes it another word, not the part before it.
 TEST(Script, MalformedLineIsNamedByNumber) {
+    using namespace std::string_literals;
     const struct {
-        const char* text;
+        std::string text;
         const char* message;
     } cases[] = {
         {"1 tap 1 1\nfive tap 1 1\n", "line 2:"},
@@ -136,6 +139,13 @@ TEST(Script, MalformedLineIsNamedByNumber) {
         {"1 axis leftx 40000\n", "line 1:"},
         {"1 axis leftx\n", "line 1:"},
         {"1 padadd 0\n", "line 1:"},
+        {"1 pad \xff\xfe\n", "line 1: '\\xFF\\xFE' is not a gamepad button"},
+        {"1 pad a\0b\n"s, "line 1: 'a\\x00b' is not a gamepad button"},
+        {"1 axis leftx\0y 5\n"s, "line 1: 'leftx\\x00y' is not a gamepad axis"},
+        {"1 \x1b[2Jtap 1 1\n", "line 1: unknown verb '\\x1B[2Jtap'"},
+        {"\x7f"
+         "1 quit\n",
+         "line 1: '\\x7F1' is not a frame number"},
     };
     for (const auto& c : cases) {
         Script script;
@@ -145,28 +155,39 @@ TEST(Script, MalformedLineIsNamedByNumber) {
     }
 }
 
-// A tap's release is due on the frame after; on the last frame there can be, it has none (it once wrapped
-// to frame 0, so a run saw the release before anything else).
-TEST(Script, ATapOnTheLastPossibleFrameHasNoRelease) {
+// A tap's or a pad press's release is due on the frame after; on the last frame there can be, it has none
+// (it once wrapped to frame 0, so a run saw the release before anything else).
+TEST(Script, APressOnTheLastPossibleFrameHasNoRelease) {
     constexpr unsigned long kLast = std::numeric_limits<unsigned long>::max();
     const struct {
-        unsigned long frame;
-        std::vector<std::pair<unsigned long, ScriptVerb>> events;
-    } cases[] = {
-        {kLast, {{kLast, ScriptVerb::Down}}},
-        {kLast - 1, {{kLast - 1, ScriptVerb::Down}, {kLast, ScriptVerb::Up}}},
+        const char* line; // after the frame
+        ScriptVerb press, release;
+    } verbs[] = {
+        {" tap 3 4", ScriptVerb::Down, ScriptVerb::Up},
+        {" pad a", ScriptVerb::PadDown, ScriptVerb::PadUp},
+        {" pad righttrigger", ScriptVerb::PadAxis, ScriptVerb::PadAxis},
     };
-    for (const auto& c : cases) {
-        Script script;
-        std::string error;
-        ASSERT_TRUE(script.parse("0 move 1 1\n" + std::to_string(c.frame) + " tap 3 4\n", error)) << error;
-        std::vector<std::pair<unsigned long, ScriptVerb>> events;
-        for (const ScriptEvent& e : script.events())
-            if (e.verb != ScriptVerb::Move) events.emplace_back(e.frame, e.verb);
-        EXPECT_EQ(events, c.events) << c.frame;
-        std::vector<ScriptVerb> first;
-        script.forFrame(0, [&](const ScriptEvent& e) { first.push_back(e.verb); });
-        EXPECT_EQ(first, std::vector<ScriptVerb>{ScriptVerb::Move}) << "frame 0 has only its own line";
+    for (const auto& v : verbs) {
+        const struct {
+            unsigned long frame;
+            std::vector<std::pair<unsigned long, ScriptVerb>> events;
+        } cases[] = {
+            {kLast, {{kLast, v.press}}},
+            {kLast - 1, {{kLast - 1, v.press}, {kLast, v.release}}},
+        };
+        for (const auto& c : cases) {
+            Script script;
+            std::string error;
+            ASSERT_TRUE(script.parse("0 move 1 1\n" + std::to_string(c.frame) + v.line + "\n", error))
+                << error;
+            std::vector<std::pair<unsigned long, ScriptVerb>> events;
+            for (const ScriptEvent& e : script.events())
+                if (e.verb != ScriptVerb::Move) events.emplace_back(e.frame, e.verb);
+            EXPECT_EQ(events, c.events) << c.frame << v.line;
+            std::vector<ScriptVerb> first;
+            script.forFrame(0, [&](const ScriptEvent& e) { first.push_back(e.verb); });
+            EXPECT_EQ(first, std::vector<ScriptVerb>{ScriptVerb::Move}) << "frame 0 has only its own line";
+        }
     }
 }
 
