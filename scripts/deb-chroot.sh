@@ -2,7 +2,8 @@
 # machine's mirror, scripts/deb-mirror), made once and kept in ${XDG_CACHE_HOME:-~/.cache}/gravefield-deb/,
 # and a new copy of it for each run, with the packages apt downloads kept beside it for the next.
 # The caller sets `name` (for its messages) before it sources this and `root` (the copy's folder, under
-# $cache) before it calls anything, and calls unmount_root on every way out (a trap).
+# $cache) before it calls anything, and calls unmount_root on every way out: an EXIT trap, with INT and
+# TERM turned into an exit.
 
 suite=bookworm
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/gravefield-deb
