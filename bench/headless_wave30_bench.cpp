@@ -22,6 +22,7 @@
 #include "host/desktop/TraceFile.h"
 #include "host/desktop/autoplay/AutoplayDriver.h"
 #include "host/desktop/services/LocalGameServices.h"
+#include "tests/support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,14 +45,8 @@ constexpr int kWarmUpFrames = 600; // past the loading, the menus and the first 
 class AutoplaySession {
 public:
     bool Launch(std::string& error) {
-        char pattern[] = "/tmp/gf-bench-XXXXXX";
-        if (!mkdtemp(pattern)) {
-            error = "no temp folder";
-            return false;
-        }
-        dataDir = pattern;
         engine::UserDefault::destroyInstance();
-        engine::UserDefault::setStoreFile((dataDir / "UserDefault.sqlite").string());
+        engine::UserDefault::setStoreFile(dataDir.file("UserDefault.sqlite"));
         engine::FileUtils::instance().setResourceRoot(GF_RESOURCE_DIR);
         engine::FileUtils::instance().setSearchPaths({});
         engine::Application::setLaunchSeedOverride(kSeed);
@@ -82,8 +77,6 @@ public:
         engine::purgeCaches();
         engine::UserDefault::destroyInstance();
         engine::PlatformRegistry::unregisterAll();
-        std::error_code ignored;
-        if (!dataDir.empty()) std::filesystem::remove_all(dataDir, ignored);
     }
 
     // One frame as the headless runner makes it; a game that ended is followed by a new one at wave 30.
@@ -124,7 +117,7 @@ public:
     } tally;
 
 private:
-    std::filesystem::path dataDir;
+    testsupport::TempFolder dataDir{"gf-bench"};
     std::unique_ptr<engine::Application> app;
     host::Script script;
     host::InputRouter router;

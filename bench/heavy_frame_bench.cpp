@@ -29,6 +29,7 @@
 #include "Game/play/PlayLayer.h"
 #include "engine/Engine.h"
 #include "tests/game/PlayLayerProbe.h"
+#include "tests/support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,11 +72,8 @@ public:
 class HeadlessGame {
 public:
     bool Launch(std::string& error) {
-        char pattern[] = "/tmp/gf-bench-XXXXXX";
-        if (!mkdtemp(pattern)) return Fail(error, "no temp folder");
-        dataDir = pattern;
         engine::UserDefault::destroyInstance();
-        engine::UserDefault::setStoreFile((dataDir / "UserDefault.sqlite").string());
+        engine::UserDefault::setStoreFile(dataDir.file("UserDefault.sqlite"));
         engine::FileUtils::instance().setResourceRoot(GF_RESOURCE_DIR);
         engine::FileUtils::instance().setSearchPaths({});
         engine::AudioEngine::install(std::make_unique<SilentAudio>());
@@ -98,8 +96,6 @@ public:
     ~HeadlessGame() {
         app.reset();
         engine::UserDefault::destroyInstance();
-        std::error_code ignored;
-        if (!dataDir.empty()) std::filesystem::remove_all(dataDir, ignored);
     }
     static void Step(int frames) {
         for (int i = 0; i < frames; ++i)
@@ -113,7 +109,7 @@ private:
         error = why;
         return false;
     }
-    std::filesystem::path dataDir;
+    testsupport::TempFolder dataDir{"gf-bench"};
     std::unique_ptr<GameApp> app;
 };
 

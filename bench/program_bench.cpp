@@ -13,6 +13,8 @@
 // wave-30 game, and what the autoplayer does once it is over).
 #include "program_run.h"
 
+#include "tests/support/TempFolder.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -33,25 +35,21 @@ unsigned long tracedFrame(const std::string& line) {
 // `mode` is --headless or empty (a window).
 void startToMenu(benchmark::State& state, const std::string& mode) {
     const bool freshStore = state.range(0) != 0;
-    const std::string kept = benchsupport::makeTempFolder();
-    if (kept.empty()) return state.SkipWithError("no temp folder");
+    const testsupport::TempFolder kept("gf-bench");
     auto args = [&mode](const std::string& frames, const std::string& folder) {
         std::vector<std::string> a = {"--frames", frames, "--data-dir", folder};
         if (!mode.empty()) a.insert(a.begin(), mode);
         return a;
     };
     // Finds the first menu frame, and leaves a store and warm file caches behind.
-    const ProgramRun first = benchsupport::runGravefield(args("600", kept), kMenuScene);
-    if (!first.ok) {
-        benchsupport::removeFolder(kept);
-        return state.SkipWithError(first.error.c_str());
-    }
+    const ProgramRun first = benchsupport::runGravefield(args("600", kept.path()), kMenuScene);
+    if (!first.ok) return state.SkipWithError(first.error.c_str());
     const std::string frames = std::to_string(tracedFrame(first.line) + 1);
     double eventSeconds = 0;
     for (auto _ : state) {
-        const std::string folder = freshStore ? benchsupport::makeTempFolder() : kept;
-        const ProgramRun run = benchsupport::runGravefield(args(frames, folder), kMenuScene);
-        if (freshStore) benchsupport::removeFolder(folder);
+        const testsupport::TempFolder fresh("gf-bench");
+        const ProgramRun run =
+            benchsupport::runGravefield(args(frames, (freshStore ? fresh : kept).path()), kMenuScene);
         if (!run.ok) {
             state.SkipWithError(run.error.c_str());
             break;
@@ -59,7 +57,6 @@ void startToMenu(benchmark::State& state, const std::string& mode) {
         state.SetIterationTime(run.secondsToExit);
         eventSeconds += run.secondsToLine;
     }
-    benchsupport::removeFolder(kept);
     state.counters["menu_event_ms"] = 1000 * eventSeconds / double(state.iterations());
     state.counters["menu_frame"] = double(tracedFrame(first.line));
 }
@@ -79,12 +76,11 @@ BENCHMARK(BM_StartToMenuWindow)->Arg(0)->Iterations(10)->UseManualTime()->Unit(b
 void BM_PeakMemoryWave30(benchmark::State& state) {
     long peakKb = 0;
     for (auto _ : state) {
-        const std::string folder = benchsupport::makeTempFolder();
+        const testsupport::TempFolder folder("gf-bench");
         const ProgramRun run =
             benchsupport::runGravefield({"--headless", "--frames", "3600", "--autoplay", "--start-stage", "1",
-                                         "--start-wave", "30", "--seed", "7", "--data-dir", folder},
+                                         "--start-wave", "30", "--seed", "7", "--data-dir", folder.path()},
                                         R"("event":"wave","wave":30)");
-        benchsupport::removeFolder(folder);
         if (!run.ok) {
             state.SkipWithError(run.error.c_str());
             break;

@@ -100,14 +100,4 @@ ProgramRun runGravefield(const std::vector<std::string>& args, const std::string
     return run;
 }
 
-std::string makeTempFolder() {
-    char pattern[] = "/tmp/gf-bench-XXXXXX";
-    return mkdtemp(pattern) ? pattern : "";
-}
-
-void removeFolder(const std::string& path) {
-    std::error_code ignored;
-    if (!path.empty()) std::filesystem::remove_all(path, ignored);
-}
-
 } // namespace benchsupport

@@ -19,8 +19,4 @@ struct ProgramRun {
 // and the first line that contains the text is timed.
 ProgramRun runGravefield(const std::vector<std::string>& args, const std::string& awaitedTrace = {});
 
-// A new empty folder under /tmp (empty path when none could be made), and its removal.
-std::string makeTempFolder();
-void removeFolder(const std::string& path);
-
 } // namespace benchsupport

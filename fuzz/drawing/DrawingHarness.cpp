@@ -8,6 +8,7 @@
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
+#include "tests/support/TempFolder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -28,23 +29,12 @@ namespace fs = std::filesystem;
 constexpr int kTargetWidth = 320, kTargetHeight = 180;
 
 struct Folder {
-    fs::path root;
-    std::string graphics;
+    testsupport::TempFolder root{"gf-fuzz"};
+    std::string graphics = root.file("desktop/graphics");
     Folder() {
-        char pattern[] = "/tmp/gf-fuzz-XXXXXX";
-        if (!mkdtemp(pattern)) {
-            std::perror("mkdtemp");
-            std::abort();
-        }
-        root = pattern;
-        graphics = (root / "desktop" / "graphics").string();
         fs::create_directories(graphics);
-        engine::FileUtils::instance().setResourceRoot(root.string());
+        engine::FileUtils::instance().setResourceRoot(root.path().string());
         engine::FileUtils::instance().setSearchPaths({"desktop/graphics"});
-    }
-    ~Folder() {
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
     }
 };
 

@@ -9,6 +9,7 @@
 #include "host/desktop/Script.h"
 #include "host/desktop/StateDump.h"
 #include "host/desktop/services/LocalGameServices.h"
+#include "tests/support/TempFolder.h"
 
 #include <SDL.h>
 
@@ -25,9 +26,10 @@ namespace {
 
 constexpr unsigned long kFrames = 300;
 
-std::filesystem::path& DataDir() {
-    static std::filesystem::path dir;
-    return dir;
+// Made on the first call (LLVMFuzzerInitialize), removed at exit after CloseStore.
+const std::filesystem::path& DataDir() {
+    static const testsupport::TempFolder dir("gf-fuzz-script");
+    return dir.path();
 }
 
 host::Options BaseOptions() {
@@ -51,11 +53,9 @@ std::optional<int> StartStage(std::string_view text) {
 }
 
 // At exit the caches may already be gone (statics made after this was registered go first): only the store
-// is closed, then the folder removed.
-void RemoveDataDir() {
+// is closed, before the folder goes.
+void CloseStore() {
     engine::UserDefault::destroyInstance();
-    std::error_code ignored;
-    std::filesystem::remove_all(DataDir(), ignored);
 }
 
 // A new store file, a clean audio record and no quit left over from the input before.
@@ -72,16 +72,14 @@ void FreshRun() {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "gf-fuzz-script-XXXXXX").string();
-    if (!mkdtemp(pattern.data()) || SDL_Init(0) != 0) {
-        std::fprintf(stderr, "fuzz_script: no temporary folder or no SDL\n");
+    if (SDL_Init(0) != 0) {
+        std::fprintf(stderr, "fuzz_script: no SDL: %s\n", SDL_GetError());
         std::abort();
     }
-    DataDir() = pattern;
     const host::Options options = BaseOptions();
     host::setUpStore(options);
     host::setUpEngine(options, host::UrlOpener([](const std::vector<std::string>&) { return true; }));
-    std::atexit(RemoveDataDir);
+    std::atexit(CloseStore);
     return 0;
 }
 

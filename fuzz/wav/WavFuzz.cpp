@@ -4,6 +4,7 @@
 // is unloaded after it.
 #include "engine/audio/SdlMixerAudio.h"
 #include "fuzz/driver/StderrCapture.h"
+#include "tests/support/TempFolder.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -54,9 +55,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
     setenv("SDL_DISKAUDIODELAY", "0", 1);
-    const auto dir = std::filesystem::temp_directory_path() / ("gf_fuzz_wav_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    g_soundFile = (dir / "sound.wav").string();
+    // Removed at exit, after the handler below has closed the mixer.
+    static const testsupport::TempFolder folder("gf-fuzz-wav");
+    g_soundFile = folder.file("sound.wav");
     std::string error;
     g_audio = engine::SdlMixerAudio::open(error);
     if (!g_audio) {
@@ -67,8 +68,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::atexit([] {
         Mix_SetPostMix(nullptr, nullptr);
         g_audio.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(std::filesystem::path(g_soundFile).parent_path(), ignored);
     });
     return 0;
 }

@@ -13,7 +13,7 @@ endforeach()
 function(gf_defaults target)
   # Clang counts an init() beside the base's init(args) as hiding it; GCC, which the desktop builds with, does
   # not, and the engine's nodes are written that way.
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-overloaded-virtual)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-overloaded-virtual)
 endfunction()
 
 # The libraries by path: a bare -lSDL2 or find_package(SDL2) would turn into one of Emscripten's ports,

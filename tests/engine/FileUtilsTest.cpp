@@ -15,15 +15,15 @@ protected:
         savedRoot = FileUtils::instance().getResourceRoot();
         for (const char* f : {"desktop/graphics/both.png", "desktop/sounds/both.png", "desktop/sounds/s.wav",
                               "both.png", "rootonly.fnt", "desktop/graphics/sub/deep.png"})
-            testfiles::writeFile(dir.path(f), "x");
-        FileUtils::instance().setResourceRoot(dir.path() + "/");
+            testfiles::writeFile(dir.file(f), "x");
+        FileUtils::instance().setResourceRoot(dir.path().string() + "/");
         FileUtils::instance().setSearchPaths({"desktop/graphics", "desktop/sounds"});
     }
     void TearDown() override {
         FileUtils::instance().setSearchPaths(saved);
         FileUtils::instance().setResourceRoot(savedRoot);
     }
-    testfiles::TempDir dir;
+    testsupport::TempFolder dir;
     std::vector<std::string> saved;
     std::string savedRoot;
 };
@@ -51,12 +51,12 @@ TEST_F(FileUtilsTest, SearchPathsInOrderThenRootThenTheNameItself) {
 }
 
 TEST_F(FileUtilsTest, ReadsWholeFilesAndFailsOnMissingOnes) {
-    testfiles::writeFile(dir.path("bin"), std::string("a\0b\xff", 4));
+    testfiles::writeFile(dir.file("bin"), std::string("a\0b\xff", 4));
     std::vector<uint8_t> bytes;
-    ASSERT_TRUE(FileUtils::instance().readFile(dir.path("bin"), bytes));
+    ASSERT_TRUE(FileUtils::instance().readFile(dir.file("bin"), bytes));
     EXPECT_EQ(bytes, (std::vector<uint8_t>{'a', 0, 'b', 0xff}));
-    EXPECT_FALSE(FileUtils::instance().readFile(dir.path("none"), bytes));
-    EXPECT_FALSE(FileUtils::instance().readFile(dir.path("desktop"), bytes));
+    EXPECT_FALSE(FileUtils::instance().readFile(dir.file("none"), bytes));
+    EXPECT_FALSE(FileUtils::instance().readFile(dir.file("desktop"), bytes));
     EXPECT_TRUE(bytes.empty());
 }
 

@@ -235,27 +235,27 @@ TEST(ImageLoader, RefusesCutAndBrokenPngsBeforeDecoding) {
 }
 
 TEST(ImageLoader, FilesAreReadByContentAndRefusalsNameTheFile) {
-    testfiles::TempDir dir;
-    testfiles::writePng(dir.path("a.png"), 2, 3,
+    testsupport::TempFolder dir;
+    testfiles::writePng(dir.file("a.png"), 2, 3,
                         [](int x, int y) { return uint32_t(x * 100 << 24 | y * 50 << 16 | 0xff); });
-    testfiles::writeFile(dir.path("b.pvr"), makePvr());
-    testfiles::writeFile(dir.path("bad.pvr"), makePvr().substr(0, 40));
-    testfiles::writeFile(dir.path("c.gif"), "GIF89a....");
+    testfiles::writeFile(dir.file("b.pvr"), makePvr());
+    testfiles::writeFile(dir.file("bad.pvr"), makePvr().substr(0, 40));
+    testfiles::writeFile(dir.file("c.gif"), "GIF89a....");
 
     DecodedImage image;
     std::string error;
-    ASSERT_TRUE(engine::loadImageFile(dir.path("a.png"), image, error)) << error;
+    ASSERT_TRUE(engine::loadImageFile(dir.file("a.png"), image, error)) << error;
     EXPECT_EQ(image.width, 2);
     EXPECT_EQ(image.height, 3);
     const uint8_t* bottomRight = &image.rgba[(2 * 2 + 1) * 4];
     EXPECT_EQ(bottomRight[0], 100);
     EXPECT_EQ(bottomRight[1], 100);
     EXPECT_EQ(bottomRight[3], 255);
-    EXPECT_TRUE(engine::loadImageFile(dir.path("b.pvr"), image, error)) << error;
+    EXPECT_TRUE(engine::loadImageFile(dir.file("b.pvr"), image, error)) << error;
 
     for (const char* name : {"bad.pvr", "c.gif", "missing.png"}) {
-        EXPECT_FALSE(engine::loadImageFile(dir.path(name), image, error));
-        EXPECT_EQ(error.rfind(dir.path(name), 0), 0u) << error;
+        EXPECT_FALSE(engine::loadImageFile(dir.file(name), image, error));
+        EXPECT_EQ(error.rfind(dir.file(name), 0), 0u) << error;
     }
 }
 

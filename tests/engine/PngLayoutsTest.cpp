@@ -51,10 +51,10 @@ TEST(PngLayouts, EveryLayoutDecodesToStraightRgbaRows) {
         {"rgb", SDL_PIXELFORMAT_RGB24, kOpaque},
         {"palette", SDL_PIXELFORMAT_INDEX8, kOpaque},
     };
-    testfiles::TempDir dir;
+    testsupport::TempFolder dir;
     for (const Layout& layout : layouts) {
         SCOPED_TRACE(layout.name);
-        const std::string path = dir.path(std::string(layout.name) + ".png");
+        const std::string path = dir.file(std::string(layout.name) + ".png");
         SDL_Surface* s = surfaceOf(layout.format, layout.argb);
         ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0) << SDL_GetError();
         SDL_FreeSurface(s);

@@ -26,9 +26,9 @@ protected:
         engine::FileUtils::instance().setSearchPaths({});
         engine::AssetLog::reset();
     }
-    std::string graphics(const std::string& name) const { return dir.path("desktop/graphics/" + name); }
+    std::string graphics(const std::string& name) const { return dir.file("desktop/graphics/" + name); }
 
-    TempDir dir;
+    testsupport::TempFolder dir;
 };
 
 } // namespace testfiles

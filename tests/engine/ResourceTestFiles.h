@@ -1,34 +1,18 @@
 #pragma once
-// Small fixtures for the resource and store tests: a temporary directory and files written into it.
+// Small fixtures for the resource and store tests: files written into a temporary folder
+// (tests/support/TempFolder.h).
+#include "tests/support/TempFolder.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 namespace testfiles {
-
-class TempDir {
-public:
-    TempDir() {
-        char pattern[] = "/tmp/gf-engine-test-XXXXXX";
-        dir = mkdtemp(pattern);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    std::string path(const std::string& name = "") const { return name.empty() ? dir : dir + "/" + name; }
-
-private:
-    std::string dir;
-};
 
 inline void writeFile(const std::string& path, const std::string& bytes) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());

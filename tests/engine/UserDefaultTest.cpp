@@ -17,7 +17,7 @@
 #include <string>
 
 using engine::UserDefault;
-using testfiles::TempDir;
+using testsupport::TempFolder;
 
 namespace {
 
@@ -63,8 +63,8 @@ protected:
         UserDefault::destroyInstance();
     }
 
-    TempDir dir;
-    std::string file = dir.path("save/UserDefault.sqlite"); // the parent is created on first use
+    TempFolder dir;
+    std::string file = dir.file("save/UserDefault.sqlite"); // the parent is created on first use
 };
 
 // What the file holds, read with SQLite directly: "key=type:value" rows and the integrity check.
@@ -306,9 +306,9 @@ TEST_F(UserDefaultTest, FilesThatKeepValuesBadlyAreMovedAsideToo) {
         SCOPED_TRACE(c.name);
         expectMovedAside([&] { writeStoreWith(file, c.sql); });
     }
-    writeStoreWith(dir.path("disagreeing.sqlite"), cases[0].sql);
-    EXPECT_EQ(pragmaResult(dir.path("disagreeing.sqlite"), "PRAGMA quick_check"), "ok");
-    EXPECT_NE(pragmaResult(dir.path("disagreeing.sqlite"), "PRAGMA integrity_check"), "ok");
+    writeStoreWith(dir.file("disagreeing.sqlite"), cases[0].sql);
+    EXPECT_EQ(pragmaResult(dir.file("disagreeing.sqlite"), "PRAGMA quick_check"), "ok");
+    EXPECT_NE(pragmaResult(dir.file("disagreeing.sqlite"), "PRAGMA integrity_check"), "ok");
 }
 
 // The same table written another way by hand is ours.
@@ -341,8 +341,8 @@ TEST_F(UserDefaultTest, OurTableWrittenAnotherWayIsKept) {
 }
 
 TEST_F(UserDefaultTest, UnwritableLocationKeepsTheStoreInMemory) {
-    testfiles::writeFile(dir.path("plainfile"), "a file where a directory should be");
-    UserDefault::setStoreFile(dir.path("plainfile/sub/UserDefault.sqlite"));
+    testfiles::writeFile(dir.file("plainfile"), "a file where a directory should be");
+    UserDefault::setStoreFile(dir.file("plainfile/sub/UserDefault.sqlite"));
     ::testing::internal::CaptureStderr();
     UserDefault& store = UserDefault::instance();
     const std::string notice = ::testing::internal::GetCapturedStderr();

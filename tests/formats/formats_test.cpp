@@ -5,6 +5,7 @@
 // and key the schemas name, and no event they do not.
 // Every scenario and soak run is held to the schemas as well (tests/support/FormatCheck.h).
 #include "tests/support/FormatCheck.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -29,18 +30,7 @@ std::string ReadText(const fs::path& file) {
     return text.str();
 }
 
-class Folder {
-public:
-    Folder() {
-        std::string pattern = (fs::temp_directory_path() / "gf-formats-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path = pattern;
-    }
-    ~Folder() {
-        std::error_code ignored;
-        if (!path.empty()) fs::remove_all(path, ignored);
-    }
-    fs::path path;
-};
+using Folder = testsupport::TempFolder;
 
 // The real program on the data folder `dir`/data, with its trace and dump in `dir`: NAME.jsonl, NAME.json.
 testsupport::ProgramEnd RunGame(const fs::path& dir, std::vector<std::string> args,
@@ -70,8 +60,8 @@ class RealFiles : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         folder = new Folder;
-        const auto end = RunGame(folder->path, {"--headless", "--frames", "1500", "--autoplay",
-                                                "--start-stage", "1", "--start-wave", "10"});
+        const auto end = RunGame(folder->path(), {"--headless", "--frames", "1500", "--autoplay",
+                                                  "--start-stage", "1", "--start-wave", "10"});
         ranCleanly = Succeeded(end);
     }
     static void TearDownTestSuite() {
@@ -79,7 +69,7 @@ protected:
         folder = nullptr;
     }
     void SetUp() override { ASSERT_TRUE(ranCleanly) << ReadText(Dir() / "run.log"); }
-    static fs::path Dir() { return folder->path; }
+    static fs::path Dir() { return folder->path(); }
     static fs::path Trace() { return Dir() / "run.jsonl"; }
     static fs::path Dump() { return Dir() / "run.json"; }
 
@@ -184,34 +174,35 @@ TEST_F(RealFiles, WithAKeyTheSchemaDoesNotNameFailAtIt) {
 // memory out of the leak check.
 TEST(WindowedRun, KeepsToTheFormatsWithTheWindowsKeys) {
     Folder folder;
-    ASSERT_FALSE(folder.path.empty());
+    ASSERT_FALSE(folder.path().empty());
     const auto end =
-        RunGame(folder.path, {"--frames", "120", "--size", "800x600"},
+        RunGame(folder.path(), {"--frames", "120", "--size", "800x600"},
                 {"SDL_VIDEODRIVER=offscreen", "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0",
                  "LSAN_OPTIONS=suppressions=" GF_SOURCE_DIR "/scripts/lsan-third-party.supp"});
-    ASSERT_TRUE(Succeeded(end)) << ReadText(folder.path / "run.log");
-    const json dump = json::parse(ReadText(folder.path / "run.json"));
+    ASSERT_TRUE(Succeeded(end)) << ReadText(folder.path() / "run.log");
+    const json dump = json::parse(ReadText(folder.path() / "run.json"));
     EXPECT_TRUE(dump.contains("window"));
     EXPECT_TRUE(dump["store"].contains("WindowWidth"));
-    EXPECT_EQ(testsupport::FormatProblems({{folder.path / "run.jsonl"}, {folder.path / "run.json"}}), "");
+    EXPECT_EQ(testsupport::FormatProblems({{folder.path() / "run.jsonl"}, {folder.path() / "run.json"}}), "");
 }
 
 // A save edited by hand loses its guarded progress at the next start: the one run that writes the trace's
 // "progressreset".
 TEST(EditedSave, ItsResetKeepsToTheFormats) {
     Folder folder;
-    ASSERT_FALSE(folder.path.empty());
-    ASSERT_TRUE(Succeeded(RunGame(folder.path, {"--headless", "--frames", "30", "--start-stage", "1"})));
-    const fs::path store = folder.path / "data" / "UserDefault.sqlite";
+    ASSERT_FALSE(folder.path().empty());
+    ASSERT_TRUE(Succeeded(RunGame(folder.path(), {"--headless", "--frames", "30", "--start-stage", "1"})));
+    const fs::path store = folder.path() / "data" / "UserDefault.sqlite";
     const auto edit =
         testsupport::RunProgram({"/usr/bin/sqlite3", store.string(),
                                  "UPDATE user_default SET value = '99999' WHERE key = 'BestScore'"},
-                                {}, (folder.path / "sqlite3.log").string());
-    ASSERT_TRUE(Succeeded(edit)) << ReadText(folder.path / "sqlite3.log");
-    ASSERT_TRUE(Succeeded(RunGame(folder.path, {"--headless", "--frames", "30"}, {}, "edited")));
-    EXPECT_NE(ReadText(folder.path / "edited.jsonl").find("\"event\":\"progressreset\""), std::string::npos);
-    EXPECT_EQ(testsupport::FormatProblems({{folder.path / "edited.jsonl"}, {folder.path / "edited.json"}}),
-              "");
+                                {}, (folder.path() / "sqlite3.log").string());
+    ASSERT_TRUE(Succeeded(edit)) << ReadText(folder.path() / "sqlite3.log");
+    ASSERT_TRUE(Succeeded(RunGame(folder.path(), {"--headless", "--frames", "30"}, {}, "edited")));
+    EXPECT_NE(ReadText(folder.path() / "edited.jsonl").find("\"event\":\"progressreset\""),
+              std::string::npos);
+    EXPECT_EQ(
+        testsupport::FormatProblems({{folder.path() / "edited.jsonl"}, {folder.path() / "edited.json"}}), "");
 }
 
 // ---- docs/ and the schemas name the same things

@@ -7,9 +7,6 @@
 namespace gametest {
 
 void GameTest::SetUp() {
-    char pattern[] = "/tmp/gf-game-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dataDir = pattern;
     engine::UserDefault::destroyInstance();
     engine::UserDefault::setStoreFile(StoreFile());
     engine::FileUtils::instance().setResourceRoot(GF_RESOURCE_DIR);
@@ -32,8 +29,6 @@ void GameTest::TearDown() {
     // again would cost each test far more than all it checks.
     engine::Application::clearTargetPlatformOverride();
     engine::PlatformRegistry::unregisterAll();
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir, ignored);
 }
 
 void GameTest::Launch(int frames) {

@@ -7,6 +7,7 @@
 #include "Game/app/GameApp.h"
 #include "Game/app/GameManager.h"
 #include "engine/Engine.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ protected:
     engine::NullAudioEngine& audio() { return *audioBackend; }
 
     // The store file as the sqlite3 tool sees it; the game must not be running while it is edited.
-    std::string StoreFile() const { return (dataDir / "UserDefault.sqlite").string(); }
+    std::string StoreFile() const { return dataDir.file("UserDefault.sqlite"); }
     void EditStore(const std::string& key, const std::string& type, const std::string& value);
     std::string ReadStore(const std::string& key); // "" when the key is missing
 
@@ -49,7 +50,7 @@ protected:
     int PlayCount(const std::string& name) const;
     std::string MusicName() const; // "" when no music plays
 
-    std::filesystem::path dataDir;
+    testsupport::TempFolder dataDir{"gf-game-test"};
     std::unique_ptr<GameApp> app;
     engine::NullAudioEngine* audioBackend = nullptr;
 };

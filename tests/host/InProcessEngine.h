@@ -1,36 +1,24 @@
 #pragma once
-// A fresh engine for a game launched in-process by a host test: the store in a new temporary folder, the
-// generated resources, the null audio backend, a 1280 x 720 frame and no platform methods yet.
+// A fresh engine for a game launched in-process by a host test: the store in the test's temporary folder,
+// the generated resources, the null audio backend, a 1280 x 720 frame and no platform methods yet.
 #include "Common/AppConfig.h"
 #include "Game/app/GameManager.h"
 #include "engine/Engine.h"
 #include "host/desktop/AppFactory.h"
+#include "tests/support/TempFolder.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <string>
 
 namespace hosttest {
 
-// The new folder (empty, with a failure, when none could be made).
-inline std::filesystem::path PrepareInProcessEngine(const std::string& name) {
-    std::string pattern = "/tmp/gf-" + name + "-XXXXXX";
-    if (!mkdtemp(pattern.data())) {
-        ADD_FAILURE() << "no temporary folder";
-        return {};
-    }
-    const std::filesystem::path dir = pattern;
+inline void PrepareInProcessEngine(const testsupport::TempFolder& dir) {
     engine::UserDefault::destroyInstance();
-    engine::UserDefault::setStoreFile((dir / "UserDefault.sqlite").string());
+    engine::UserDefault::setStoreFile(dir.file("UserDefault.sqlite"));
     engine::FileUtils::instance().setResourceRoot(GF_RESOURCE_DIR);
     engine::FileUtils::instance().setSearchPaths({});
     engine::AudioEngine::install(std::make_unique<engine::NullAudioEngine>());
     engine::Director::instance().setFrameSize(engine::Size(1280, 720));
     engine::PlatformRegistry::unregisterAll();
-    return dir;
 }
 
 // The game launched as the program launches it (seed 5), its first two frames run.
@@ -43,9 +31,8 @@ inline std::unique_ptr<engine::Application> LaunchInProcessGame() {
     return app;
 }
 
-// Everything the launch made, then the folder.
-inline void ShutDownInProcessGame(std::unique_ptr<engine::Application>& app,
-                                  const std::filesystem::path& dir) {
+// Everything the launch made (the folder goes with its TempFolder).
+inline void ShutDownInProcessGame(std::unique_ptr<engine::Application>& app) {
     engine::Director::instance().end();
     delete GameManager::Singleton;
     delete AppConfig::Singleton;
@@ -53,7 +40,6 @@ inline void ShutDownInProcessGame(std::unique_ptr<engine::Application>& app,
     engine::UserDefault::destroyInstance();
     engine::purgeCaches();
     engine::PlatformRegistry::unregisterAll();
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace hosttest

@@ -24,15 +24,14 @@ namespace {
 class GameOverServicesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = hosttest::PrepareInProcessEngine("game-over-services");
-        ASSERT_FALSE(dir.empty());
+        hosttest::PrepareInProcessEngine(dir);
         LocalGameServices::resetSession();
         LocalGameServices::registerMethods(host::kAppClassName, false);
         app = hosttest::LaunchInProcessGame();
     }
-    void TearDown() override { hosttest::ShutDownInProcessGame(app, dir); }
+    void TearDown() override { hosttest::ShutDownInProcessGame(app); }
 
-    std::filesystem::path dir;
+    testsupport::TempFolder dir{"gf-game-over-services"};
     std::unique_ptr<engine::Application> app;
 };
 

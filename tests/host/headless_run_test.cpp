@@ -1,5 +1,6 @@
 // Whole runs of the real `gravefield` program, headless, driven by scripts.
 #include "FixtureSheet.h"
+#include "tests/support/TempFolder.h"
 
 #include <SDL_image.h>
 #include <fcntl.h>
@@ -32,14 +33,6 @@ void writeFile(const fs::path& path, const std::string& text) {
 
 class HeadlessRun : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("gf_run_" + std::to_string(getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     // Runs the program with its output in files; returns its exit code.
     int run(const std::vector<std::string>& args) {
         std::vector<std::string> all{GF_GRAVEFIELD};
@@ -65,7 +58,8 @@ protected:
     std::string err() const { return readFile(dir / "stderr"); }
     json dump(const std::string& name) const { return json::parse(readFile(dir / name)); }
 
-    fs::path dir;
+    const testsupport::TempFolder folder{"gf-run"};
+    const fs::path dir = folder.path();
 };
 
 // Width, height and one pixel of a PNG.

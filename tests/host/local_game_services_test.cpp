@@ -8,11 +8,9 @@
 #include "host/desktop/DumpSections.h"
 #include "host/desktop/PlatformMethods.h"
 #include "host/desktop/services/LocalGameServices.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
 
 using host::LocalGameServices;
 
@@ -21,9 +19,6 @@ namespace {
 class LocalGameServicesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/gf-services-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
         Open();
         AppConfig::Instance()->setAppClassName(host::kAppClassName);
     }
@@ -32,17 +27,16 @@ protected:
         engine::UserDefault::destroyInstance();
         delete AppConfig::Singleton;
         delete SocialGamingManager::Singleton;
-        std::filesystem::remove_all(dir);
     }
     // A start of the program: the store opens and the methods are registered (headless: views recorded).
     void Open() {
         engine::UserDefault::destroyInstance();
-        engine::UserDefault::setStoreFile((dir / "UserDefault.sqlite").string());
+        engine::UserDefault::setStoreFile(dir.file("UserDefault.sqlite"));
         engine::PlatformRegistry::unregisterAll();
         LocalGameServices::resetSession();
         LocalGameServices::registerMethods(host::kAppClassName, false);
     }
-    std::filesystem::path dir;
+    testsupport::TempFolder dir{"gf-services-test"};
 };
 
 TEST_F(LocalGameServicesTest, ScoresAndProgressSurviveARestart) {

@@ -36,12 +36,11 @@ public:
 class MenuDumpTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = hosttest::PrepareInProcessEngine("menu-dump");
-        ASSERT_FALSE(dir.empty());
+        hosttest::PrepareInProcessEngine(dir);
         app = hosttest::LaunchInProcessGame();
         menus = GameManager::Instance()->GetMenuScene();
     }
-    void TearDown() override { hosttest::ShutDownInProcessGame(app, dir); }
+    void TearDown() override { hosttest::ShutDownInProcessGame(app); }
     // The real layer keeps its place in the scene under another tag; the stand-in takes its id.
     DumpedMenu* StandIn(int id) {
         menus->GetMenuLayer(id)->setTag(100 + id);
@@ -50,7 +49,7 @@ protected:
         return layer;
     }
 
-    std::filesystem::path dir;
+    testsupport::TempFolder dir{"gf-menu-dump"};
     std::unique_ptr<engine::Application> app;
     MenuScene* menus = nullptr;
 };

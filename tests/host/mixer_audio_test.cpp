@@ -4,15 +4,14 @@
 
 #include "engine/resources/AssetLog.h"
 #include "tests/support/SoundBytes.h"
+#include "tests/support/TempFolder.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <functional>
-#include <unistd.h>
 
 using engine::SdlMixerAudio;
 
@@ -24,14 +23,12 @@ const std::string kTap = kSounds + "ui_btn_tap.wav";
 
 // One second of silent MPEG-1 layer III frames (128 kbit/s, 44.1 kHz, stereo): each frame is a header and
 // all-zero side information and data.
-std::string writeSilentMp3() {
-    const std::string path = (std::filesystem::temp_directory_path() / "gf_silence.mp3").string();
+void writeSilentMp3(const std::string& path) {
     std::ofstream out(path, std::ios::binary);
     std::string frame(417, '\0');
     frame[0] = char(0xFF), frame[1] = char(0xFB), frame[2] = char(0x90), frame[3] = char(0x00);
     for (int i = 0; i < 38; ++i)
         out << frame;
-    return path;
 }
 
 class MixerAudio : public ::testing::Test {
@@ -43,12 +40,14 @@ protected:
         ASSERT_TRUE(audio) << error;
     }
     std::unique_ptr<SdlMixerAudio> audio;
+    testsupport::TempFolder dir{"gf-mixer-test"}; // what a test writes, and the files it never writes
 };
 
 } // namespace
 
 TEST_F(MixerAudio, LoadsWavMp3AndOgg) {
-    const std::string mp3 = writeSilentMp3();
+    const std::string mp3 = dir.file("silence.mp3");
+    writeSilentMp3(mp3);
     const std::string ogg = std::string(GF_TEST_SOURCE_DIR) + "/fixtures/tone.ogg";
     for (const std::string& path : {kShot, mp3, ogg}) {
         EXPECT_NE(audio->playEffect(path, false), 0u) << path;
@@ -56,7 +55,6 @@ TEST_F(MixerAudio, LoadsWavMp3AndOgg) {
         EXPECT_TRUE(audio->isBackgroundMusicPlaying()) << path;
         EXPECT_EQ(audio->getMusicPath(), path);
     }
-    std::filesystem::remove(mp3);
 }
 
 TEST_F(MixerAudio, AllChannelsBusyDropsTheNewSound) {
@@ -106,9 +104,9 @@ TEST_F(MixerAudio, MusicPlaysPausesResumesAndStops) {
 }
 
 TEST_F(MixerAudio, MissingFilesPlayNothing) {
-    audio->preloadEffect("/nonexistent/boom.wav");
-    EXPECT_EQ(audio->playEffect("/nonexistent/boom.wav", false), 0u);
-    audio->playBackgroundMusic("/nonexistent/song.wav", true);
+    audio->preloadEffect(dir.file("boom.wav"));
+    EXPECT_EQ(audio->playEffect(dir.file("boom.wav"), false), 0u);
+    audio->playBackgroundMusic(dir.file("song.wav"), true);
     EXPECT_FALSE(audio->isBackgroundMusicPlaying());
     EXPECT_EQ(audio->getMusicPath(), "");
 }
@@ -126,9 +124,6 @@ TEST(MixerAudioDevice, NoDeviceFallsBackToTheNullBackend) {
 TEST_F(MixerAudio, BadSoundFilesStaySilentWithOneLineEach) {
     namespace sb = soundbytes;
     const std::string tap = sb::read(kTap);
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("gf_bad_sounds_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
     auto edited = [&](const std::function<void(std::string&)>& edit) {
         std::string w = tap;
         edit(w);
@@ -151,7 +146,7 @@ TEST_F(MixerAudio, BadSoundFilesStaySilentWithOneLineEach) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string path = (dir / (std::string(c.name) + ".wav")).string();
+        const std::string path = dir.file(std::string(c.name) + ".wav");
         std::ofstream(path, std::ios::binary) << c.bytes;
         ::testing::internal::CaptureStderr();
         audio->preloadEffect(path);
@@ -170,11 +165,11 @@ TEST_F(MixerAudio, BadSoundFilesStaySilentWithOneLineEach) {
     // A missing file is a missing asset, reported the same way once.
     engine::AssetLog::reset();
     ::testing::internal::CaptureStderr();
-    audio->playEffect("/nonexistent/boom.wav", false);
-    audio->playBackgroundMusic("/nonexistent/boom.wav", false);
+    const std::string missing = dir.file("boom.wav");
+    audio->playEffect(missing, false);
+    audio->playBackgroundMusic(missing, false);
     const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err, "missing asset: /nonexistent/boom.wav\n");
-    EXPECT_EQ(engine::AssetLog::missing(), std::vector<std::string>{"/nonexistent/boom.wav"});
+    EXPECT_EQ(err, "missing asset: " + missing + "\n");
+    EXPECT_EQ(engine::AssetLog::missing(), std::vector<std::string>{missing});
     engine::AssetLog::reset();
-    std::filesystem::remove_all(dir);
 }

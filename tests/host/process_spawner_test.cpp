@@ -1,6 +1,7 @@
 // The program that opens a link is started as the desktop starts programs: the game ignores SIGPIPE for
 // itself, but a link handler that inherited that would write on into closed pipes.
 #include "host/desktop/UrlOpener.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +15,8 @@
 namespace {
 
 TEST(ProcessSpawner, TheProgramStartedGetsTheUsualSigpipe) {
-    char pattern[] = "/tmp/gf-spawn-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::filesystem::path dir = pattern, out = dir / "ignored", done = dir / "done";
+    const testsupport::TempFolder folder("gf-spawn");
+    const std::filesystem::path out = folder.path() / "ignored", done = folder.path() / "done";
     struct sigaction ignore = {}, before = {};
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGPIPE, &ignore, &before);
@@ -29,7 +29,6 @@ TEST(ProcessSpawner, TheProgramStartedGetsTheUsualSigpipe) {
         usleep(10000);
     std::string label, mask;
     std::ifstream(out) >> label >> mask;
-    std::filesystem::remove_all(dir);
     ASSERT_EQ(label, "SigIgn:");
     EXPECT_EQ(std::stoull(mask, nullptr, 16) & (1ull << (SIGPIPE - 1)), 0u) << "SigIgn " << mask;
 }

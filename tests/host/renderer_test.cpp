@@ -4,10 +4,10 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Screenshot.h"
+#include "tests/support/TempFolder.h"
 
 #include <SDL_image.h>
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -100,9 +100,8 @@ TEST_F(Renderer, ScreenshotIsThePictureAndTheSameBytesEachTime) {
     auto out = target(32, 32);
     out->getRenderer().render(list, {32, 32});
 
-    const auto dir = std::filesystem::temp_directory_path() / ("gf_shot_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    const std::string a = (dir / "a.png").string(), b = (dir / "b.png").string();
+    const testsupport::TempFolder dir("gf-shot");
+    const std::string a = dir.file("a.png"), b = dir.file("b.png");
     std::string error;
     ASSERT_TRUE(engine::saveScreenshot(out->getRenderer().sdl(), a, error)) << error;
     out->getRenderer().render(list, {32, 32});
@@ -118,8 +117,9 @@ TEST_F(Renderer, ScreenshotIsThePictureAndTheSameBytesEachTime) {
     EXPECT_EQ(px[31 * rgba->pitch + 1], 255); // bottom row: green
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(loaded);
-    std::filesystem::remove_all(dir);
-    EXPECT_FALSE(engine::saveScreenshot(out->getRenderer().sdl(), "/nonexistent/dir/x.png", error));
+    // A folder that can never be made, not even by root: one under a regular file.
+    std::ofstream(dir.file("file")) << "a file, not a folder";
+    EXPECT_FALSE(engine::saveScreenshot(out->getRenderer().sdl(), dir.file("file/x.png"), error));
     // A full disk fails only when the bytes go out; that is a failure too, not a saved picture.
     error.clear();
     EXPECT_FALSE(engine::saveScreenshot(out->getRenderer().sdl(), "/dev/full", error));

@@ -1,17 +1,17 @@
 // The program's resources found from its own location: installed (bin/ beside share/gravefield), in a build
 // tree (host/desktop/ two levels below resources/), else the tree it was built with.
 #include "host/desktop/ResourceDir.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 namespace fs = std::filesystem;
 
 TEST(ResourceDir, FoundFromTheProgramsOwnLocation) {
-    const fs::path root = fs::temp_directory_path() / ("gf_resources_" + std::to_string(getpid()));
-    fs::remove_all(root);
+    const testsupport::TempFolder folder("gf-resources");
+    const fs::path& root = folder.path();
     const struct {
         const char* name;
         const char* program;
@@ -30,5 +30,4 @@ TEST(ResourceDir, FoundFromTheProgramsOwnLocation) {
         const std::string found = host::findResourceDir((root / c.program).string());
         EXPECT_EQ(found, c.expected ? (root / c.expected).string() : std::string(GF_RESOURCE_DIR));
     }
-    fs::remove_all(root);
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "tests/support/TempFolder.h"
 
 using engine::Color4B;
 using engine::Sprite;
@@ -20,8 +21,7 @@ namespace {
 class SceneRender : public HostTest {
 protected:
     void SetUp() override {
-        fixtures = std::filesystem::temp_directory_path() / ("gf_scene_" + std::to_string(getpid()));
-        sheet = writeFixtureSheet(fixtures);
+        sheet = writeFixtureSheet(fixtures.path());
         engine::FileUtils::instance().setResourceRoot(GF_RESOURCE_DIR);
         engine::FileUtils::instance().setSearchPaths({"desktop/graphics"});
         director.setFrameSize({200, 100});
@@ -35,7 +35,6 @@ protected:
         HostTest::TearDown();
         target.reset();
         engine::purgeCaches();
-        std::filesystem::remove_all(fixtures);
     }
     Sprite* add(Sprite* sprite, Vec2 position, float scale) {
         sprite->setPosition(position);
@@ -52,7 +51,7 @@ protected:
     }
 
     engine::Director& director = engine::Director::instance();
-    std::filesystem::path fixtures;
+    testsupport::TempFolder fixtures{"gf-scene"};
     std::string sheet;
     engine::Scene* scene = nullptr;
     std::unique_ptr<engine::OffscreenTarget> target;

@@ -1,4 +1,5 @@
 #include "host/desktop/Script.h"
+#include "tests/support/TempFolder.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -193,9 +194,8 @@ TEST(Script, APressOnTheLastPossibleFrameHasNoRelease) {
 
 // A folder opens like a file on Linux and reads as nothing: it is not an empty script.
 TEST(Script, LoadingAFolderOrAMissingFileFailsWithTheReason) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("gf_script_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
+    const testsupport::TempFolder folder("gf-script");
+    const std::filesystem::path& dir = folder.path();
     std::ofstream(dir / "ok.txt") << "4 quit\n";
     const struct {
         std::string path;
@@ -220,5 +220,4 @@ TEST(Script, LoadingAFolderOrAMissingFileFailsWithTheReason) {
     ASSERT_TRUE(loaded.load((dir / "ok.txt").string(), error));
     ASSERT_EQ(loaded.events().size(), 1u);
     EXPECT_EQ(loaded.events()[0].verb, ScriptVerb::Quit);
-    std::filesystem::remove_all(dir);
 }

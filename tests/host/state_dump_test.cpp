@@ -4,10 +4,9 @@
 #include "engine/storage/UserDefault.h"
 #include "host/desktop/DumpSections.h"
 #include "host/desktop/StateDump.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 using nlohmann::json;
 
@@ -16,18 +15,15 @@ namespace {
 class StateDump : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("gf_dump_" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir);
-        engine::UserDefault::setStoreFile((dir / "UserDefault.sqlite").string());
+        engine::UserDefault::setStoreFile(dir.file("UserDefault.sqlite"));
         engine::AudioEngine::install(std::make_unique<engine::NullAudioEngine>());
         engine::AssetLog::reset();
     }
     void TearDown() override {
         engine::UserDefault::destroyInstance();
         engine::AssetLog::reset();
-        std::filesystem::remove_all(dir);
     }
-    std::filesystem::path dir;
+    testsupport::TempFolder dir{"gf-dump"};
 };
 
 } // namespace

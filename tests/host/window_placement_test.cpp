@@ -2,11 +2,9 @@
 // when the program starts.
 #include "engine/storage/UserDefault.h"
 #include "host/desktop/WindowPlacement.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
 
 using host::DisplayArea;
 using host::WindowPlacement;
@@ -55,10 +53,8 @@ TEST(WindowPlacement, FitsTheDisplaysThereAreNow) {
 }
 
 TEST(WindowPlacement, KeptInTheStoreAcrossRuns) {
-    const std::string file =
-        (std::filesystem::temp_directory_path() / ("gf_placement_" + std::to_string(getpid()) + ".sqlite"))
-            .string();
-    std::filesystem::remove(file);
+    const testsupport::TempFolder dir("gf-placement");
+    const std::string file = dir.file("UserDefault.sqlite");
     engine::UserDefault::setStoreFile(file);
     EXPECT_EQ(host::loadWindowPlacement(1280, 720).width, 1280); // nothing saved: the default, centred
     EXPECT_FALSE(host::loadWindowPlacement(1280, 720).x);
@@ -79,5 +75,4 @@ TEST(WindowPlacement, KeptInTheStoreAcrossRuns) {
                             "WindowFullscreen", "WindowMaximized"})
         EXPECT_TRUE(keys.count(key)) << key;
     engine::UserDefault::destroyInstance();
-    std::filesystem::remove(file);
 }

@@ -8,7 +8,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -29,30 +28,19 @@ void CheckFormats(const std::vector<std::string>& args, const std::string& dump)
 
 } // namespace
 
-Scenario::Scenario() {
-    char pattern[] = "/tmp/gf-scenario-XXXXXX";
-    if (mkdtemp(pattern)) dir = pattern;
-}
-
-Scenario::~Scenario() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
-}
-
 Outcome Scenario::Play(int frames, const std::vector<std::string>& extra) {
     Outcome run;
-    run.dir = dir;
-    const std::string dump = (dir / "state.json").string();
-    std::vector<std::string> args = {GF_GRAVEFIELD,  "--headless",
-                                     "--size",       "1280x720",
-                                     "--frames",     std::to_string(frames),
-                                     "--seed",       "7",
-                                     "--data-dir",   (dir / "data").string(),
-                                     "--assets",     assets.empty() ? GF_RESOURCE_DIR : assets.string(),
-                                     "--dump-state", dump};
+    run.dir = dir.path();
+    const std::string dump = dir.file("state.json");
+    std::vector<std::string> args = {
+        GF_GRAVEFIELD,    "--headless", "--size",
+        "1280x720",       "--frames",   std::to_string(frames),
+        "--seed",         "7",          "--data-dir",
+        dir.file("data"), "--assets",   assets.empty() ? GF_RESOURCE_DIR : assets.string(),
+        "--dump-state",   dump};
     args.insert(args.end(), extra.begin(), extra.end());
 
-    const std::filesystem::path errors = dir / "stderr";
+    const std::filesystem::path errors = dir.path() / "stderr";
     const pid_t child = fork();
     if (child == 0) {
         if (captureErrors) {

@@ -1,6 +1,8 @@
 #pragma once
 // Runs the real game executable headless with its own data folder and reads what it leaves behind; its
 // state dump and trace must keep to the schemas in docs/schemas.
+#include "tests/support/TempFolder.h"
+
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -18,18 +20,17 @@ struct Outcome {
 
 class Scenario {
 public:
-    Scenario();
-    ~Scenario();
     // `frames` frames from launch, with extra arguments (screenshots, scripts).
     Outcome Play(int frames, const std::vector<std::string>& extra = {});
-    const std::filesystem::path& Dir() const { return dir; }
+    const std::filesystem::path& Dir() const { return dir.path(); }
     // Runs read this resource tree instead of the generated one.
     void UseAssets(const std::filesystem::path& tree) { assets = tree; }
     // Runs write standard error to a file, read into Outcome::errors.
     void CaptureErrors() { captureErrors = true; }
 
 private:
-    std::filesystem::path dir, assets;
+    testsupport::TempFolder dir{"gf-scenario"};
+    std::filesystem::path assets;
     bool captureErrors = false;
 };
 

@@ -187,10 +187,13 @@ TEST(WaveScenario, StartWaveBeginsTheGameThereAndNothingElse) {
         banners += e["event"] == "banner" && e["text"] == "WAVE 30";
     EXPECT_EQ(banners, 2) << "the wave's banner and the new game's repeat of it";
 
+    // A trace under a regular file can never be made, not even by root.
+    const std::filesystem::path file = s.Dir() / "file";
+    std::ofstream(file) << "a file, not a folder";
     for (const std::vector<std::string>& bad :
          std::vector<std::vector<std::string>>{{"--start-stage", "1", "--start-wave", "0"},
                                                {"--start-wave", "3"},
-                                               {"--trace", "/nonexistent/t.jsonl"}})
+                                               {"--trace", (file / "t.jsonl").string()}})
         EXPECT_EQ(s.Play(3, bad).exitCode, 2) << bad.back();
 }
 

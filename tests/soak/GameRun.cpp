@@ -75,16 +75,6 @@ std::vector<json> ReadTrace(const fs::path& file) {
     return events;
 }
 
-TempFolder::TempFolder(const std::string& prefix) {
-    std::string pattern = (fs::temp_directory_path() / (prefix + "-XXXXXX")).string();
-    if (mkdtemp(pattern.data())) path = pattern;
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    if (!path.empty()) fs::remove_all(path, ignored);
-}
-
 long NumberFromEnvironment(const char* name, long fallback) {
     const char* text = std::getenv(name);
     if (!text || !*text) return fallback;

@@ -1,6 +1,8 @@
 #pragma once
 // The real `gravefield`, headless, as its own process on a data folder: what it wrote on its output, how it
 // ended, and the state dump and trace it left.
+#include "tests/support/TempFolder.h"
+
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -12,6 +14,7 @@ namespace soak {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using testsupport::TempFolder;
 
 struct GameRun {
     fs::path dataDir;
@@ -42,19 +45,6 @@ Outcome Play(const GameRun& run, const std::function<bool()>& killNow = {});
 
 // The events of a trace, one a line; a line a kill cut short is left out.
 std::vector<json> ReadTrace(const fs::path& file);
-
-// A new folder under the system's temporary one, removed with its contents at the end.
-class TempFolder {
-public:
-    explicit TempFolder(const std::string& prefix);
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const fs::path& Path() const { return path; }
-
-private:
-    fs::path path;
-};
 
 // The positive number in the environment variable `name`, or `fallback`.
 long NumberFromEnvironment(const char* name, long fallback);

@@ -80,10 +80,10 @@ protected:
         folder = nullptr;
     }
 
-    static fs::path Files() { return folder->Path() / "files"; }
-    static fs::path Base() { return folder->Path() / "base"; }
+    static fs::path Files() { return folder->path() / "files"; }
+    static fs::path Base() { return folder->path() / "base"; }
     static fs::path Fresh(const std::string& name) {
-        const fs::path data = folder->Path() / name;
+        const fs::path data = folder->path() / name;
         fs::remove_all(data);
         fs::copy(Base(), data, fs::copy_options::recursive);
         return data;

@@ -62,13 +62,12 @@ struct Save {
 class KillDuringSaves : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(dir.Path().empty());
-        fs::create_directories(dir.Path() / "input");
+        fs::create_directories(dir.path() / "input");
         std::ofstream(Input("prepare")) << "200 tap 640 360\n260 tap 1235 105\n290 tap 640 571\n";
         std::ofstream(Input("kill")) << KillScript();
         const Outcome prepared =
             Play({Base(),
-                  dir.Path(),
+                  dir.path(),
                   "prepare",
                   320,
                   7,
@@ -78,18 +77,18 @@ protected:
     }
 
     std::string Input(const char* name) const {
-        return (dir.Path() / "input" / (std::string(name) + ".txt")).string();
+        return (dir.path() / "input" / (std::string(name) + ".txt")).string();
     }
-    fs::path Base() const { return dir.Path() / "base"; }
+    fs::path Base() const { return dir.path() / "base"; }
     // A copy of the prepared save to run on.
     fs::path Fresh(const std::string& name) const {
-        const fs::path data = dir.Path() / name;
+        const fs::path data = dir.path() / name;
         fs::remove_all(data);
         fs::copy(Base(), data, fs::copy_options::recursive);
         return data;
     }
     GameRun KillRun(const fs::path& data, const std::string& name, unsigned long frames = kFrames) const {
-        return {data, dir.Path(), name, frames, 7, {"--script", Input("kill")}, {}};
+        return {data, dir.path(), name, frames, 7, {"--script", Input("kill")}, {}};
     }
 
     // The reference run: every save, when its line came, and what the store holds after it.
@@ -167,7 +166,7 @@ TEST_F(KillDuringSaves, TheStoreHoldsTheStateBeforeOrAfterTheLastSave) {
         for (const json& e : outcome.trace)
             done += e.value("event", "") == "save";
         Problems problems;
-        const fs::path copy = dir.Path() / "checked";
+        const fs::path copy = dir.path() / "checked";
         fs::remove_all(copy);
         fs::copy(data, copy, fs::copy_options::recursive); // SQLite alone takes in what the kill left
         const StoreRows rows = CheckStoreFile(copy, problems);
@@ -177,7 +176,7 @@ TEST_F(KillDuringSaves, TheStoreHoldsTheStateBeforeOrAfterTheLastSave) {
         if ((last || next) && !matched)
             problems.push_back("the store holds neither what it held after save " + std::to_string(done) +
                                " nor after the next one");
-        CheckStoreOpens(data, dir.Path(), rows, problems);
+        CheckStoreOpens(data, dir.path(), rows, problems);
         EXPECT_TRUE(problems.empty()) << (outcome.killed ? "killed" : "not killed") << " after " << done
                                       << " saves: " << problems.front();
         const bool same = last && next && *last == *next;

@@ -70,19 +70,18 @@ TEST_P(Monkey, NeverFallsOverAndAlwaysFindsItsWayBackToTheMainMenu) {
     const long seed = GetParam();
     const unsigned long frames = (unsigned long)NumberFromEnvironment("GF_MONKEY_FRAMES", kFrames);
     TempFolder dir("gf-monkey");
-    ASSERT_FALSE(dir.Path().empty());
     std::string script = MonkeyScript(unsigned(seed)).Generate(frames);
     const unsigned long total = frames + BackToTheMainMenu(frames, script);
-    const std::string opener = FakeLinkOpener(dir.Path() / "bin");
+    const std::string opener = FakeLinkOpener(dir.path() / "bin");
 
     Coverage coverage;
     Outcome last;
     unsigned long offset = 0;
     for (int start = 0; offset < total; ++start) {
-        const fs::path input = dir.Path() / ("input" + std::to_string(start) + ".txt");
+        const fs::path input = dir.path() / ("input" + std::to_string(start) + ".txt");
         std::ofstream(input) << ScriptFrom(script, offset);
         const GameRun game{
-            dir.Path() / "data",          dir.Path(), "run" + std::to_string(start), total - offset, seed,
+            dir.path() / "data",          dir.path(), "run" + std::to_string(start), total - offset, seed,
             {"--script", input.string()}, {opener}};
         last = Play(game);
         Problems problems;
@@ -108,10 +107,10 @@ TEST_P(Monkey, NeverFallsOverAndAlwaysFindsItsWayBackToTheMainMenu) {
     EXPECT_EQ(last.dump["menu"]["panel"], 0) << "with no panel open";
     EXPECT_EQ(last.dump["menu"]["musicsShown"], false);
     Problems problems;
-    const StoreRows rows = CheckStoreFile(dir.Path() / "data", problems);
-    CheckStoreOpens(dir.Path() / "data", dir.Path(), rows, problems);
+    const StoreRows rows = CheckStoreFile(dir.path() / "data", problems);
+    CheckStoreOpens(dir.path() / "data", dir.path(), rows, problems);
     EXPECT_TRUE(problems.empty()) << problems.front();
-    std::ifstream links(dir.Path() / "bin" / "links.txt");
+    std::ifstream links(dir.path() / "bin" / "links.txt");
     for (std::string link; std::getline(links, link);)
         EXPECT_TRUE(link.rfind("https://", 0) == 0 || link.rfind("http://", 0) == 0) << link;
 }
@@ -144,9 +143,9 @@ TEST_P(BackToTheMainMenuFrom, Anywhere) {
     TempFolder dir("gf-tail");
     std::string script = place.script;
     const unsigned long frames = place.frame + BackToTheMainMenu(place.frame, script);
-    const fs::path input = dir.Path() / "input.txt";
+    const fs::path input = dir.path() / "input.txt";
     std::ofstream(input) << script;
-    GameRun game{dir.Path() / "data", dir.Path(), "run", frames, 7, {"--script", input.string()}, {}};
+    GameRun game{dir.path() / "data", dir.path(), "run", frames, 7, {"--script", input.string()}, {}};
     if (place.atWave30) game.args.insert(game.args.end(), {"--start-stage", "1", "--start-wave", "30"});
     const Outcome run = Play(game);
     Problems problems;

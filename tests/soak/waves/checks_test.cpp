@@ -193,9 +193,9 @@ TEST(SoakChecks, StoreFilesOutOfShapeAreFound) {
     };
     for (const Case& c : cases) {
         TempFolder dir("gf-checks");
-        MakeStore(dir.Path(), c.sql.c_str());
+        MakeStore(dir.path(), c.sql.c_str());
         Problems problems;
-        CheckStoreFile(dir.Path(), problems);
+        CheckStoreFile(dir.path(), problems);
         EXPECT_EQ(problems.size(), c.problems) << c.what;
     }
 }
@@ -206,16 +206,16 @@ TEST(SoakChecks, ADamagedStoreFileFailsItsIntegrityCheck) {
     for (int i = 0; i < 2000; ++i)
         sql += "INSERT INTO user_default VALUES('k" + std::to_string(i) + "','int','" + std::to_string(i) +
                "');";
-    MakeStore(dir.Path(), (sql + "COMMIT;").c_str());
+    MakeStore(dir.path(), (sql + "COMMIT;").c_str());
     { // a page in the middle overwritten
-        const fs::path path = dir.Path() / "UserDefault.sqlite";
+        const fs::path path = dir.path() / "UserDefault.sqlite";
         std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
         file.seekp(std::streamoff(fs::file_size(path) / 4096 / 2 * 4096 + 100));
         const std::string junk(600, '\x5a');
         file.write(junk.data(), std::streamsize(junk.size()));
     }
     Problems problems;
-    CheckStoreFile(dir.Path(), problems);
+    CheckStoreFile(dir.path(), problems);
     ASSERT_FALSE(problems.empty());
     EXPECT_NE(problems.front().find("integrity"), std::string::npos) << problems.front();
 }

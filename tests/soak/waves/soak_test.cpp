@@ -79,15 +79,14 @@ TEST(Soak, ManyWavesByAutoplayOnOneSave) {
     const long waves = NumberFromEnvironment("GF_SOAK_WAVES", kWaves);
     const long seed = NumberFromEnvironment("GF_SOAK_SEED", 7);
     TempFolder dir("gf-soak");
-    ASSERT_FALSE(dir.Path().empty());
-    const fs::path data = dir.Path() / "data";
+    const fs::path data = dir.path() / "data";
     SoakPlan plan(waves);
     long played = 0, runs = 0;
     int highest = 0;
     StoreRows rows;
     while (!plan.Done(played)) {
         const Segment segment = plan.Next(played);
-        const GameRun game{data, dir.Path(), segment.name, segment.frames, seed + runs++, segment.args, {}};
+        const GameRun game{data, dir.path(), segment.name, segment.frames, seed + runs++, segment.args, {}};
         const Outcome run = Play(game);
         Problems problems;
         CheckCleanEnd(run, problems);
@@ -96,7 +95,7 @@ TEST(Soak, ManyWavesByAutoplayOnOneSave) {
         CheckPools(run.dump, kSettled, kRareGrowth, problems);
         CheckFormats(game, problems);
         rows = CheckStoreFile(data, problems);
-        CheckStoreOpens(data, dir.Path(), rows, problems);
+        CheckStoreOpens(data, dir.path(), rows, problems);
         played += tally.waves;
         highest = std::max(highest, tally.highest);
         std::printf("%-8s %6lu frames %5.1f s: %3d waves (%d cleared, up to %d), %4d spawns, score %d\n",
