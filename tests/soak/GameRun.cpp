@@ -46,13 +46,16 @@ std::string ReadText(const fs::path& file) {
 
 } // namespace
 
-Outcome Play(const GameRun& run, const std::function<bool()>& killNow) {
+namespace {
+
+void RemoveOldFiles(const GameRun& run) {
     std::error_code ignored;
     for (const fs::path& old : {run.Dump(), run.Trace()})
         fs::remove(old, ignored);
-    const auto start = std::chrono::steady_clock::now();
-    const testsupport::ProgramEnd end =
-        testsupport::RunProgram(CommandLine(run), Environment(run), run.Log().string(), killNow);
+}
+
+Outcome Ended(const GameRun& run, const testsupport::ProgramEnd& end,
+              std::chrono::steady_clock::time_point start) {
     Outcome outcome;
     outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     outcome.killed = end.killed;
@@ -63,6 +66,25 @@ Outcome Play(const GameRun& run, const std::function<bool()>& killNow) {
     if (outcome.dump.is_discarded()) outcome.dump = nullptr;
     outcome.trace = ReadTrace(run.Trace());
     return outcome;
+}
+
+} // namespace
+
+Outcome Play(const GameRun& run, const std::function<bool()>& killNow) {
+    RemoveOldFiles(run);
+    const auto start = std::chrono::steady_clock::now();
+    return Ended(
+        run, testsupport::RunProgram(CommandLine(run), Environment(run), run.Log().string(), killNow), start);
+}
+
+Outcome PlaySignalled(const GameRun& run, const std::vector<int>& signals,
+                      const std::function<bool()>& signalNow) {
+    RemoveOldFiles(run);
+    const auto start = std::chrono::steady_clock::now();
+    return Ended(run,
+                 testsupport::SignalProgram(CommandLine(run), Environment(run), run.Log().string(), signalNow,
+                                            signals),
+                 start);
 }
 
 std::vector<json> ReadTrace(const fs::path& file) {

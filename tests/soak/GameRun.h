@@ -42,6 +42,10 @@ struct Outcome {
 
 // Runs it to its end, or until `killNow` (asked every 100 us while it runs) says to kill it.
 Outcome Play(const GameRun& run, const std::function<bool()>& killNow = {});
+// Runs it and, once `signalNow` (asked every millisecond) says so, sends it `signals` one after the other,
+// as a person or the desktop would, and lets it end by itself.
+Outcome PlaySignalled(const GameRun& run, const std::vector<int>& signals,
+                      const std::function<bool()>& signalNow);
 
 // The events of a trace, one a line; a line a kill cut short is left out.
 std::vector<json> ReadTrace(const fs::path& file);

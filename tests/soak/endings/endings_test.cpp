@@ -1,12 +1,17 @@
-// Every way a run of the real game can end, at every kind of moment: a quit at launch, during loading, in
-// the background, in the menus, in play, and with the player dead before and on the game-over panel. From a
-// store with real progress, each must leave a store that opens, has lost nothing it held and keeps all the
-// run earned (its dump's record, a dead player's game over).
+// Every way a run of the real game can end, at every kind of moment: the quit path (the window closed, a
+// script's quit) at launch, during loading, in the background, in the menus, in play, after QUIT, and with
+// the player dead before and on the game-over panel; and the signals that end a program (TERM, INT, HUP, a
+// logout's TERM and HUP) at launch, in play and with the player dead. From a store with real progress, each
+// must leave a store that opens, has lost nothing it held and keeps all the run earned (its dump's record,
+// a dead player's game over).
 #include "EndingChecks.h"
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -39,12 +44,23 @@ int LastFrame(const std::string& script) {
     return last;
 }
 
+// When the signals go, seen in the trace of the running game.
+enum class When { NEVER, STARTED, KILLED, DIED };
+
 struct Ending {
     const char* name;
     std::vector<std::string> args;
     std::string script;
-    bool afterDeath = false; // the script's frames count from the player's death
+    bool afterDeath = false;  // the script's frames count from the player's death
+    std::vector<int> signals; // sent once the trace shows `when`; the run has no end of its own then
+    When when = When::NEVER;
 };
+Ending Quit(const char* name, std::vector<std::string> args, std::string script, bool afterDeath = false) {
+    return {name, std::move(args), std::move(script), afterDeath, {}, When::NEVER};
+}
+Ending Signalled(const char* name, std::vector<std::string> args, std::vector<int> signals, When when) {
+    return {name, std::move(args), "", false, std::move(signals), when};
+}
 void PrintTo(const Ending& e, std::ostream* os) {
     *os << e.name;
 }
@@ -52,6 +68,8 @@ void PrintTo(const Ending& e, std::ostream* os) {
 const std::vector<std::string> kInPlay = {"--start-stage", "1", "--start-wave", "20"};
 // Wave 40 with nobody shooting: the player dies within seconds.
 const std::vector<std::string> kDying = {"--start-stage", "1", "--start-wave", "40"};
+const std::vector<std::string> kAutoplayed = {"--start-stage", "1", "--start-wave", "20", "--autoplay"};
+const std::vector<int> kLogout = {SIGTERM, SIGHUP};
 const std::string kPauseThenQuit = "0 tap 1235 105\n30 tap 640 571\n";
 
 class Endings : public testing::TestWithParam<Ending> {
@@ -95,6 +113,22 @@ protected:
 TempFolder* Endings::folder = nullptr;
 int Endings::deathFrame = 0;
 
+// Whether the running game's trace shows `when` yet: it is made once the signals are handled, a kill is
+// something earned since the last save, a death a game to end. Read every 20 ms at most.
+bool Reached(When when, const fs::path& trace) {
+    static auto last = std::chrono::steady_clock::now();
+    if (!fs::exists(trace)) return false;
+    if (when == When::STARTED) return true;
+    if (std::chrono::steady_clock::now() - last < std::chrono::milliseconds(20)) return false;
+    last = std::chrono::steady_clock::now();
+    for (const json& e : ReadTrace(trace)) {
+        const std::string event = e.value("event", "");
+        if (when == When::KILLED && event == "kill") return true;
+        if (when == When::DIED && event == "player" && e.value("what", "") == "died") return true;
+    }
+    return false;
+}
+
 TEST_P(Endings, KeepWhatThePlayerHadAndEverythingTheRunEarned) {
     const Ending& ending = GetParam();
     ASSERT_GT(deathFrame, 0);
@@ -106,8 +140,12 @@ TEST_P(Endings, KeepWhatThePlayerHadAndEverythingTheRunEarned) {
     const fs::path data = Fresh(name);
     std::vector<std::string> args = ending.args;
     args.insert(args.end(), {"--script", (Files() / (name + ".txt")).string()});
-    const GameRun game{data, Files(), name, (unsigned long)LastFrame(script) + 60, kSeed, args, {}};
-    const Outcome run = Play(game);
+    const bool signalled = !ending.signals.empty();
+    const unsigned long frames = signalled ? 100000000ul : (unsigned long)LastFrame(script) + 60;
+    const GameRun game{data, Files(), name, frames, kSeed, args, {}};
+    const Outcome run =
+        signalled ? PlaySignalled(game, ending.signals, [&] { return Reached(ending.when, game.Trace()); })
+                  : Play(game);
 
     CheckCleanEnd(run, problems);
     CheckFormats(game, problems);
@@ -132,18 +170,25 @@ TEST_P(Endings, KeepWhatThePlayerHadAndEverythingTheRunEarned) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, Endings,
-    testing::Values(
-        Ending{"QuitAtLaunch", {}, "0 quit\n"}, Ending{"QuitInTheFirstFrameOfLoading", {}, "1 quit\n"},
-        Ending{"QuitInTheBackgroundBeforeLoading", {}, "0 background\n300 quit\n"},
-        Ending{"QuitInTheMenus", {}, "60 quit\n"},
-        Ending{"QuitInTheBackgroundInTheMenus", {}, "30 background\n90 quit\n"},
-        Ending{"QuitInPlay", kInPlay, "200 tap 700 450\n260 tap 700 450\n300 quit\n"},
-        Ending{"QuitInTheBackgroundInPlay", kInPlay, "200 tap 700 450\n250 background\n320 quit\n"},
-        Ending{"QuitAfterQuittingTheGame", kInPlay, Shifted(kPauseThenQuit, 200) + "300 quit\n"},
-        Ending{"QuitDeadBeforeThePanel", kDying, "60 quit\n", true},
-        Ending{"QuitOnThePanel", kDying, "240 quit\n", true},
-        Ending{"QuitAfterQuittingWhileDead", kDying, Shifted(kPauseThenQuit, 20) + "120 quit\n", true},
-        Ending{"QuitInTheBackgroundWhileDead", kDying, "30 background\n100 quit\n", true}),
+    testing::Values(Quit("QuitAtLaunch", {}, "0 quit\n"),
+                    Quit("QuitInTheFirstFrameOfLoading", {}, "1 quit\n"),
+                    Quit("QuitInTheBackgroundBeforeLoading", {}, "0 background\n300 quit\n"),
+                    Quit("QuitInTheMenus", {}, "60 quit\n"),
+                    Quit("QuitInTheBackgroundInTheMenus", {}, "30 background\n90 quit\n"),
+                    Quit("QuitInPlay", kInPlay, "200 tap 700 450\n260 tap 700 450\n300 quit\n"),
+                    Quit("QuitInTheBackgroundInPlay", kInPlay, "200 tap 700 450\n250 background\n320 quit\n"),
+                    Quit("QuitAfterQuittingTheGame", kInPlay, Shifted(kPauseThenQuit, 200) + "300 quit\n"),
+                    Quit("QuitDeadBeforeThePanel", kDying, "60 quit\n", true),
+                    Quit("QuitOnThePanel", kDying, "240 quit\n", true),
+                    Quit("QuitAfterQuittingWhileDead", kDying, Shifted(kPauseThenQuit, 20) + "120 quit\n",
+                         true),
+                    Quit("QuitInTheBackgroundWhileDead", kDying, "30 background\n100 quit\n", true),
+                    Signalled("TermAtLaunch", {}, {SIGTERM}, When::STARTED),
+                    Signalled("IntInPlay", kAutoplayed, {SIGINT}, When::KILLED),
+                    Signalled("HupInPlay", kAutoplayed, {SIGHUP}, When::KILLED),
+                    Signalled("LogoutInPlay", kAutoplayed, kLogout, When::KILLED),
+                    Signalled("TermWhileDead", kDying, {SIGTERM}, When::DIED),
+                    Signalled("LogoutWhileDead", kDying, kLogout, When::DIED)),
     [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
 
 } // namespace
