@@ -84,6 +84,27 @@ inline pid_t StartProgram(const std::vector<std::string>& argv, const std::vecto
     _exit(127);
 }
 
+// Waits for `child` to end, asking `killNow` every `pause` microseconds while it runs (without one, just
+// waits); once it says so, the child is killed (SIGKILL) on the spot.
+inline void WaitOrKill(pid_t child, ProgramEnd& end, useconds_t pause, const std::function<bool()>& killNow) {
+    for (;;) {
+        const pid_t done = waitpid(child, &end.status, killNow ? WNOHANG : 0);
+        if (done == child) return;
+        if (done < 0) {
+            ADD_FAILURE() << "lost the child";
+            return;
+        }
+        if (killNow()) {
+            kill(child, SIGKILL);
+            waitpid(child, &end.status, 0);
+            // It may have ended by itself just before.
+            end.killed = WIFSIGNALED(end.status) && WTERMSIG(end.status) == SIGKILL;
+            return;
+        }
+        usleep(pause);
+    }
+}
+
 // Runs `argv` as StartProgram starts it. While it runs, `killNow` is asked every 100 us; once it says so
 // the program is killed (SIGKILL) on the spot.
 inline ProgramEnd RunProgram(const std::vector<std::string>& argv,
@@ -91,23 +112,7 @@ inline ProgramEnd RunProgram(const std::vector<std::string>& argv,
                              const std::function<bool()>& killNow = {}) {
     ProgramEnd end;
     const pid_t child = StartProgram(argv, environment, log);
-    if (child < 0) return end;
-    for (;;) {
-        const pid_t done = waitpid(child, &end.status, killNow ? WNOHANG : 0);
-        if (done == child) break;
-        if (done < 0) {
-            ADD_FAILURE() << "lost the child";
-            break;
-        }
-        if (killNow()) {
-            kill(child, SIGKILL);
-            waitpid(child, &end.status, 0);
-            // It may have ended by itself just before.
-            end.killed = WIFSIGNALED(end.status) && WTERMSIG(end.status) == SIGKILL;
-            break;
-        }
-        usleep(100);
-    }
+    if (child >= 0) WaitOrKill(child, end, 100, killNow);
     return end;
 }
 
@@ -122,26 +127,14 @@ inline ProgramEnd SignalProgram(const std::vector<std::string>& argv,
     const pid_t child = StartProgram(argv, environment, log, output);
     if (child < 0) return end;
     long waited = 0; // milliseconds since the signals
-    for (;;) {
-        const pid_t done = waitpid(child, &end.status, WNOHANG);
-        if (done == child) break;
-        if (done < 0) {
-            ADD_FAILURE() << "lost the child";
-            break;
-        }
+    WaitOrKill(child, end, 1000, [&] {
         if (!end.signalled && signalNow()) {
             for (const int signal : signals)
                 kill(child, signal);
             end.signalled = true;
         }
-        if (end.signalled && ++waited > graceSeconds * 1000L) {
-            kill(child, SIGKILL);
-            waitpid(child, &end.status, 0);
-            end.killed = WIFSIGNALED(end.status) && WTERMSIG(end.status) == SIGKILL;
-            break;
-        }
-        usleep(1000);
-    }
+        return end.signalled && ++waited > graceSeconds * 1000L;
+    });
     return end;
 }
 
