@@ -84,6 +84,7 @@ bool MainMenuLayer::init() {
     backButton = AddTextButton("BACK", 100, 45, 200);
     BuildOptionsList();
     BuildHelpLine();
+    BuildWaitLabel();
     BuildContinueQuestion();
     BuildCredits();
     BuildBackgroundAndOverlay();

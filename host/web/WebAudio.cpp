@@ -8,7 +8,11 @@ namespace fs = std::filesystem;
 
 WebAudio::WebAudio(std::unique_ptr<engine::AudioEngine> audio, const std::string& root,
                    const std::vector<std::string>& folders)
-    : player(std::move(audio)) {
+    : player(std::move(audio)), root(root), folders(folders) {
+    rescan();
+}
+
+void WebAudio::rescan() {
     for (const std::string& folder : folders) {
         std::error_code ec;
         for (const auto& entry : fs::directory_iterator(fs::path(root) / folder, ec)) {

@@ -22,6 +22,8 @@ public:
     const std::string& fileFor(const std::string& path) const;
     const std::map<std::string, int>& getPlayed() const { return played; } // by the game's path
     const std::string& getMusicPath() const { return musicPath; }          // empty when stopped
+    // Reads the folders again: files come later on the web (LaterPackage).
+    void rescan();
 
     void preloadEffect(const std::string& path) override { player->preloadEffect(fileFor(path)); }
     unsigned playEffect(const std::string& path, bool loop) override;
@@ -40,6 +42,8 @@ public:
 
 private:
     std::unique_ptr<engine::AudioEngine> player;
+    std::string root;
+    std::vector<std::string> folders;
     std::map<std::string, std::string> table; // "NAME.wav" -> root/folder/NAME.ogg
     std::map<std::string, int> played;
     std::string musicPath;

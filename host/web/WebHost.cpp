@@ -1,5 +1,6 @@
 #include "host/web/WebHost.h"
 
+#include "Common/GameManagerBase.h"
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/core/Director.h"
 #include "engine/resources/FileUtils.h"
@@ -7,6 +8,7 @@
 #include "host/common/AppMethods.h"
 #include "host/common/GameApplication.h"
 #include "host/common/WebLinks.h"
+#include "host/web/LaterPackage.h"
 #include "host/web/StoreSync.h"
 #include "host/web/WebAudio.h"
 #include "host/web/WebCursor.h"
@@ -96,6 +98,7 @@ bool WebHost::open() {
     engine::FileUtils::instance().setResourceRoot(kResourceRoot);
     registerAppMethods(openLink, false);
     registerCursorMethods();
+    registerDownloadMethods();
     auto webAudio = std::make_unique<WebAudio>(engine::SdlMixerAudio::openOrNull(), kResourceRoot,
                                                std::vector<std::string>{"desktop/sounds", "desktop/music"});
     audio = webAudio.get();
@@ -136,7 +139,20 @@ void WebHost::frame() {
     renderer->render(director.getDrawList(), frameSize, director.getViewAlignment());
     renderer->present();
     syncIfCommitted();
+    watchForMenu();
     if (engine::Application::isQuitRequested()) quit();
+}
+
+void WebHost::watchForMenu() {
+    if (menuSeen) return;
+    GameManagerBase* manager = GameManagerBase::Instance();
+    if (!manager || manager->GetRunningSceneId() != SCENE_MENU) return;
+    menuSeen = true;
+    menuShown();
+}
+
+void WebHost::laterArrived() {
+    if (audio) audio->rescan();
 }
 
 void WebHost::syncIfCommitted() {

@@ -25,6 +25,8 @@ public:
     void frame();
     // Another tab takes the save (tabs.js): the game saves as closing the tab does, and stops here.
     void handOver();
+    // The later package is in the files (LaterPackage).
+    void laterArrived();
     unsigned long getFrames() const { return frames; }
     const engine::Size& getFrame() const { return frameSize; }
     const WebAudio* getAudio() const { return audio; }
@@ -38,6 +40,8 @@ private:
     void windowResized();
     // After anything that may have flushed the store.
     void syncIfCommitted();
+    // Once: the page starts fetching the later package when the menu first shows.
+    void watchForMenu();
     // The tab is closing or reloading: the game's quit path, as closing the desktop's window.
     void leave();
     void quit();
@@ -51,6 +55,7 @@ private:
     engine::Size frameSize;
     double lastTime = 0;
     unsigned long frames = 0, syncsRequested = 0;
+    bool menuSeen = false;
 };
 
 } // namespace host::web

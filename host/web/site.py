@@ -1,0 +1,109 @@
+#!/usr/bin/env python3
+"""Makes the served page from what emcc wrote: the large files named by their content (a new build never
+shares a name with an old one, so browsers may keep them for good), the package of what the game needs only
+after its menu, the service worker with the build's list, the web app manifest and the icons.
+
+    site.py --emitted DIR --resources DIR --later LIST --icons DIR --source DIR --out SITE
+"""
+import argparse
+import fnmatch
+import hashlib
+import json
+import os
+import shutil
+
+HASHED = ['index.js', 'index.wasm', 'index.data']
+# Served under fixed names and revalidated on every visit.
+STATIC = ['webapp.js', 'manifest.webmanifest']
+
+
+def digest(data):
+    return hashlib.sha256(data).hexdigest()[:16]
+
+
+def content_name(name, data):
+    stem, ext = os.path.splitext(name)
+    return '%s.%s%s' % (stem, digest(data), ext)
+
+
+def later_patterns(path):
+    with open(path) as f:
+        return [line.strip() for line in f if line.strip() and not line.startswith('#')]
+
+
+def later_files(resources, patterns):
+    found = []
+    for folder, _, files in os.walk(resources):
+        for name in files:
+            path = os.path.join(folder, name)
+            if not name.startswith('.') and any(fnmatch.fnmatch(path, p) for p in patterns):
+                found.append(path)
+    return sorted(found)
+
+
+def later_package(resources, patterns):
+    """The files as one blob, and [path below /resources, size] for each in order."""
+    blob, entries = bytearray(), []
+    for path in later_files(resources, patterns):
+        with open(path, 'rb') as f:
+            data = f.read()
+        entries.append(['/resources/' + os.path.relpath(path, resources), len(data)])
+        blob += data
+    return bytes(blob), entries
+
+
+def write(out, name, data):
+    with open(os.path.join(out, name), 'wb') as f:
+        f.write(data)
+
+
+def read(path):
+    with open(path, 'rb') as f:
+        return f.read()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    for option in ['emitted', 'resources', 'later', 'icons', 'source', 'out']:
+        parser.add_argument('--' + option, required=True)
+    args = parser.parse_args()
+    shutil.rmtree(args.out, ignore_errors=True)
+    os.makedirs(args.out)
+
+    files = {}
+    for name in HASHED:
+        data = read(os.path.join(args.emitted, name))
+        files[name] = content_name(name, data)
+        write(args.out, files[name], data)
+    blob, entries = later_package(args.resources, later_patterns(args.later))
+    later = {'file': content_name('later.data', blob), 'size': len(blob), 'entries': entries}
+    write(args.out, later['file'], blob)
+
+    fixed = {'loading.png': read(os.path.join(args.resources, 'desktop/graphics/loading.pvr'))}
+    for name in STATIC:
+        fixed[name] = read(os.path.join(args.source, name))
+    for name in ['gravefield.png', 'gravefield.svg']:
+        fixed[name] = read(os.path.join(args.icons, name))
+    for name, data in fixed.items():
+        write(args.out, name, data)
+
+    page = read(os.path.join(args.emitted, 'index.html')).decode()
+    build_id = digest(json.dumps([files, later['file'], sorted((n, digest(d)) for n, d in fixed.items()),
+                                  digest(page.encode())]).encode())
+    build = {'id': build_id, 'files': files, 'later': later}
+    script = '<script async type="text/javascript" src="index.js"></script>'
+    if script not in page:
+        raise SystemExit('site.py: the page emcc wrote has no %s' % script)
+    page = page.replace(script, '<script>var gfBuild = %s;</script>\n%s' % (
+        json.dumps(build, separators=(',', ':')), script.replace('index.js', files['index.js'])))
+    write(args.out, 'index.html', page.encode())
+
+    # The worker keeps everything the page loads before its menu; the later package joins it when fetched.
+    precache = ['./'] + sorted(files.values()) + sorted(fixed)
+    worker = {'id': build_id, 'precache': precache, 'later': later['file']}
+    write(args.out, 'sw.js', ('self.gfBuild = %s;\n' % json.dumps(worker)).encode() +
+          read(os.path.join(args.source, 'sw.js')))
+
+
+if __name__ == '__main__':
+    main()
