@@ -26,6 +26,7 @@ ASK_AGAIN = 'no-cache'
 
 
 class Site(http.server.SimpleHTTPRequestHandler):
+    protocol_version = 'HTTP/1.1'  # browsers revalidate by ETag only over 1.1
     bodies = {}  # (path, mtime, size, gzip) -> (bytes, ETag), made once per build
     lock = threading.Lock()
 

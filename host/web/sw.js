@@ -22,13 +22,13 @@ self.addEventListener('activate', (event) => {
 });
 
 function fromNetworkOrCache(request) {
-  return fetch(request).catch(() => caches.open(CACHE).then((cache) => cache.match('./')).then((page) => page || Response.error()));
+  return fetch(request).catch(() => caches.open(CACHE).then((cache) => cache.match('./', { ignoreVary: true })).then((page) => page || Response.error()));
 }
 
 // The later package is kept the first time the page fetches it.
 function fromCacheOrNetwork(event) {
   const request = event.request;
-  return caches.match(request).then((kept) => kept || fetch(request).then((response) => {
+  return caches.match(request, { ignoreVary: true }).then((kept) => kept || fetch(request).then((response) => {
     if (response.ok && new URL(request.url).pathname.endsWith('/' + self.gfBuild.later)) {
       const copy = response.clone();
       event.waitUntil(caches.open(CACHE).then((cache) => cache.put(request, copy)));

@@ -140,8 +140,11 @@ async function firstVisit(browser, url, traffic) {
   check('PLAY goes on once the rest is in', !on.menu.waiting && on.missingAssets.length === 0,
         JSON.stringify(on.missingAssets));
   await page.waitFor('navigator.serviceWorker.controller && ' + laterKept, 30000, 'the worker to keep the rest');
-  const total = fs.readdirSync(site).reduce((sum, f) => sum + fs.statSync(path.join(site, f)).size, 0);
-  check('the whole game is at most 20 MB', total <= WHOLE_GAME_LIMIT, (total / 1e6).toFixed(2) + ' MB');
+  await sleep(1000); // anything the worker still asks of the network
+  const whole = traffic.since(0);
+  check('the whole game comes in at most 20 MB, each file once', sum(whole) <= WHOLE_GAME_LIMIT &&
+        new Set(whole.filter((r) => r.bytes > 1000).map((r) => r.url)).size === whole.filter((r) => r.bytes > 1000).length,
+        (sum(whole) / 1e6).toFixed(2) + ' MB: ' + whole.map((r) => r.url.replace(url, '') + ' ' + r.bytes).join(', '));
   return page;
 }
 
@@ -153,7 +156,7 @@ async function manifestCheck(page) {
   check('the web app manifest', manifest.errors.length === 0 && data.name === 'Grave Field' &&
         ['fullscreen', 'standalone'].includes(data.display) && data.orientation === 'landscape' &&
         /^#[0-9a-f]{6}$/i.test(data.theme_color) && data.icons.length > 0,
-        JSON.stringify(manifest.errors) + ' ' + manifest.data);
+        JSON.stringify(manifest.errors) + ' ' + JSON.stringify(data));
   const { installabilityErrors } = await page.send('Page.getInstallabilityErrors');
   check('the browser may install it', installabilityErrors.length === 0, JSON.stringify(installabilityErrors));
   const pictures = await page.evaluate(`Promise.all([...${JSON.stringify(data.icons.map((i) => i.src))},
