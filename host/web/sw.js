@@ -5,30 +5,35 @@
 // touched here.
 'use strict';
 const CACHE = 'gravefield-' + self.gfBuild.id;
+const ANY_ENCODING = { ignoreVary: true }; // the cache holds the bytes decoded
 
 // Everything the page loaded before its menu comes from the browser's HTTP cache by now. A new build's page
 // may have fetched its later package through the worker it replaces, which did not keep it: that comes too.
 self.addEventListener('install', (event) => {
-  const files = self.registration.active ? self.gfBuild.precache.concat([self.gfBuild.later]) : self.gfBuild.precache;
+  const build = self.gfBuild;
+  const files = self.registration.active ? build.precache.concat([build.later]) : build.precache;
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));
 });
 
 // Older builds go once this one is ready; the open page is taken over so that it fetches the later
 // package through here.
 self.addEventListener('activate', (event) => {
+  const old = (names) => names.filter((name) => name.startsWith('gravefield-') && name !== CACHE);
   event.waitUntil(caches.keys()
-    .then((names) => Promise.all(names.filter((n) => n.startsWith('gravefield-') && n !== CACHE).map((n) => caches.delete(n))))
+    .then((names) => Promise.all(old(names).map((name) => caches.delete(name))))
     .then(() => self.clients.claim()));
 });
 
 function fromNetworkOrCache(request) {
-  return fetch(request).catch(() => caches.open(CACHE).then((cache) => cache.match('./', { ignoreVary: true })).then((page) => page || Response.error()));
+  return fetch(request).catch(() => caches.open(CACHE)
+    .then((cache) => cache.match('./', ANY_ENCODING))
+    .then((page) => page || Response.error()));
 }
 
 // The later package is kept the first time the page fetches it.
 function fromCacheOrNetwork(event) {
   const request = event.request;
-  return caches.match(request, { ignoreVary: true }).then((kept) => kept || fetch(request).then((response) => {
+  return caches.match(request, ANY_ENCODING).then((kept) => kept || fetch(request).then((response) => {
     if (response.ok && new URL(request.url).pathname.endsWith('/' + self.gfBuild.later)) {
       const copy = response.clone();
       event.waitUntil(caches.open(CACHE).then((cache) => cache.put(request, copy)));

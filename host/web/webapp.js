@@ -4,7 +4,7 @@
 // into the game's files: what only the stage select and a game show. The main menu's PLAY waits for it
 // with its progress (Module.gfLater, read by WebHost).
 (function () {
-  var later = (Module['gfLater'] = { loaded: 0, total: 0, arrived: false, tries: 0 });
+  var later = (Module['gfLater'] = { loaded: 0, total: 0, arrived: false, tries: 0, menuShownAt: 0 });
   var asked = false;
   // A worker that fails to install never takes the page: the package comes without it then.
   var RETRY_MS = 3000, WORKER_WAIT_MS = 10000;
@@ -46,12 +46,13 @@
 
   // Every file of the package where the first package put its own, then the game is told.
   function unpack(chunks) {
-    var bytes = new Uint8Array(later.total), at = 0;
+    var size = chunks.reduce(function (sum, chunk) { return sum + chunk.length; }, 0);
+    if (size !== later.total) throw new Error('the package is ' + size + ' bytes, not ' + later.total);
+    var bytes = new Uint8Array(size), at = 0;
     chunks.forEach(function (chunk) {
       bytes.set(chunk, at);
       at += chunk.length;
     });
-    if (at !== later.total) throw new Error('the package is ' + at + ' bytes, not ' + later.total);
     at = 0;
     window.gfBuild.later.entries.forEach(function (entry) {
       FS.mkdirTree(entry[0].slice(0, entry[0].lastIndexOf('/')));

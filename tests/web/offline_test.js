@@ -1,8 +1,9 @@
 // The page as a web app, on its own server (host/web/serve.py, which this test stops and starts): the first
 // visit's bytes before the menu shows (DevTools Network events), PLAY waiting with its share while the rest
-// of the game is held back, the manifest, the icons and the service worker as the browser sees them, a
-// second visit's bytes, and the game played from the worker's cache once the server has stopped, to a stage
-// with its picture and its music. Then a new build on the server: the next visit runs it alone.
+// of the game is held back, the manifest, the icons and the service worker as the browser sees them, the
+// server's caching headers and 304s, a second visit's bytes from the HTTP cache alone and with the worker,
+// and the game played from the worker's cache once the server has stopped, to a stage with its picture and
+// its music. Then a new build on the server: the next visit runs it alone.
 //   node offline_test.js SITE_DIR SHOTS_DIR
 'use strict';
 const { spawn } = require('child_process');
@@ -63,7 +64,7 @@ class Traffic {
     const key = m.sessionId + ' ' + (m.params && m.params.requestId);
     const request = this.byId.get(key);
     if (m.method === 'Network.requestWillBeSent') {
-      const r = { url: m.params.request.url, at: m.params.wallTime * 1000, bytes: 0 };
+      const r = { url: m.params.request.url, at: m.params.wallTime * 1000, bytes: 0, sessionId: m.sessionId };
       this.byId.set(key, r);
       this.requests.push(r);
     } else if (m.method === 'Network.responseReceived' && request) {
@@ -165,6 +166,44 @@ async function manifestCheck(page) {
   check('the icons and the favicon are pictures', pictures.every((p) => / 200 image\/\S+ [1-9]/.test(p)), pictures.join('; '));
 }
 
+// What the server says of each kind of file, and its answer to a request for what the browser holds.
+async function headersCheck(url) {
+  const names = fs.readdirSync(site);
+  const cases = [['index.html', 'no-cache'], ['sw.js', 'no-cache'], ['manifest.webmanifest', 'no-cache'],
+                 ...names.filter((n) => /\.[0-9a-f]{16}\./.test(n)).map((n) => [n, 'public, max-age=31536000, immutable'])];
+  const wrong = [];
+  for (const [name, caching] of cases) {
+    const first = await fetch(url + name);
+    await first.arrayBuffer();
+    const etag = first.headers.get('etag');
+    const again = await fetch(url + name, { headers: { 'If-None-Match': etag } });
+    const other = await fetch(url + name, { headers: { 'If-None-Match': '"not-this-one"' } });
+    await Promise.all([again.arrayBuffer(), other.arrayBuffer()]);
+    const got = [first.status, first.headers.get('cache-control'), /^"[^"]+"$/.test(etag || ''), again.status, other.status];
+    if (JSON.stringify(got) !== JSON.stringify([200, caching, true, 304, 200])) wrong.push(name + ' ' + JSON.stringify(got));
+  }
+  check('the server names how long each file keeps and answers 304 for what the browser holds', wrong.length === 0,
+        wrong.join('; ') || cases.length + ' files');
+}
+
+// The browser's HTTP cache alone (the worker bypassed): the content-named files are not asked for again,
+// the rest answered 304.
+async function cachedVisit(browser, url, traffic) {
+  const mark = traffic.mark();
+  const page = await browser.newPage();
+  await traffic.watch(page);
+  await page.send('Network.setBypassServiceWorker', { bypass: true });
+  await page.send('Page.navigate', { url });
+  await page.waitFor("window.gfPage && gfPage.state === 'ready'", 60000, '"click to start" from the HTTP cache');
+  await sleep(500);
+  const seen = traffic.since(mark, (r) => r.sessionId === page.sessionId);
+  const bytes = sum(seen);
+  check('a second visit from the HTTP cache alone brings at most 50 KB', bytes <= SECOND_VISIT_LIMIT,
+        bytes + ' bytes: ' + seen.map((r) => r.url.replace(url, '') + ' ' + r.bytes).join(', '));
+  await closePage(browser, page);
+  return page;
+}
+
 async function secondVisit(browser, url, traffic) {
   const mark = traffic.mark();
   const page = await openGame(browser, url, traffic);
@@ -228,7 +267,9 @@ async function main() {
     const first = await firstVisit(browser, server.url, traffic);
     pages.push(first);
     await manifestCheck(first);
+    await headersCheck(server.url);
     await closePage(browser, first);
+    pages.push(await cachedVisit(browser, server.url, traffic));
     const second = await secondVisit(browser, server.url, traffic);
     pages.push(second);
     await closePage(browser, second);
