@@ -12,9 +12,11 @@ import json
 import os
 import shutil
 
-HASHED = ['index.js', 'index.wasm', 'index.data']
-# Served under fixed names and revalidated on every visit.
-STATIC = ['webapp.js', 'manifest.webmanifest']
+EMITTED = ['index.js', 'index.wasm', 'index.data']
+# Named by content too, and their places in the page.
+PAGE_FILES = {'webapp.js': 'src="%s"', 'loading.png': 'url(%s)'}
+# Under fixed names, asked for again on every visit: harmless in another build's page.
+FIXED = ['manifest.webmanifest']
 
 
 def digest(data):
@@ -70,18 +72,19 @@ def main():
     shutil.rmtree(args.out, ignore_errors=True)
     os.makedirs(args.out)
 
+    sources = {name: os.path.join(args.emitted, name) for name in EMITTED}
+    sources['webapp.js'] = os.path.join(args.source, 'webapp.js')
+    sources['loading.png'] = os.path.join(args.resources, 'desktop/graphics/loading.pvr')
     files = {}
-    for name in HASHED:
-        data = read(os.path.join(args.emitted, name))
+    for name, source in sources.items():
+        data = read(source)
         files[name] = content_name(name, data)
         write(args.out, files[name], data)
     blob, entries = later_package(args.resources, later_patterns(args.later))
     later = {'file': content_name('later.data', blob), 'size': len(blob), 'entries': entries}
     write(args.out, later['file'], blob)
 
-    fixed = {'loading.png': read(os.path.join(args.resources, 'desktop/graphics/loading.pvr'))}
-    for name in STATIC:
-        fixed[name] = read(os.path.join(args.source, name))
+    fixed = {name: read(os.path.join(args.source, name)) for name in FIXED}
     for name in ['gravefield.png', 'gravefield.svg']:
         fixed[name] = read(os.path.join(args.icons, name))
     for name, data in fixed.items():
@@ -96,9 +99,14 @@ def main():
         raise SystemExit('site.py: the page emcc wrote has no %s' % script)
     page = page.replace(script, '<script>var gfBuild = %s;</script>\n%s' % (
         json.dumps(build, separators=(',', ':')), script.replace('index.js', files['index.js'])))
+    for name, place in PAGE_FILES.items():
+        if place % name not in page:
+            raise SystemExit('site.py: the page has no %s' % (place % name))
+        page = page.replace(place % name, place % files[name])
     write(args.out, 'index.html', page.encode())
 
     # The worker keeps everything the page loads before its menu; the later package joins it when fetched.
+    # (The later package is not among `files`: the page fetches it by gfBuild.later.)
     precache = ['./'] + sorted(files.values()) + sorted(fixed)
     worker = {'id': build_id, 'precache': precache, 'later': later['file']}
     write(args.out, 'sw.js', ('self.gfBuild = %s;\n' % json.dumps(worker)).encode() +

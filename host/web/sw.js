@@ -1,11 +1,12 @@
 // The service worker: keeps one build of the game (self.gfBuild, written by site.py) in a cache of its own,
-// and plays from it when the server cannot be reached. The page is asked of the network first, so a new
-// build is seen on the next visit; the files it names are named by their content, so whatever cache holds
-// one holds the right bytes, and a page of one build never gets another's. The save (IndexedDB) is never
-// touched here.
+// and plays from it when the server cannot be reached. A file named by its content is the same in every
+// cache that holds it: it comes from the cache. Anything else (the page, its manifest and icons) is asked of
+// the network first, so a new build is seen on the next visit, and comes from this build's cache when the
+// server cannot be reached. The save (IndexedDB) is never touched here.
 'use strict';
 const CACHE = 'gravefield-' + self.gfBuild.id;
 const ANY_ENCODING = { ignoreVary: true }; // the cache holds the bytes decoded
+const CONTENT_NAMED = /\.[0-9a-f]{16}\.[a-z]+$/;
 
 // Everything the page loaded before its menu comes from the browser's HTTP cache by now. A new build's page
 // may have fetched its later package through the worker it replaces, which did not keep it: that comes too.
@@ -24,10 +25,12 @@ self.addEventListener('activate', (event) => {
     .then(() => self.clients.claim()));
 });
 
+// Any address of the page is the page.
 function fromNetworkOrCache(request) {
+  const kept = request.mode === 'navigate' ? './' : request;
   return fetch(request).catch(() => caches.open(CACHE)
-    .then((cache) => cache.match('./', ANY_ENCODING))
-    .then((page) => page || Response.error()));
+    .then((cache) => cache.match(kept, ANY_ENCODING))
+    .then((response) => response || Response.error()));
 }
 
 // The later package is kept the first time the page fetches it.
@@ -45,5 +48,6 @@ function fromCacheOrNetwork(event) {
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
-  event.respondWith(request.mode === 'navigate' ? fromNetworkOrCache(request) : fromCacheOrNetwork(event));
+  const path = new URL(request.url).pathname;
+  event.respondWith(CONTENT_NAMED.test(path) ? fromCacheOrNetwork(event) : fromNetworkOrCache(request));
 });
