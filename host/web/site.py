@@ -64,14 +64,8 @@ def read(path):
         return f.read()
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    for option in ['emitted', 'resources', 'later', 'icons', 'source', 'out']:
-        parser.add_argument('--' + option, required=True)
-    args = parser.parse_args()
-    shutil.rmtree(args.out, ignore_errors=True)
-    os.makedirs(args.out)
-
+def write_content_named(args):
+    """The large files and the page's own, each under a name made from its bytes: {name: served name}."""
     sources = {name: os.path.join(args.emitted, name) for name in EMITTED}
     sources['webapp.js'] = os.path.join(args.source, 'webapp.js')
     sources['loading.png'] = os.path.join(args.resources, 'desktop/graphics/loading.pvr')
@@ -80,20 +74,28 @@ def main():
         data = read(source)
         files[name] = content_name(name, data)
         write(args.out, files[name], data)
+    return files
+
+
+def write_later(args):
     blob, entries = later_package(args.resources, later_patterns(args.later))
     later = {'file': content_name('later.data', blob), 'size': len(blob), 'entries': entries}
     write(args.out, later['file'], blob)
+    return later
 
+
+def write_fixed(args):
     fixed = {name: read(os.path.join(args.source, name)) for name in FIXED}
     for name in ['gravefield.png', 'gravefield.svg']:
         fixed[name] = read(os.path.join(args.icons, name))
     for name, data in fixed.items():
         write(args.out, name, data)
+    return fixed
 
-    page = read(os.path.join(args.emitted, 'index.html')).decode()
-    build_id = digest(json.dumps([files, later['file'], sorted((n, digest(d)) for n, d in fixed.items()),
-                                  digest(page.encode())]).encode())
-    build = {'id': build_id, 'files': files, 'later': later}
+
+def write_page(args, page, build):
+    """emcc's page with the build (window.gfBuild) and the served names in place of the plain ones."""
+    files = build['files']
     script = '<script async type="text/javascript" src="index.js"></script>'
     if script not in page:
         raise SystemExit('site.py: the page emcc wrote has no %s' % script)
@@ -105,12 +107,33 @@ def main():
         page = page.replace(place % name, place % files[name])
     write(args.out, 'index.html', page.encode())
 
-    # The worker keeps everything the page loads before its menu; the later package joins it when fetched.
-    # (The later package is not among `files`: the page fetches it by gfBuild.later.)
-    precache = ['./'] + sorted(files.values()) + sorted(fixed)
-    worker = {'id': build_id, 'precache': precache, 'later': later['file']}
+
+def write_worker(args, build, fixed):
+    """The worker keeps everything the page loads before its menu; the later package joins it when the
+    page fetches it (by gfBuild.later)."""
+    precache = ['./'] + sorted(build['files'].values()) + sorted(fixed)
+    worker = {'id': build['id'], 'precache': precache, 'later': build['later']['file']}
     write(args.out, 'sw.js', ('self.gfBuild = %s;\n' % json.dumps(worker)).encode() +
           read(os.path.join(args.source, 'sw.js')))
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    for option in ['emitted', 'resources', 'later', 'icons', 'source', 'out']:
+        parser.add_argument('--' + option, required=True)
+    args = parser.parse_args()
+    shutil.rmtree(args.out, ignore_errors=True)
+    os.makedirs(args.out)
+
+    files, later, fixed = write_content_named(args), write_later(args), write_fixed(args)
+    page = read(os.path.join(args.emitted, 'index.html')).decode()
+    # Whatever changes, the id does: a new build gets a cache of its own.
+    worker = digest(read(os.path.join(args.source, 'sw.js')))
+    build_id = digest(json.dumps([files, later['file'], sorted((n, digest(d)) for n, d in fixed.items()),
+                                  digest(page.encode()), worker]).encode())
+    build = {'id': build_id, 'files': files, 'later': later}
+    write_page(args, page, build)
+    write_worker(args, build, fixed)
 
 
 if __name__ == '__main__':
