@@ -195,6 +195,7 @@ async function toStageOne(page) {
   await page.key('Enter', 'Enter', 13);
   await probeUntil(page, (p) => p.scene === 'game' && p.play && p.play.state === PLAYING, 20000, 'stage 1');
   await probeUntil(page, (p) => p.play.tutorial && p.play.tutorialDelay <= 0, 60000, 'the tutorial to take a tap');
+  await page.screenshot(path.join(shots, 'phone-tutorial.png'));
   await page.tap(SIDEWAYS.width / 2, SIDEWAYS.height / 2);
   return probeUntil(page, (p) => !p.play.tutorial && !p.play.paused, 10000, 'the tutorial to go with a tap');
 }
