@@ -115,6 +115,7 @@ json Probe() {
         root["frameSize"] = {host->getFrame().width, host->getFrame().height};
         root["syncsRequested"] = host->getSyncsRequested();
         root["gamepads"] = host->getInput().getGamepadCount();
+        root["background"] = host->getInput().isInBackground();
         root["view"] = View();
         if (const host::web::WebAudio* audio = host->getAudio()) {
             root["played"] = audio->getPlayed();
@@ -125,6 +126,7 @@ json Probe() {
     }
     root["missingAssets"] = engine::AssetLog::missing();
     root["cursor"] = {{"visible", host::web::isCursorVisible()}};
+    root["touchScreen"] = GameManager::IsTouchScreen();
     GameManager* manager = GameManager::Singleton;
     if (!manager) return root;
     root["scene"] = GetSceneName(manager->GetRunningSceneId());

@@ -9,6 +9,7 @@ and answered 304 when unchanged: every answer carries a strong ETag made from th
     serve.py SITE_DIR [--port N]     (port 0: any free one; the address line says which)
 """
 import argparse
+import errno
 import gzip
 import hashlib
 import http.server
@@ -94,7 +95,13 @@ def main():
     if not os.path.isfile(os.path.join(args.site, 'index.html')):
         sys.exit('serve.py: %s has no index.html (build it with scripts/web)' % args.site)
     handler = lambda *a, **k: Site(*a, directory=args.site, **k)
-    server = http.server.ThreadingHTTPServer(('127.0.0.1', args.port), handler)
+    try:
+        server = http.server.ThreadingHTTPServer(('127.0.0.1', args.port), handler)
+    except OSError as e:
+        if e.errno != errno.EADDRINUSE:
+            sys.exit('serve.py: cannot serve on 127.0.0.1:%d: %s' % (args.port, e.strerror))
+        sys.exit('serve.py: port %d is already in use (another server, or scripts/web running elsewhere); '
+                 'pick another with --port N' % args.port)
     print('Grave Field is served at http://127.0.0.1:%d/ (Ctrl+C stops)' % server.server_address[1], flush=True)
     try:
         server.serve_forever()
