@@ -72,11 +72,12 @@ async function checkGameShown(page, name) {
         'cover ' + hidden + ', black edge points ' + edges.filter(isBlack).length);
 }
 
-// The picture's own word, found in loading.png and placed as the cover places the picture (its height the
-// page's, centred), lies under the status, whose patch is opaque.
+// The picture's own word, found in the loading picture the cover shows (named by its content) and placed
+// as the cover places it (its height the page's, centred), lies under the status, whose patch is opaque.
 async function checkOneLoadingWord(page) {
   const seen = await page.evaluate(`(async () => {
-    const bitmap = await createImageBitmap(await (await fetch('loading.png')).blob());
+    const shown = /url\\("?([^")]+)"?\\)/.exec(getComputedStyle(document.getElementById('cover')).backgroundImage)[1];
+    const bitmap = await createImageBitmap(await (await fetch(shown)).blob());
     const g = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
     g.drawImage(bitmap, 0, 0);
     const top = ${PICTURE.wordTop}, rows = ${PICTURE.wordBottom - PICTURE.wordTop};
