@@ -222,10 +222,14 @@ async function tapInTheCorner(page) {
 async function pauseInFullscreen(page) {
   await page.key('F11', 'F11', 122);
   await page.waitFor('document.fullscreenElement', 5000, 'F11 to go fullscreen');
+  // The hint follows the page's fullscreen event, which may come a moment after the element is set.
+  const shownWhen = (display) => `getComputedStyle(document.getElementById('hint')).display === '${display}'`;
+  await page.waitFor(shownWhen('block'), 5000, 'the hint').catch(() => null);
   const hint = await page.evaluate(`(() => { const h = document.getElementById('hint');
     return { shown: getComputedStyle(h).display, text: h.textContent, through: getComputedStyle(h).pointerEvents }; })()`);
   await page.key('p', 'KeyP', 80);
   const paused = await probeUntil(page, (q) => q.play.paused, 5000, 'P to pause').catch(() => null);
+  await page.waitFor(shownWhen('none'), 5000, 'the hint to go').catch(() => null);
   const hintPaused = await display(page, 'hint');
   check('in fullscreen a hint says P pauses, and P does', hint.shown === 'block' && /P: pause/.test(hint.text) &&
         hint.through === 'none' && !!paused && hintPaused === 'none' && (await page.evaluate('!!document.fullscreenElement')),
