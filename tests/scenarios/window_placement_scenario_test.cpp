@@ -101,7 +101,8 @@ TEST(WindowPlacementScenario, EachStartOpensTheWindowWhereTheLastLeftIt) {
     std::vector<Place> places;
     for (int run = 0; run < 3; ++run) {
         const testsupport::ProgramEnd end = testsupport::RunProgram(
-            {GF_GRAVEFIELD, "--frames", "60", "--data-dir", data.string(), "--assets", GF_RESOURCE_DIR,
+            // Long enough for the window manager to have framed the window even on a loaded machine.
+            {GF_GRAVEFIELD, "--frames", "240", "--data-dir", data.string(), "--assets", GF_RESOURCE_DIR,
              "--dump-state", dump.string()},
             {"DISPLAY=" + display.Name(), "SDL_VIDEODRIVER=x11", "SDL_RENDER_DRIVER=software",
              "SDL_FRAMEBUFFER_ACCELERATION=0",
