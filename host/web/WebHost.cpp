@@ -96,8 +96,7 @@ bool WebHost::open() {
     engine::FileUtils::instance().setResourceRoot(kResourceRoot);
     registerAppMethods(openLink, false);
     registerCursorMethods();
-    auto webAudio = std::make_unique<WebAudio>(engine::SdlMixerAudio::openOrNull(), kResourceRoot,
-                                               std::vector<std::string>{"desktop/sounds", "desktop/music"});
+    auto webAudio = std::make_unique<WebAudio>(engine::SdlMixerAudio::openOrNull());
     audio = webAudio.get();
     engine::AudioEngine::install(std::move(webAudio));
     engine::Director::instance().setFrameSize(frameSize);
