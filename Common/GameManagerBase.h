@@ -116,6 +116,8 @@ public:
     static void UpdateAchievement(const char* id, float percent, bool onlyWhenComplete);
     static void UpdateAchievement(const char* id, int current, int target, bool onlyWhenComplete);
     static bool IsTablet();
+    // A screen played by touch alone (a phone's browser): no mouse words in what the game shows.
+    static bool IsTouchScreen();
 
     // Screen metrics used by the house-ad panel.
     float GetDesignScreenWidthIPad();

@@ -28,3 +28,7 @@ bool GameManagerBase::IsTablet() {
         return false;
     }
 }
+
+bool GameManagerBase::IsTouchScreen() {
+    return platform_call::CallBool(platform_call::AppClass(), "isTouchScreen", "()Z");
+}

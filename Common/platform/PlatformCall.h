@@ -1,6 +1,6 @@
 #pragma once
 // The bridge's way into the platform side: static methods by class, name and signature. A missing method
-// is a no-op and a missing query answers false.
+// is a no-op and a missing query answers false (an int query, the fallback given).
 #include "engine/platform/PlatformRegistry.h"
 
 #include <string>
@@ -18,6 +18,10 @@ inline void CallVoid(const std::string& className, const char* method, const cha
 
 inline bool CallBool(const std::string& className, const char* method, const char* signature) {
     return engine::PlatformRegistry::callStaticBooleanMethod(className, method, signature);
+}
+
+inline int CallInt(const std::string& className, const char* method, const char* signature, int fallback) {
+    return engine::PlatformRegistry::callStaticIntMethod(className, method, signature, fallback);
 }
 
 } // namespace platform_call

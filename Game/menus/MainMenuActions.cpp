@@ -2,6 +2,7 @@
 // first frame, and the shaking and pulsing that keep the buttons alive.
 #include "Common/MenuItem.h"
 #include "Common/MenuScene.h"
+#include "Common/platform/Downloads.h"
 #include "Common/platform/SocialGamingManager.h"
 #include "Game/app/ContinueGame.h"
 #include "Game/app/GameApp.h"
@@ -43,6 +44,7 @@ void MainMenuLayer::OnShow() {
 void MainMenuLayer::OnHide() {
     MenuLayer::OnHide();
     unscheduleUpdate();
+    StopWaiting();
 }
 
 void MainMenuLayer::MenuCallback(engine::Ref* sender) {
@@ -65,11 +67,20 @@ void MainMenuLayer::MenuCallback(engine::Ref* sender) {
 }
 
 void MainMenuLayer::OnPlay() {
+    GameManager::Instance()->PlaySound("ui_btn_tap");
+    if (DownloadedPercent() < 100) {
+        waitingToPlay = true;
+        WaitToPlay();
+        return;
+    }
+    OpenPlay();
+}
+
+void MainMenuLayer::OpenPlay() {
     if (HasGameToContinue())
         ShowMenu(PANEL_CONTINUE);
     else
         GameManager::Instance()->GetMenuScene()->ShowMenu(MENU_LAYER_SELECT_STAGE);
-    GameManager::Instance()->PlaySound("ui_btn_tap");
 }
 
 void MainMenuLayer::update(float dt) {
@@ -79,7 +90,8 @@ void MainMenuLayer::update(float dt) {
         needsSignIn = false;
     }
     RefreshSwitchTexts(); // S and M may have switched them
-    RefreshFocus();       // the panel, the texts or the mouse may have changed it
+    if (waitingToPlay) WaitToPlay();
+    RefreshFocus(); // the panel, the texts or the mouse may have changed it
     if (currentPanel != PANEL_MAIN) return;
     ShakePictureButtons(dt);
     TurnOptionsButton(dt);

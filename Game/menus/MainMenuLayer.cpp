@@ -1,6 +1,6 @@
 // The main menu's widgets, built once in the order they stack: picture buttons, "BACK", the options list
-// with the keys' help under it, the continue question, the credits, then the background, the overlay and
-// the bracket of the keys' choice.
+// with the keys' help under it, PLAY's wait line, the continue question, the credits, then the background,
+// the overlay and the bracket of the keys' choice.
 #include "Game/menus/MainMenuLayer.h"
 
 #include "Common/FocusHighlight.h"
@@ -84,6 +84,7 @@ bool MainMenuLayer::init() {
     backButton = AddTextButton("BACK", 100, 45, 200);
     BuildOptionsList();
     BuildHelpLine();
+    BuildWaitLabel();
     BuildContinueQuestion();
     BuildCredits();
     BuildBackgroundAndOverlay();

@@ -70,6 +70,7 @@ public:
     engine::LabelBMFont* questionLabel = nullptr;
     engine::LabelBMFont* creditLabels[6] = {};
     engine::LabelBMFont* helpLabel = nullptr; // the keys and buttons, under the options list
+    engine::LabelBMFont* waitLabel = nullptr; // PLAY's wait for what the host still fetches, with its share
     FocusHighlight* focusHighlight = nullptr;
     MenuFocus focus;
     int panelFocus[4] = {}; // the choice each panel had last, by EMainMenuPanel
@@ -77,6 +78,7 @@ public:
     float optionsPulseScale = 1.0f;
     float optionsPulseDirection = -1.0f;
     bool needsSignIn = true;
+    bool waitingToPlay = false;
 
 private:
     void BuildPictureButtons();
@@ -105,6 +107,11 @@ private:
     void RefreshFocus();
     void PressFocused();
     void OnPlay();
+    // PLAY once the stage select and a game have their files (MainMenuWait.cpp).
+    void BuildWaitLabel();
+    void WaitToPlay();
+    void StopWaiting();
+    void OpenPlay();
     void ShakePictureButtons(float dt);
     void TurnOptionsButton(float dt);
 };

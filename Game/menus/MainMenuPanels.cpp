@@ -67,6 +67,7 @@ void MainMenuLayer::HideMenu() {
 }
 
 void MainMenuLayer::ShowMenu(int panel) {
+    if (panel != PANEL_MAIN) StopWaiting(); // another panel chosen meanwhile
     HideMenu();
     SetPanelVisible(panel, true);
     currentPanel = panel;

@@ -146,7 +146,9 @@ void PlayLayer::BuildTutorial() {
     m_hud.tutorialLives = AddSprite("hud_tutorial_lives.psd", m_hud.uiLayer, kOverlayZ);
     m_hud.tutorialShootTap = AddSprite("hud_tutorial_shoot_tap.psd", m_hud.uiLayer, kOverlayZ);
 
-    m_hud.tutorialReloadTap = AddSprite("hud_tutorial_reload_tap.psd", m_hud.uiLayer, kOverlayZ);
+    const char* reload =
+        GameManager::IsTouchScreen() ? "hud_tutorial_reload_touch.psd" : "hud_tutorial_reload_tap.psd";
+    m_hud.tutorialReloadTap = AddSprite(reload, m_hud.uiLayer, kOverlayZ);
     m_hud.tutorialReloadTap->setAnchorPoint(engine::Vec2(0, 0.5f));
     const engine::Vec2 player = m_pPlayer ? m_pPlayer->GetPosition() : engine::Vec2();
     const float playerHalfWidth = m_pPlayer ? m_pPlayer->GetHalfSizeX() : 0;

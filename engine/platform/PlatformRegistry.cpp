@@ -54,4 +54,14 @@ bool PlatformRegistry::callStaticBooleanMethod(const std::string& className, con
     return answer && *answer;
 }
 
+int PlatformRegistry::callStaticIntMethod(const std::string& className, const std::string& method,
+                                          const std::string& signature, int fallback,
+                                          const PlatformArgs& args) {
+    PlatformMethod fn;
+    if (!find(className, method, signature, fn)) return fallback;
+    const PlatformValue result = fn(args);
+    const int* answer = std::get_if<int>(&result);
+    return answer ? *answer : fallback;
+}
+
 } // namespace engine

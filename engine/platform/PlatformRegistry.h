@@ -25,6 +25,9 @@ public:
     // False when the method is missing or does not answer a bool.
     static bool callStaticBooleanMethod(const std::string& className, const std::string& method,
                                         const std::string& signature, const PlatformArgs& args = {});
+    // `fallback` when the method is missing or does not answer an int.
+    static int callStaticIntMethod(const std::string& className, const std::string& method,
+                                   const std::string& signature, int fallback, const PlatformArgs& args = {});
 };
 
 } // namespace engine

@@ -1,9 +1,9 @@
 // What the page's tests read of the game (scripts/test-web calls gf_probe through the DevTools protocol):
-// the scene, the menus with the keys' choice, the play layer's state with its zombies, HUD buttons and
-// crosshair in frame pixels (y up), the view (frame, output, what of the design area shows), the system
-// arrow, the gamepads, the store, the missing assets, the sounds played and the store's syncs. A person's
-// view, in numbers, under the state dump's names. And the progress hash as the game computes it, for the
-// test to hold against another SHA-1.
+// the scene, the menus with the keys' choice and PLAY's wait for the rest of the game, the play layer's
+// state with its zombies, HUD buttons and crosshair in frame pixels (y up), the view (frame, output, what of
+// the design area shows), the system arrow, the gamepads, the store, the missing assets, the sounds played
+// with the music's file and the store's syncs. A person's view, in numbers, under the state dump's names.
+// And the progress hash as the game computes it, for the test to hold against another SHA-1.
 #include "Common/HashString.h"
 #include "Common/MenuFocus.h"
 #include "Common/MenuItem.h"
@@ -115,14 +115,18 @@ json Probe() {
         root["frameSize"] = {host->getFrame().width, host->getFrame().height};
         root["syncsRequested"] = host->getSyncsRequested();
         root["gamepads"] = host->getInput().getGamepadCount();
+        root["background"] = host->getInput().isInBackground();
         root["view"] = View();
         if (const host::web::WebAudio* audio = host->getAudio()) {
             root["played"] = audio->getPlayed();
             root["music"] = audio->getMusicPath();
+            root["musicFile"] =
+                audio->fileFor(audio->getMusicPath()); // the web's file, once the table has it
         }
     }
     root["missingAssets"] = engine::AssetLog::missing();
     root["cursor"] = {{"visible", host::web::isCursorVisible()}};
+    root["touchScreen"] = GameManager::IsTouchScreen();
     GameManager* manager = GameManager::Singleton;
     if (!manager) return root;
     root["scene"] = GetSceneName(manager->GetRunningSceneId());
@@ -136,6 +140,9 @@ json Probe() {
                         {"focusShown", MenuFocus::IsShown()}};
         if (main) {
             root["menu"]["options"] = FrameBox(main->optionsItem);
+            root["menu"]["waiting"] = main->waitLabel && main->waitLabel->isVisible()
+                                          ? json(main->waitLabel->getString())
+                                          : json(nullptr);
             if (main->moreGamesButton)
                 root["menu"]["moreGames"] = FrameBox(main->moreGamesButton->GetLabel());
         }

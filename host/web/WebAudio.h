@@ -1,22 +1,31 @@
 #pragma once
-// The web's audio player: SDL2_mixer, with a record of what the game played for the page's probe. The game's
-// "music_menu.wav" comes as the shipped "music_menu.ogg" already (the engine's file lookup maps the names).
+// The web's audio player: SDL2_mixer under a name table. The game asks for its sounds and music by the names
+// the desktop files have ("music_menu.wav"); the web's tree holds them as OGG Vorbis ("music_menu.ogg"), a
+// sixth of the download. The table is read from the tree itself at start.
 #include "engine/audio/AudioEngine.h"
 
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace host::web {
 
 class WebAudio : public engine::AudioEngine {
 public:
-    explicit WebAudio(std::unique_ptr<engine::AudioEngine> player) : player(std::move(player)) {}
+    // `folders`: where the web's audio files are, below the resource root.
+    WebAudio(std::unique_ptr<engine::AudioEngine> player, const std::string& root,
+             const std::vector<std::string>& folders);
 
+    // The file the player gets for a path the game asked for: the table's entry for its file name, else the
+    // path as it is.
+    const std::string& fileFor(const std::string& path) const;
     const std::map<std::string, int>& getPlayed() const { return played; } // by the game's path
     const std::string& getMusicPath() const { return musicPath; }          // empty when stopped
+    // Reads the folders again: files come later on the web (LaterPackage).
+    void rescan();
 
-    void preloadEffect(const std::string& path) override { player->preloadEffect(path); }
+    void preloadEffect(const std::string& path) override { player->preloadEffect(fileFor(path)); }
     unsigned playEffect(const std::string& path, bool loop) override;
     void stopEffect(unsigned id) override { player->stopEffect(id); }
     void pauseAllEffects() override { player->pauseAllEffects(); }
@@ -33,6 +42,9 @@ public:
 
 private:
     std::unique_ptr<engine::AudioEngine> player;
+    std::string root;
+    std::vector<std::string> folders;
+    std::map<std::string, std::string> table; // "NAME.wav" -> root/folder/NAME.ogg
     std::map<std::string, int> played;
     std::string musicPath;
 };

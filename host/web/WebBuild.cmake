@@ -4,7 +4,8 @@
 # the asset generator runs natively.
 set(GF_WEB_PREFIX "" CACHE PATH "Where scripts/web-libs installed the libraries built for the web")
 set(GF_WEB_ASSETS "" CACHE PATH "The resource tree converted for the web (native target web-assets)")
-foreach(var GF_WEB_PREFIX GF_WEB_ASSETS)
+set(GF_WEB_ICONS "" CACHE PATH "The generator's icons (the native build's icons folder)")
+foreach(var GF_WEB_PREFIX GF_WEB_ASSETS GF_WEB_ICONS)
   if(NOT IS_DIRECTORY "${${var}}")
     message(FATAL_ERROR "${var} must name a folder (scripts/web sets it)")
   endif()

@@ -17,8 +17,12 @@ namespace {
 bool visible = true;
 
 // SDL changes the canvas's cursor only while the pointer is over it, and sets it again as the pointer comes
-// in; this puts it right at once, wherever the pointer is.
-EM_JS(void, jsShowArrow, (bool show), { Module.canvas.style.cursor = show ? 'default' : 'none'; });
+// in; this puts it right at once, wherever the pointer is. No arrow in play: the page then keeps its button
+// off the field.
+EM_JS(void, jsShowArrow, (bool show), {
+    Module.canvas.style.cursor = show ? 'default' : 'none';
+    Module.gfShowPlaying(!show);
+});
 
 } // namespace
 

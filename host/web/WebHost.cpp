@@ -1,12 +1,15 @@
 #include "host/web/WebHost.h"
 
+#include "Common/GameManagerBase.h"
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/core/Director.h"
+#include "engine/platform/PlatformRegistry.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "host/common/AppMethods.h"
 #include "host/common/GameApplication.h"
 #include "host/common/WebLinks.h"
+#include "host/web/LaterPackage.h"
 #include "host/web/StoreSync.h"
 #include "host/web/WebAudio.h"
 #include "host/web/WebCursor.h"
@@ -95,8 +98,13 @@ bool WebHost::open() {
     engine::UserDefault::setStoreFile(kStoreFile);
     engine::FileUtils::instance().setResourceRoot(kResourceRoot);
     registerAppMethods(openLink, false);
+    engine::PlatformRegistry::registerMethod(
+        kAppClassName, "isTouchScreen", "()Z",
+        [touch = isTouchScreen()](const engine::PlatformArgs&) { return engine::PlatformValue(touch); });
     registerCursorMethods();
-    auto webAudio = std::make_unique<WebAudio>(engine::SdlMixerAudio::openOrNull());
+    registerDownloadMethods();
+    auto webAudio = std::make_unique<WebAudio>(engine::SdlMixerAudio::openOrNull(), kResourceRoot,
+                                               std::vector<std::string>{"desktop/sounds", "desktop/music"});
     audio = webAudio.get();
     engine::AudioEngine::install(std::move(webAudio));
     engine::Director::instance().setFrameSize(frameSize);
@@ -135,7 +143,20 @@ void WebHost::frame() {
     renderer->render(director.getDrawList(), frameSize, director.getViewAlignment());
     renderer->present();
     syncIfCommitted();
+    watchForMenu();
     if (engine::Application::isQuitRequested()) quit();
+}
+
+void WebHost::watchForMenu() {
+    if (menuSeen) return;
+    GameManagerBase* manager = GameManagerBase::Instance();
+    if (!manager || manager->GetRunningSceneId() != SCENE_MENU) return;
+    menuSeen = true;
+    menuShown();
+}
+
+void WebHost::laterArrived() {
+    if (audio) audio->rescan();
 }
 
 void WebHost::syncIfCommitted() {
@@ -162,19 +183,29 @@ void WebHost::quit() {
     showClosed();
 }
 
+void WebHost::setUpright(bool turned) {
+    upright = turned;
+    showOrHide();
+}
+
+void WebHost::showOrHide() {
+    if (pageHidden || upright) {
+        input.enterBackground();
+    } else if (input.isInBackground()) {
+        input.enterForeground();
+        lastTime = emscripten_get_now();
+    }
+    syncIfCommitted();
+}
+
 void WebHost::registerPageEvents() {
-    emscripten_set_visibilitychange_callback(
-        this, false, [](int, const EmscriptenVisibilityChangeEvent* e, void* self) {
-            auto* host = static_cast<WebHost*>(self);
-            if (e->hidden) {
-                host->input.enterBackground();
-            } else {
-                host->input.enterForeground();
-                host->lastTime = emscripten_get_now(); // no jump for the time away
-            }
-            host->syncIfCommitted();
-            return EM_FALSE;
-        });
+    emscripten_set_visibilitychange_callback(this, false,
+                                             [](int, const EmscriptenVisibilityChangeEvent* e, void* self) {
+                                                 auto* host = static_cast<WebHost*>(self);
+                                                 host->pageHidden = e->hidden;
+                                                 host->showOrHide();
+                                                 return EM_FALSE;
+                                             });
     emscripten_set_fullscreenchange_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, false,
                                              [](int, const EmscriptenFullscreenChangeEvent* e, void*) {
                                                  engine::Application* app =
@@ -192,6 +223,11 @@ void WebHost::registerPageEvents() {
 }
 
 } // namespace host::web
+
+// The page calls this as a phone turns upright or back (shell.html), once the game has started.
+extern "C" EMSCRIPTEN_KEEPALIVE void gf_set_upright(int upright) {
+    if (host::web::WebHost* host = host::web::WebHost::running()) host->setUpright(upright != 0);
+}
 
 // The page calls this when another tab asks for the save (tabs.js); before the game has started there is
 // nothing to save.

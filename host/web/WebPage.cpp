@@ -11,6 +11,7 @@ EM_JS(void, jsSyncStore, (), { Module.gfSyncStore(); });
 EM_JS(void, jsOpenInNewTab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
 EM_JS(void, jsShowClosed, (), { Module.gfShowClosed(); });
 EM_JS(void, jsShowFailure, (const char* text), { Module.gfShowFailure(UTF8ToString(text)); });
+EM_JS(bool, jsIsTouchScreen, (), { return Module.gfIsTouchScreen(); });
 using PageCallback = void (*)(void*); // EM_JS takes a parameter's name after one word of type
 EM_JS(void, jsOnPageHide, (PageCallback callback, void* self), {
     addEventListener(
@@ -42,6 +43,10 @@ void canvasSize(double& width, double& height) {
 
 double pixelRatio() {
     return emscripten_get_device_pixel_ratio();
+}
+
+bool isTouchScreen() {
+    return jsIsTouchScreen();
 }
 
 void onPageHide(void (*callback)(void*), void* self) {

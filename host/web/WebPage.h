@@ -16,6 +16,8 @@ void showFailure(const std::string& text);
 // The canvas's size in CSS pixels, and device pixels per CSS pixel.
 void canvasSize(double& width, double& height);
 double pixelRatio();
+// A screen played by touch alone, as the page words its "tap to start".
+bool isTouchScreen();
 // `callback(self)` on the page's pagehide: closed, reloaded, left, or (on a phone) the only sign of it.
 void onPageHide(void (*callback)(void*), void* self);
 

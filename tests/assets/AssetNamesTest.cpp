@@ -12,7 +12,7 @@ namespace {
 
 TEST(AssetNames, TheListIsComplete) {
     const NameList names = readNameList();
-    EXPECT_EQ(names.frames.size(), 480u);
+    EXPECT_EQ(names.frames.size(), 481u);
     EXPECT_EQ(names.sheets.size(), 4u);
     EXPECT_FALSE(names.files.empty());
 }

@@ -48,6 +48,17 @@ TEST_F(PlatformRegistryTest, MissingMethodsDoNothingAndAnswerFalse) {
     EXPECT_EQ(calls, std::vector<std::string>{"https://a"});
 }
 
+TEST_F(PlatformRegistryTest, IntQueriesAnswerTheFallbackUnlessAnIntComesBack) {
+    PlatformRegistry::registerMethod(kApp, "getPercent", "()I",
+                                     [](const PlatformArgs&) { return PlatformValue{42}; });
+    PlatformRegistry::registerMethod(kApp, "notAnInt", "()I",
+                                     [](const PlatformArgs&) { return PlatformValue{true}; });
+    EXPECT_EQ(PlatformRegistry::callStaticIntMethod(kApp, "getPercent", "()I", 100), 42);
+    EXPECT_EQ(PlatformRegistry::callStaticIntMethod(kApp, "getPercent", "()Z", 100), 100);
+    EXPECT_EQ(PlatformRegistry::callStaticIntMethod(kApp, "missing", "()I", 100), 100);
+    EXPECT_EQ(PlatformRegistry::callStaticIntMethod(kApp, "notAnInt", "()I", -1), -1);
+}
+
 TEST_F(PlatformRegistryTest, AMethodMayClearTheRegistryWhileItRuns) {
     PlatformRegistry::registerMethod(kApp, "quitApplication", "()V", [](const PlatformArgs&) {
         PlatformRegistry::unregisterAll();

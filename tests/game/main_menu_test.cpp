@@ -91,6 +91,45 @@ TEST_F(MainMenuTest, PlayOffersToContinueOnlyAGameBeyondItsFirstWave) {
     }
 }
 
+// A host still fetching what the stage select and a game show (a browser, after its menu): PLAY stays on
+// the main menu with the share that has come, goes on by itself once all of it is here (to the question when
+// there is a game to continue), and another panel chosen meanwhile ends the wait.
+TEST_F(MainMenuTest, PlayWaitsForWhatTheHostStillFetches) {
+    int percent = 40;
+    engine::PlatformRegistry::registerMethod(
+        kAppClassName, "getDownloadedPercent", "()I",
+        [&percent](const engine::PlatformArgs&) { return engine::PlatformValue(percent); });
+    for (const int savedWave : {0, 4}) {
+        LaunchMenu();
+        manager()->setSavegameWave(savedWave);
+        percent = 40;
+        Press(menu->playItem);
+        Step(3);
+        EXPECT_EQ(CurrentMenu(), MENU_LAYER_MAIN) << savedWave;
+        EXPECT_EQ(menu->GetPanel(), PANEL_MAIN) << savedWave;
+        ASSERT_TRUE(menu->waitLabel->isVisible()) << savedWave;
+        EXPECT_EQ(menu->waitLabel->getString(), "LOADING THE STAGES 40%");
+        percent = 100;
+        Step();
+        EXPECT_FALSE(menu->waitLabel->isVisible()) << savedWave;
+        if (savedWave > 1)
+            EXPECT_EQ(menu->GetPanel(), PANEL_CONTINUE);
+        else
+            EXPECT_EQ(CurrentMenu(), MENU_LAYER_SELECT_STAGE);
+        Shutdown();
+    }
+
+    LaunchMenu();
+    percent = 99;
+    Press(menu->playItem);
+    Step();
+    menu->ShowMenu(PANEL_OPTIONS);
+    percent = 100;
+    Step(3);
+    EXPECT_EQ(menu->GetPanel(), PANEL_OPTIONS) << "the wait ended with the other panel";
+    EXPECT_FALSE(menu->waitLabel->isVisible());
+}
+
 TEST_F(MainMenuTest, NoStartsANewGameAtTheStageSelectAndYesResumesTheSavedOne) {
     LaunchMenu();
     manager()->setSavegameWave(4);

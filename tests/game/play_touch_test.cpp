@@ -2,6 +2,9 @@
 #include "StageFixture.h"
 
 #include "Game/app/GameApp.h"
+#include "Game/app/PlatformClasses.h"
+#include "engine/platform/PlatformRegistry.h"
+#include "engine/resources/SpriteFrameCache.h"
 #include "engine/scene/LabelBMFont.h"
 
 namespace gametest {
@@ -111,6 +114,30 @@ TEST_F(PlayTouchTest, TapOnThePlayerReloads) {
     Tap(Centre(player->GetBaseSprite()));
     EXPECT_EQ(player->state, Player::PLAYER_STATE_RELOADING);
     EXPECT_EQ(Active(layer->View().pools.Get<Bullet>()), 0);
+}
+
+// A touch screen has no right button to mention; without the platform's answer it is a mouse's.
+TEST_F(PlayTouchTest, ReloadTutorialSpeaksOfTheRightButtonOnlyWithAMouse) {
+    struct Case {
+        const char* name;
+        bool registered, touch;
+        const char* picture;
+    };
+    for (const Case c : {Case{"no answer", false, false, "hud_tutorial_reload_tap.psd"},
+                         Case{"a mouse", true, false, "hud_tutorial_reload_tap.psd"},
+                         Case{"touch alone", true, true, "hud_tutorial_reload_touch.psd"}}) {
+        engine::PlatformRegistry::unregisterAll();
+        if (c.registered)
+            engine::PlatformRegistry::registerMethod(kAppClassName, "isTouchScreen", "()Z",
+                                                     [c](const engine::PlatformArgs&) { return c.touch; });
+        Restart();
+        layer = manager()->GetPlayLayer();
+        StartStage(1, false);
+        engine::Sprite* shown = layer->View().hud.tutorialReloadTap;
+        EXPECT_TRUE(shown->isVisible()) << c.name;
+        EXPECT_TRUE(shown->isFrameDisplayed(engine::SpriteFrameCache::instance().findSpriteFrame(c.picture)))
+            << c.name;
+    }
 }
 
 // The button reaches over the count label; without grenades it only says so.

@@ -39,6 +39,8 @@ Outcome Scenario::Play(int frames, const std::vector<std::string>& extra) {
         dir.file("data"), "--assets",   assets.empty() ? GF_RESOURCE_DIR : assets.string(),
         "--dump-state",   dump};
     args.insert(args.end(), extra.begin(), extra.end());
+    std::error_code ignored;
+    std::filesystem::remove(dump, ignored); // a run that writes none must not be read with the last one's
 
     const std::filesystem::path errors = dir.path() / "stderr";
     const pid_t child = fork();

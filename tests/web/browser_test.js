@@ -12,7 +12,7 @@ const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
 const { launch, sleep } = require('./cdp.js');
-const { check, probe, probeUntil, consoleCheck, finish } = require('./game.js');
+const { check, probe, probeUntil, pageMapper, consoleCheck, finish } = require('./game.js');
 
 const [url, shots] = process.argv.slice(2);
 const W = 1280, H = 720; // the desktop's default frame: the menus' places are the desktop tests' places
@@ -26,17 +26,6 @@ const MENU_LAYER_MAIN = 0, MENU_LAYER_SELECT_STAGE = 1, PANEL_MAIN = 0, PANEL_OP
 // Frame pixels (y up) to the page's (y down); the frame fills the page here.
 const toPage = (x, y) => [Math.round(x), Math.round(H - y)];
 
-// Frame pixels (y up) to the page's CSS pixels on any page, through the letterbox the game draws with
-// (engine Letterbox::fit, placed as the running scene asks).
-function pageMapper(view) {
-  const { frame, output, alignment, pixelRatio } = view;
-  const scale = Math.min(output.width / frame.width, output.height / frame.height);
-  const width = Math.min(output.width, Math.max(1, Math.round(frame.width * scale)));
-  const height = Math.min(output.height, Math.max(1, Math.round(frame.height * scale)));
-  const left = Math.trunc((output.width - width) * alignment.x);
-  const top = Math.trunc((output.height - height) * (1 - alignment.y));
-  return (x, y) => [Math.round((left + x * scale) / pixelRatio), Math.round((top + (frame.height - y) * scale) / pixelRatio)];
-}
 const centreOf = (b, map) => map((b.left + b.right) / 2, (b.bottom + b.top) / 2);
 
 // The colours of `points` (page pixels) in a screenshot, and of the same points in the stage's picture as the

@@ -106,6 +106,15 @@ class Page {
     return this.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: scale, mobile: false });
   }
 
+  // A phone's screen in CSS pixels, `scale` device pixels to each, held as `orientation` says
+  // ('landscapePrimary', 'portraitPrimary'), played by touch.
+  async phone(width, height, orientation, scale = 3) {
+    const angle = orientation.startsWith('landscape') ? 90 : 0;
+    await this.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+    return this.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: scale, mobile: true,
+                                                            screenOrientation: { type: orientation, angle } });
+  }
+
   async tap(x, y) {
     await this.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y, id: 1 }] });
     await sleep(30);

@@ -1,5 +1,6 @@
-// What the web tests share: the checks and their tally, the game's probe (host/web/Probe.cpp), the save as
-// IndexedDB holds it (read by SQLite), and the end of a run with the console's errors.
+// What the web tests share: the checks and their tally, the game's probe (host/web/Probe.cpp) and where its
+// frame pixels are on the page, the save as IndexedDB holds it (read by SQLite), and the end of a run with
+// the console's errors.
 'use strict';
 const { execFileSync } = require('child_process');
 const fs = require('fs');
@@ -26,6 +27,18 @@ async function probeUntil(page, test, timeoutMs, what) {
     if (Date.now() > end) throw new Error('timed out after ' + timeoutMs / 1000 + ' s waiting for ' + what);
     await sleep(100);
   }
+}
+
+// Frame pixels (y up) to the page's CSS pixels on any page, through the letterbox the game draws with
+// (engine Letterbox::fit, placed as the running scene asks).
+function pageMapper(view) {
+  const { frame, output, alignment, pixelRatio } = view;
+  const scale = Math.min(output.width / frame.width, output.height / frame.height);
+  const width = Math.min(output.width, Math.max(1, Math.round(frame.width * scale)));
+  const height = Math.min(output.height, Math.max(1, Math.round(frame.height * scale)));
+  const left = Math.trunc((output.width - width) * alignment.x);
+  const top = Math.trunc((output.height - height) * (1 - alignment.y));
+  return (x, y) => [Math.round((left + x * scale) / pixelRatio), Math.round((top + (frame.height - y) * scale) / pixelRatio)];
 }
 
 // The store's file as IDBFS keeps it (database "/save", store FILE_DATA, keyed by path), read in `page` (any
@@ -96,4 +109,4 @@ function finish(run, name) {
     });
 }
 
-module.exports = { check, probe, probeUntil, storedRows, storedUntil, consoleCheck, finish };
+module.exports = { check, probe, probeUntil, pageMapper, storedRows, storedUntil, consoleCheck, finish };

@@ -74,15 +74,16 @@ Frame shootTap() {
     return c.toFrame("hud_tutorial_shoot_tap.psd");
 }
 
-// Left edge just right of the player's middle; the arrow points back at him.
-Frame reloadTap() {
+// Left edge just right of the player's middle; the arrow points back at him. A touch screen has no right
+// button, so its picture leaves that line out.
+Frame reload(bool mouse) {
     Canvas c(380, 150);
     cairo_t* cr = c.cr();
     pointer(cr, 70, 75, 4, 75);
     drawText(cr, "TAP YOURSELF", 32, 82, 48, kTitle, Align::Left);
     drawText(cr, "TO RELOAD", 32, 82, 92, kTitle, Align::Left);
-    drawText(cr, "(OR RIGHT-CLICK)", 20, 84, 130, kBody, Align::Left);
-    return c.toFrame("hud_tutorial_reload_tap.psd");
+    if (mouse) drawText(cr, "(OR RIGHT-CLICK)", 20, 84, 130, kBody, Align::Left);
+    return c.toFrame(mouse ? "hud_tutorial_reload_tap.psd" : "hud_tutorial_reload_touch.psd");
 }
 
 // Top-left corner sits one icon width left of the grenade button, level with its centre.
@@ -103,7 +104,8 @@ void drawTutorialFrames(std::vector<Frame>& out) {
     out.push_back(score());
     out.push_back(lives());
     out.push_back(shootTap());
-    out.push_back(reloadTap());
+    out.push_back(reload(true));
+    out.push_back(reload(false));
     out.push_back(grenade());
 }
 

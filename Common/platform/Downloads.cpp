@@ -1,0 +1,10 @@
+#include "Common/platform/Downloads.h"
+
+#include "Common/platform/PlatformCall.h"
+
+#include <algorithm>
+
+int DownloadedPercent() {
+    return std::clamp(platform_call::CallInt(platform_call::AppClass(), "getDownloadedPercent", "()I", 100),
+                      0, 100);
+}
