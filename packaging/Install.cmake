@@ -4,7 +4,7 @@ include(GNUInstallDirs)
 
 install(TARGETS gravefield RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${GF_RESOURCE_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/gravefield
-        PATTERN ".assetgen-stamp" EXCLUDE)
+        PATTERN ".*-stamp" EXCLUDE)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/com.kestrune.GraveField.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/com.kestrune.GraveField.metainfo.xml

@@ -2,10 +2,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 namespace engine {
 
 namespace {
+// The game asks for its files by the names they were drawn and recorded under; the shipped tree holds them
+// compressed (tools/shiptree writes these same names).
+constexpr const char* kShipped[][2] = {{".pvr", ".png"}, {".wav", ".ogg"}};
+
 std::string joinPath(const std::string& dir, const std::string& name) {
     if (dir.empty()) return name;
     if (dir.back() == '/') return dir + name;
@@ -26,15 +31,28 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     searchPaths = paths;
 }
 
+std::string FileUtils::shippedName(const std::string& name) {
+    for (const auto& [from, to] : kShipped) {
+        const size_t n = std::char_traits<char>::length(from);
+        if (name.size() > n && name.compare(name.size() - n, n, from) == 0)
+            return name.substr(0, name.size() - n) + to;
+    }
+    return name;
+}
+
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return name;
     if (name.front() == '/') return name;
-    for (const std::string& dir : searchPaths) {
-        std::string candidate = joinPath(joinPath(root, dir), name);
-        if (isFileExist(candidate)) return candidate;
+    const std::string shipped = shippedName(name);
+    for (const std::string& dir : searchPaths)
+        for (const std::string* file : {&name, &shipped}) {
+            std::string candidate = joinPath(joinPath(root, dir), *file);
+            if (isFileExist(candidate)) return candidate;
+        }
+    for (const std::string* file : {&name, &shipped}) {
+        std::string atRoot = joinPath(root, *file);
+        if (isFileExist(atRoot)) return atRoot;
     }
-    std::string atRoot = joinPath(root, name);
-    if (isFileExist(atRoot)) return atRoot;
     return name;
 }
 

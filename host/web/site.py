@@ -68,7 +68,7 @@ def write_content_named(args):
     """The large files and the page's own, each under a name made from its bytes: {name: served name}."""
     sources = {name: os.path.join(args.emitted, name) for name in EMITTED}
     sources['webapp.js'] = os.path.join(args.source, 'webapp.js')
-    sources['loading.png'] = os.path.join(args.resources, 'desktop/graphics/loading.pvr')
+    sources['loading.png'] = os.path.join(args.resources, 'desktop/graphics/loading.png')
     files = {}
     for name, source in sources.items():
         data = read(source)

@@ -6,23 +6,30 @@
 #include <fstream>
 #include <sstream>
 
+// The list beside these tests, or where a program of another folder says.
+#ifndef GF_ASSET_NAMES
+#define GF_ASSET_NAMES GF_TEST_SOURCE_DIR "/asset-names.txt"
+#endif
+
 namespace assettest {
 
 namespace fs = std::filesystem;
 
+// The generator's own tree: the art and sound as drawn and synthesised, before the shipped tree compresses
+// it.
 fs::path graphicsDir() {
-    return fs::path(GF_RESOURCE_DIR) / "desktop" / "graphics";
+    return fs::path(GF_GENERATED_DIR) / "desktop" / "graphics";
 }
 fs::path soundsDir() {
-    return fs::path(GF_RESOURCE_DIR) / "desktop" / "sounds";
+    return fs::path(GF_GENERATED_DIR) / "desktop" / "sounds";
 }
 fs::path musicDir() {
-    return fs::path(GF_RESOURCE_DIR) / "desktop" / "music";
+    return fs::path(GF_GENERATED_DIR) / "desktop" / "music";
 }
 
 NameList readNameList() {
     NameList out;
-    std::ifstream in(fs::path(GF_TEST_SOURCE_DIR) / "asset-names.txt");
+    std::ifstream in(GF_ASSET_NAMES);
     std::vector<std::string>* section = nullptr;
     for (std::string line; std::getline(in, line);) {
         if (line.empty()) continue;

@@ -64,8 +64,8 @@ Wav readWav(const std::string& path) {
 }
 
 std::string resource(const std::string& sub, const std::string& name) {
-    const char* env = std::getenv("GF_RESOURCE_DIR");
-    return std::string(env && *env ? env : GF_RESOURCE_DIR) + "/desktop/" + sub + "/" + name + ".wav";
+    const char* env = std::getenv("GF_GENERATED_DIR");
+    return std::string(env && *env ? env : GF_GENERATED_DIR) + "/desktop/" + sub + "/" + name + ".wav";
 }
 
 double peakDb(const Wav& w) {

@@ -50,6 +50,33 @@ TEST_F(FileUtilsTest, SearchPathsInOrderThenRootThenTheNameItself) {
     EXPECT_EQ(FileUtils::instance().fullPathForFilename("both.png"), root + "/both.png");
 }
 
+// The shipped tree holds the game's "NAME.pvr" and "NAME.wav" as PNG and OGG: found under those names,
+// the game's own name first where both are there, and a miss keeps the game's name (the asset log shows it).
+TEST_F(FileUtilsTest, FindsTheShippedNameOfATextureOrSound) {
+    for (const char* f :
+         {"desktop/graphics/pic.png", "desktop/graphics/kept.pvr", "desktop/graphics/kept.png",
+          "desktop/sounds/tune.ogg", "desktop/sounds/tune.ogg.ogg", "atroot.png"})
+        testfiles::writeFile(dir.file(f), "x");
+    const std::string root = dir.path();
+    const struct {
+        std::string name, expected;
+    } cases[] = {
+        {"pic.pvr", root + "/desktop/graphics/pic.png"},
+        {"kept.pvr", root + "/desktop/graphics/kept.pvr"},
+        {"tune.wav", root + "/desktop/sounds/tune.ogg"},
+        {"atroot.pvr", root + "/atroot.png"},
+        {"pic.png", root + "/desktop/graphics/pic.png"},
+        {"tune.ogg", root + "/desktop/sounds/tune.ogg"}, // only .pvr and .wav have another name
+        {"gone.wav", "gone.wav"},
+        {"pic.pvrx", "pic.pvrx"},
+        {".wav", ".wav"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FileUtils::instance().fullPathForFilename(c.name), c.expected) << c.name;
+    EXPECT_EQ(FileUtils::shippedName("desktop/music/music_menu.wav"), "desktop/music/music_menu.ogg");
+    EXPECT_EQ(FileUtils::shippedName("font.fnt"), "font.fnt");
+}
+
 TEST_F(FileUtilsTest, ReadsWholeFilesAndFailsOnMissingOnes) {
     testfiles::writeFile(dir.file("bin"), std::string("a\0b\xff", 4));
     std::vector<uint8_t> bytes;

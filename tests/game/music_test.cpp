@@ -123,7 +123,7 @@ TEST_F(MusicTest, SoundFilesResolveUnderTheDesktopFolders) {
     manager()->PlaySound("ui_btn_tap", false);
     const std::string path = audio().getCalls().back().path;
     EXPECT_EQ(path, std::string(GF_RESOURCE_DIR) + "/desktop/sounds/ui_btn_tap.wav");
-    EXPECT_EQ(audio().getMusicPath(), std::string(GF_RESOURCE_DIR) + "/desktop/music/music_menu.wav");
+    EXPECT_EQ(audio().getMusicPath(), std::string(GF_RESOURCE_DIR) + "/desktop/music/music_menu.ogg");
 }
 
 TEST_F(MusicTest, EverySceneSwitchStopsAndReleasesTheMusicFirst) {

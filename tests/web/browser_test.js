@@ -68,7 +68,7 @@ const inside = (box, [x, y], margin) =>
 
 // Share of `points` where the screenshot differs from the bare stage by more than `threshold`.
 async function coverage(page, png, points) {
-  const c = await colours(page, png, points, '/resources/desktop/graphics/playscreen1.pvr');
+  const c = await colours(page, png, points, '/resources/desktop/graphics/playscreen1.png');
   return c.shot.filter((s, i) => difference(s, c.stage[i]) > 60).length / Math.max(1, points.length);
 }
 
@@ -148,7 +148,7 @@ async function checkPicture(page) {
       if (!after.play.zombies.some((z) => inside(z.box, point, 40)) && !hud.some((b) => inside(b, point, 20)))
         field.push(point);
     }
-  const c = await colours(page, png, field, '/resources/desktop/graphics/playscreen1.pvr');
+  const c = await colours(page, png, field, '/resources/desktop/graphics/playscreen1.png');
   const same = c.shot.filter((s, i) => difference(s, c.stage[i]) <= 45).length / field.length;
   check('the stage picture fills the field', field.length > 30 && same >= 0.7,
         Math.round(same * 100) + '% of ' + field.length + ' field points as in playscreen1');

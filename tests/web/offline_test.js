@@ -226,7 +226,7 @@ async function offlineVisit(browser, url) {
   const game = await probeUntil(page, (p) => p.scene === 'game' && p.play && p.play.state === PLAYING, 30000,
                                 'stage 1 offline');
   await page.screenshot(path.join(shots, 'offline-stage-1.png'));
-  const picture = await page.evaluate("FS.analyzePath('/resources/desktop/graphics/playscreen1.pvr').exists");
+  const picture = await page.evaluate("FS.analyzePath('/resources/desktop/graphics/playscreen1.png').exists");
   check('the game plays offline, with its stage picture and music', game.missingAssets.length === 0 && picture &&
         /music_game\d+\.ogg$/.test(game.musicFile), JSON.stringify({ missing: game.missingAssets, music: game.musicFile }));
   return page;

@@ -1,7 +1,7 @@
-// The web's tree against the desktop's: each texture decodes (through the engine's own loader) to the pixels
-// its PVR gave, each sound is OGG Vorbis the mixer loads at the same length, and the converter run on a small
-// tree keeps every name and folder but for .wav to .ogg. The OGG cases need Debian's oggenc (vorbis-tools,
-// which scripts/test-web installs) and say so when it is missing.
+// The converter against the generator's tree: each texture decodes (through the engine's own loader) to the
+// pixels its PVR gave, each sound is OGG Vorbis the mixer loads at the same length, and the converter run on
+// a small tree keeps every folder and name but for .pvr to .png and .wav to .ogg (effects too, or kept as
+// WAV).
 #include "OggEncoder.h"
 #include "PvrToPng.h"
 #include "engine/resources/ImageLoader.h"
@@ -23,18 +23,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kResources = GF_RESOURCE_DIR;
+const fs::path kResources = GF_GENERATED_DIR;
 
-class WebAssets : public testing::Test {
+class ShipTree : public testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("gravefield-webassets-" + std::to_string(::getpid()));
+        dir = fs::temp_directory_path() / ("gravefield-shiptree-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
     void TearDown() override { fs::remove_all(dir); }
-
-    static bool haveOggenc() { return std::system("command -v oggenc >/dev/null 2>&1") == 0; }
 
     static engine::DecodedImage decode(const fs::path& file) {
         engine::DecodedImage image;
@@ -43,26 +41,15 @@ protected:
         return image;
     }
 
-    // Equal but for a step of rounding where cairo premultiplies a part-transparent pixel on the way.
+    // Every byte the same, the colour under an invisible pixel too.
     static void expectSamePixels(const engine::DecodedImage& png, const engine::DecodedImage& pvr) {
         ASSERT_EQ(png.width, pvr.width);
         ASSERT_EQ(png.height, pvr.height);
         ASSERT_EQ(png.rgba.size(), pvr.rgba.size());
         size_t off = 0;
-        for (size_t i = 0; i < pvr.rgba.size(); i += 4) {
-            const int alpha = pvr.rgba[i + 3];
-            if (png.rgba[i + 3] != alpha) {
-                ++off;
-                continue;
-            }
-            const int slack = alpha == 255 ? 0 : 255 / std::max(alpha, 1) + 1;
-            for (int c = 0; c < 3 && alpha > 0; ++c)
-                if (std::abs(int(png.rgba[i + c]) - int(pvr.rgba[i + c])) > slack) {
-                    ++off;
-                    break;
-                }
-        }
-        EXPECT_EQ(off, 0u) << "pixels that differ of " << pvr.rgba.size() / 4;
+        for (size_t i = 0; i < pvr.rgba.size(); ++i)
+            off += png.rgba[i] != pvr.rgba[i];
+        EXPECT_EQ(off, 0u) << "bytes that differ of " << pvr.rgba.size();
     }
 
     fs::path dir;
@@ -90,22 +77,22 @@ void writePvr(const fs::path& file, const std::vector<uint8_t>& rgba, bool premu
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(out.data()), out.size());
 }
 
-TEST_F(WebAssets, TexturesBecomePngWithTheSamePixels) {
+TEST_F(ShipTree, TexturesBecomePngWithTheSamePixels) {
     for (const char* name : {"loading.pvr", "playscreen1.pvr", "ui_main.pvr", "ad_gravefield.pvr"}) {
         SCOPED_TRACE(name);
         const fs::path from = kResources / "desktop/graphics" / name, to = dir / name;
         std::string error;
-        ASSERT_TRUE(webassets::pvrToPng(from, to, error)) << error;
+        ASSERT_TRUE(shiptree::pvrToPng(from, to, error)) << error;
         std::ifstream in(to, std::ios::binary);
         char magic[8] = {};
         in.read(magic, 8);
-        EXPECT_EQ(std::string(magic + 1, 3), "PNG") << "PNG under the texture's own name";
+        EXPECT_EQ(std::string(magic + 1, 3), "PNG");
         EXPECT_LT(fs::file_size(to), fs::file_size(from) / 4) << "a fraction of the download";
         expectSamePixels(decode(to), decode(from));
     }
 }
 
-TEST_F(WebAssets, PartTransparentPixelsKeepTheirColour) {
+TEST_F(ShipTree, PartTransparentPixelsKeepTheirColour) {
     const std::vector<uint8_t> straight = {255, 0,  0,   255, 10,  200, 30,  128, 0, 0, 0, 0,
                                            40,  80, 120, 1,   250, 250, 250, 254, 7, 8, 9, 64};
     std::vector<uint8_t> premultiplied = straight;
@@ -116,18 +103,18 @@ TEST_F(WebAssets, PartTransparentPixelsKeepTheirColour) {
         SCOPED_TRACE(pre ? "premultiplied" : "straight");
         writePvr(dir / "small.pvr", pre ? premultiplied : straight, pre);
         std::string error;
-        ASSERT_TRUE(webassets::pvrToPng(dir / "small.pvr", dir / "small.png", error)) << error;
+        ASSERT_TRUE(shiptree::pvrToPng(dir / "small.pvr", dir / "small.png", error)) << error;
         expectSamePixels(decode(dir / "small.png"), decode(dir / "small.pvr"));
     }
 }
 
-TEST_F(WebAssets, RefusesWhatIsNotAnUncompressedTexture) {
+TEST_F(ShipTree, RefusesWhatIsNotAnUncompressedTexture) {
     std::ofstream(dir / "plain.pvr") << "not a texture";
     const std::vector<uint8_t> rgba(24, 255);
     writePvr(dir / "short.pvr", std::vector<uint8_t>(rgba.begin(), rgba.begin() + 10), false);
     for (const char* name : {"plain.pvr", "short.pvr", "absent.pvr"}) {
         std::string error;
-        EXPECT_FALSE(webassets::pvrToPng(dir / name, dir / "out.png", error)) << name;
+        EXPECT_FALSE(shiptree::pvrToPng(dir / name, dir / "out.png", error)) << name;
         EXPECT_FALSE(error.empty()) << name;
     }
 }
@@ -141,8 +128,7 @@ Uint32 decodedLength(const fs::path& file) {
     return length;
 }
 
-TEST_F(WebAssets, SoundsBecomeOggTheMixerPlaysAtTheirLength) {
-    if (!haveOggenc()) GTEST_SKIP() << "oggenc missing (Debian package vorbis-tools)";
+TEST_F(ShipTree, SoundsBecomeOggTheMixerPlaysAtTheirLength) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
     Mix_Init(MIX_INIT_OGG);
     ASSERT_EQ(Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024), 0) << Mix_GetError();
@@ -150,7 +136,7 @@ TEST_F(WebAssets, SoundsBecomeOggTheMixerPlaysAtTheirLength) {
         SCOPED_TRACE(name);
         const fs::path wav = kResources / "desktop" / name, ogg = dir / fs::path(name).filename();
         std::string error;
-        ASSERT_TRUE(webassets::encodeOgg(wav, ogg.string() + ".ogg", 3, error)) << error;
+        ASSERT_TRUE(shiptree::encodeOgg(wav, ogg.string() + ".ogg", 3, error)) << error;
         const Uint32 original = decodedLength(wav), encoded = decodedLength(ogg.string() + ".ogg");
         EXPECT_NEAR(double(encoded), double(original), original * 0.01 + 4096) << "decoded bytes";
         // A click is mostly the headers either way; anything longer shrinks.
@@ -168,46 +154,65 @@ int run(const std::string& command) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST_F(WebAssets, TheTreeKeepsItsNamesButForTheSounds) {
-    if (!haveOggenc()) GTEST_SKIP() << "oggenc missing (Debian package vorbis-tools)";
-    const fs::path from = dir / "from", out = dir / "out";
+std::vector<std::string> filesBelow(const fs::path& root) {
+    std::vector<std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(root))
+        if (e.is_regular_file()) files.push_back(fs::relative(e.path(), root).string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The web's tree (every sound OGG) and the desktop's (effects kept as WAV).
+TEST_F(ShipTree, TheTreeKeepsItsNamesButForTexturesAndSounds) {
+    const fs::path from = dir / "from";
     for (const char* sub : {"desktop/graphics", "desktop/sounds", "desktop/music"})
         fs::create_directories(from / sub);
-    fs::copy_file(kResources / "desktop/graphics/ad_gravefield.pvr",
-                  from / "desktop/graphics/ad_gravefield.pvr");
-    fs::copy_file(kResources / "desktop/graphics/font.fnt", from / "desktop/graphics/font.fnt");
-    fs::copy_file(kResources / "desktop/sounds/ui_btn_tap.wav", from / "desktop/sounds/ui_btn_tap.wav");
-    fs::copy_file(kResources / "desktop/music/music_game1.wav", from / "desktop/music/music_game1.wav");
+    for (const char* file : {"desktop/graphics/ad_gravefield.pvr", "desktop/graphics/font.fnt",
+                             "desktop/sounds/ui_btn_tap.wav", "desktop/music/music_game1.wav"})
+        fs::copy_file(kResources / file, from / file);
     std::ofstream(from / ".assetgen-stamp") << "";
-    fs::create_directories(out / "stale");
-    ASSERT_EQ(run(std::string(GF_WEBASSETS) + " --from " + from.string() + " --out " + out.string()), 0);
+    const struct {
+        const char* args;
+        const char *picture, *effect;
+    } cases[] = {
+        {"", "desktop/graphics/ad_gravefield.png", "desktop/sounds/ui_btn_tap.ogg"},
+        {" --music-quality 2 --effect-quality wav", "desktop/graphics/ad_gravefield.png",
+         "desktop/sounds/ui_btn_tap.wav"},
+        {" --keep ad_gravefield.pvr", "desktop/graphics/ad_gravefield.pvr", "desktop/sounds/ui_btn_tap.ogg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const fs::path out = dir / "out";
+        fs::create_directories(out / "stale");
+        ASSERT_EQ(
+            run(std::string(GF_SHIPTREE) + " --from " + from.string() + " --out " + out.string() + c.args),
+            0);
+        const std::vector<std::string> files = filesBelow(out);
+        EXPECT_EQ(files, (std::vector<std::string>{c.picture, "desktop/graphics/font.fnt",
+                                                   "desktop/music/music_game1.ogg", c.effect}));
+        EXPECT_FALSE(fs::exists(out / "stale")) << "nothing left of an older tree";
+        EXPECT_EQ(contents(from / "desktop/graphics/font.fnt"), contents(out / "desktop/graphics/font.fnt"));
 
-    std::vector<std::string> files;
-    for (const auto& e : fs::recursive_directory_iterator(out))
-        if (e.is_regular_file()) files.push_back(fs::relative(e.path(), out).string());
-    std::sort(files.begin(), files.end());
-    EXPECT_EQ(files,
-              (std::vector<std::string>{"desktop/graphics/ad_gravefield.pvr", "desktop/graphics/font.fnt",
-                                        "desktop/music/music_game1.ogg", "desktop/sounds/ui_btn_tap.ogg"}));
-    EXPECT_FALSE(fs::exists(out / "stale")) << "nothing left of an older tree";
-    std::ifstream a(from / "desktop/graphics/font.fnt"), b(out / "desktop/graphics/font.fnt");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(a), {}),
-              std::string(std::istreambuf_iterator<char>(b), {}));
-
-    // The same input, the same bytes: the page's download does not change between builds.
-    const fs::path again = dir / "again";
-    ASSERT_EQ(run(std::string(GF_WEBASSETS) + " --from " + from.string() + " --out " + again.string()), 0);
-    for (const std::string& f : files) {
-        std::ifstream x(out / f, std::ios::binary), y(again / f, std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(x), {}),
-                  std::string(std::istreambuf_iterator<char>(y), {}))
-            << f;
+        // The same input, the same bytes: the package and the page do not change between builds.
+        const fs::path again = dir / "again";
+        ASSERT_EQ(
+            run(std::string(GF_SHIPTREE) + " --from " + from.string() + " --out " + again.string() + c.args),
+            0);
+        for (const std::string& f : files)
+            EXPECT_EQ(contents(out / f), contents(again / f)) << f;
+        fs::remove_all(out);
+        fs::remove_all(again);
     }
 }
 
-TEST_F(WebAssets, BadArgumentsShowTheUsage) {
-    EXPECT_EQ(run(std::string(GF_WEBASSETS) + " --from 2>/dev/null"), 2);
-    EXPECT_EQ(run(std::string(GF_WEBASSETS) + " --from " + (dir / "none").string() + " --out " +
+TEST_F(ShipTree, BadArgumentsShowTheUsage) {
+    EXPECT_EQ(run(std::string(GF_SHIPTREE) + " --from 2>/dev/null"), 2);
+    EXPECT_EQ(run(std::string(GF_SHIPTREE) + " --from " + (dir / "none").string() + " --out " +
                   (dir / "out").string() + " 2>/dev/null"),
               2);
 }

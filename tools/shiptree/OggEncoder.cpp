@@ -7,7 +7,7 @@
 
 extern char** environ;
 
-namespace webassets {
+namespace shiptree {
 
 bool encodeOgg(const std::filesystem::path& wav, const std::filesystem::path& ogg, int quality,
                std::string& error) {
@@ -31,4 +31,4 @@ bool encodeOgg(const std::filesystem::path& wav, const std::filesystem::path& og
     return true;
 }
 
-} // namespace webassets
+} // namespace shiptree

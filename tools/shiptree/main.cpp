@@ -1,7 +1,9 @@
-// webassets --from DIR --out DIR [--music-quality Q] [--effect-quality Q]
-// The generated tree as the browser gets it: every file under the same name and folder, except that PVR
-// textures hold PNG (the engine reads a texture by its contents) and the sounds and music are OGG Vorbis
-// (NAME.ogg in place of NAME.wav; the web host's name table finds them). A sixth of the bytes to download.
+// shiptree --from DIR --out DIR [--music-quality Q] [--effect-quality Q|wav] [--keep NAME]...
+// The generated tree as it ships, on the desktop and in the browser: every file under the same folder and
+// name, except that PVR textures become PNG (NAME.png for NAME.pvr) and the music and sound effects OGG
+// Vorbis (NAME.ogg for NAME.wav; `--effect-quality wav` keeps the effects as they are). A file named by
+// `--keep` is copied as it is. The engine's file lookup (engine/resources/FileUtils.cpp) finds a file the
+// game asks for by its old name under its new one.
 #include "OggEncoder.h"
 #include "PvrToPng.h"
 
@@ -10,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,24 +27,30 @@ struct Job {
     int quality = 0;
 };
 
-struct Qualities {
+constexpr int kKeepWav = -100;
+
+struct Options {
     int music = 1, effects = 3; // synthesised music stays clean at a low rate; effects have sharp attacks
+    std::set<std::string> kept; // file names copied as they are
 };
 
-std::vector<Job> plan(const fs::path& from, const fs::path& out, const Qualities& q) {
+Job planFile(const fs::path& file, const fs::path& target, bool music, const Options& q) {
+    const std::string ext = file.extension().string();
+    if (q.kept.count(file.filename().string())) return {file, target, Job::COPY};
+    if (ext == ".pvr") return {file, fs::path(target).replace_extension(".png"), Job::PNG};
+    const int quality = music ? q.music : q.effects;
+    if (ext == ".wav" && quality != kKeepWav)
+        return {file, fs::path(target).replace_extension(".ogg"), Job::OGG, quality};
+    return {file, target, Job::COPY};
+}
+
+std::vector<Job> plan(const fs::path& from, const fs::path& out, const Options& q) {
     std::vector<Job> jobs;
     for (const auto& entry : fs::recursive_directory_iterator(from)) {
         if (!entry.is_regular_file() || entry.path().filename().string().front() == '.') continue;
         const fs::path relative = fs::relative(entry.path(), from);
-        const std::string ext = entry.path().extension().string();
         const bool music = relative.parent_path().filename() == "music";
-        if (ext == ".pvr")
-            jobs.push_back({entry.path(), out / relative, Job::PNG});
-        else if (ext == ".wav")
-            jobs.push_back({entry.path(), (out / relative).replace_extension(".ogg"), Job::OGG,
-                            music ? q.music : q.effects});
-        else
-            jobs.push_back({entry.path(), out / relative, Job::COPY});
+        jobs.push_back(planFile(entry.path(), out / relative, music, q));
     }
     return jobs;
 }
@@ -57,13 +66,13 @@ bool run(const Job& job) {
         if (!ok) error = ec.message();
         break;
     case Job::PNG:
-        ok = webassets::pvrToPng(job.from, job.to, error);
+        ok = shiptree::pvrToPng(job.from, job.to, error);
         break;
     case Job::OGG:
-        ok = webassets::encodeOgg(job.from, job.to, job.quality, error);
+        ok = shiptree::encodeOgg(job.from, job.to, job.quality, error);
         break;
     }
-    if (!ok) std::fprintf(stderr, "webassets: %s: %s\n", job.from.c_str(), error.c_str());
+    if (!ok) std::fprintf(stderr, "shiptree: %s: %s\n", job.from.c_str(), error.c_str());
     return ok;
 }
 
@@ -85,7 +94,8 @@ bool runAll(const std::vector<Job>& jobs) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: webassets --from DIR --out DIR [--music-quality Q] [--effect-quality Q]\n");
+    std::fprintf(stderr, "usage: shiptree --from DIR --out DIR [--music-quality Q] [--effect-quality Q|wav] "
+                         "[--keep NAME]...\n");
     return 2;
 }
 
@@ -93,21 +103,23 @@ int usage() {
 
 int main(int argc, char** argv) {
     fs::path from, out;
-    Qualities quality;
+    Options options;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--from"))
             from = argv[i + 1];
         else if (!std::strcmp(argv[i], "--out"))
             out = argv[i + 1];
         else if (!std::strcmp(argv[i], "--music-quality"))
-            quality.music = std::atoi(argv[i + 1]);
+            options.music = std::atoi(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--effect-quality"))
-            quality.effects = std::atoi(argv[i + 1]);
+            options.effects = std::strcmp(argv[i + 1], "wav") ? std::atoi(argv[i + 1]) : kKeepWav;
+        else if (!std::strcmp(argv[i], "--keep"))
+            options.kept.insert(argv[i + 1]);
         else
             return usage();
     }
     if (argc % 2 == 0 || from.empty() || out.empty() || !fs::is_directory(from)) return usage();
     std::error_code ec;
     fs::remove_all(out, ec); // nothing left over from an older tree
-    return runAll(plan(from, out, quality)) ? 0 : 1;
+    return runAll(plan(from, out, options)) ? 0 : 1;
 }

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <string>
 
-namespace webassets {
+namespace shiptree {
 
 // `quality` as oggenc takes it (-1..10). False with `error` set when the encoder is missing or fails.
 bool encodeOgg(const std::filesystem::path& wav, const std::filesystem::path& ogg, int quality,
                std::string& error);
 
-} // namespace webassets
+} // namespace shiptree
