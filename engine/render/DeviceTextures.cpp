@@ -13,6 +13,7 @@ namespace engine {
 struct DeviceTextures::Handle {
     DeviceTextures* owner = nullptr;
     SDL_Texture* texture = nullptr;
+    bool opaque = false;
 };
 
 void destroyDeviceHandle(void* p) {
@@ -44,12 +45,27 @@ SDL_Texture* DeviceTextures::get(const Texture2D& texture) {
         handle->texture = nullptr;
     }
     handle->owner = this;
-    handle->texture = upload(texture);
+    handle->texture = upload(texture, handle->opaque);
     owned.insert(handle);
     return handle->texture;
 }
 
-SDL_Texture* DeviceTextures::upload(const Texture2D& texture) {
+bool DeviceTextures::isOpaque(const Texture2D& texture) const {
+    const auto* handle = static_cast<const Handle*>(texture.getDeviceHandle());
+    return handle && handle->owner == this && handle->texture && handle->opaque;
+}
+
+namespace {
+
+bool everyPixelOpaque(const uint8_t* rgba, size_t pixels) {
+    for (size_t i = 0; i < pixels; ++i)
+        if (rgba[4 * i + 3] != 255) return false;
+    return true;
+}
+
+} // namespace
+
+SDL_Texture* DeviceTextures::upload(const Texture2D& texture, bool& opaque) {
     const int w = texture.getPixelsWide(), h = texture.getPixelsHigh();
     SDL_Texture* device =
         w > 0 && h > 0 ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h)
@@ -59,6 +75,7 @@ SDL_Texture* DeviceTextures::upload(const Texture2D& texture) {
         return nullptr;
     }
     SDL_UpdateTexture(device, nullptr, texture.getPixels(), w * 4);
+    opaque = everyPixelOpaque(texture.getPixels(), size_t(w) * size_t(h));
     SDL_SetTextureScaleMode(device, SDL_ScaleModeLinear);
     return device;
 }

@@ -20,6 +20,9 @@ public:
 
     // Null when the device refuses the texture.
     SDL_Texture* get(const Texture2D& texture);
+    // Every pixel of the texture opaque (known once it has a device copy): drawn at full opacity it needs
+    // no blending, which SDL's software renderer does far more cheaply.
+    bool isOpaque(const Texture2D& texture) const;
     size_t size() const { return owned.size(); }
     // Frees every device copy; the textures upload again when next drawn.
     void releaseAll();
@@ -28,7 +31,7 @@ public:
 
 private:
     friend void destroyDeviceHandle(void*);
-    SDL_Texture* upload(const Texture2D& texture);
+    SDL_Texture* upload(const Texture2D& texture, bool& opaque);
 
     SDL_Renderer* renderer;
     std::unordered_set<Handle*> owned;

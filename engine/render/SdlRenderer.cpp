@@ -106,13 +106,23 @@ void SdlRenderer::convertIndices(const DrawList& list) {
     }
 }
 
+// An opaque picture drawn at full opacity covers what is under it whether blended or not; unblended, SDL's
+// software renderer copies it several times faster (a backdrop is most of a frame's pixels).
+bool SdlRenderer::opaqueBatch(const DrawBatch& batch) const {
+    if (batch.blend != BlendMode::Alpha || !textures.isOpaque(*batch.texture)) return false;
+    const int* at = indices.data() + batch.firstIndex;
+    for (uint32_t i = 0; i < batch.indexCount; ++i)
+        if (vertices[size_t(at[i])].color.a != 255) return false;
+    return true;
+}
+
 void SdlRenderer::drawBatch(const DrawBatch& batch) {
     if (batch.indexCount == 0) return;
     SDL_Texture* device = nullptr;
     if (batch.texture) {
         device = textures.get(*batch.texture);
         if (!device) return;
-        SDL_SetTextureBlendMode(device, sdlBlend(batch.blend));
+        SDL_SetTextureBlendMode(device, opaqueBatch(batch) ? SDL_BLENDMODE_NONE : sdlBlend(batch.blend));
     } else {
         SDL_SetRenderDrawBlendMode(renderer, sdlBlend(batch.blend));
     }
