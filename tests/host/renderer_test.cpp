@@ -94,6 +94,33 @@ TEST_F(Renderer, DrawsTheListLetterboxedWithYUp) {
     EXPECT_EQ(calls[3].blend, BlendMode::Additive);
 }
 
+// An opaque picture at full opacity is drawn unblended (cheaper in software): it must look as blended does,
+// and a faded one, or one with a clear pixel, must still blend over what is under it.
+TEST_F(Renderer, OpaquePicturesCoverAndTheRestBlend) {
+    const Color4B clear{0, 0, 0, 0};
+    struct Case {
+        const char* name;
+        Color4B right; // the picture's right half; its left half is green
+        uint8_t alpha; // of the quad
+        Color4B left, rightShown;
+    } cases[] = {
+        {"opaque", kBlue, 255, kGreen, kBlue},
+        {"opaque, faded", kBlue, 128, {127, 128, 0, 255}, {127, 0, 128, 255}},
+        {"a clear pixel", clear, 255, kGreen, kRed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Texture2D* picture = makeTexture(4, 1, {kGreen, kGreen, c.right, c.right});
+        DrawList list;
+        addRect(list, 0, 0, 40, 20, {1, 0, 0, 1});
+        addTexturedRect(list, picture, BlendMode::Alpha, 0, 0, 40, 20, {255, 255, 255, c.alpha});
+        auto out = target(40, 20);
+        out->getRenderer().render(list, {40, 20});
+        EXPECT_PIXEL(*out, 5, 10, c.left); // clear of the filtered middle
+        EXPECT_PIXEL(*out, 35, 10, c.rightShown);
+    }
+}
+
 TEST_F(Renderer, ScreenshotIsThePictureAndTheSameBytesEachTime) {
     DrawList list;
     addRect(list, 0, 0, 32, 16, {0, 1, 0, 1}); // the lower half of a 32x32 frame
