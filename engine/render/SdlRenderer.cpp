@@ -19,7 +19,8 @@ float clamp01(float f) {
 
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer(renderer), textures(renderer) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+    : renderer(renderer), textures(renderer), software(renderer && isSoftware()) {}
 
 SdlRenderer::~SdlRenderer() {
     // The device textures belong to the renderer: free them while it still exists.
@@ -44,12 +45,13 @@ void SdlRenderer::render(const DrawList& list, const Size& frameSize, Vec2 align
 
     // The whole output is the viewport: backgrounds reach past the frame's edges.
     SDL_RenderSetViewport(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
     guard.setViewport(w, h);
-
     convertVertices(list);
     convertIndices(list);
+    if (!software || !coversOutput(list, w, h)) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+    }
     for (const DrawBatch& batch : list.getBatches())
         drawBatch(batch);
 }
@@ -114,6 +116,25 @@ bool SdlRenderer::opaqueBatch(const DrawBatch& batch) const {
     for (uint32_t i = 0; i < batch.indexCount; ++i)
         if (vertices[size_t(at[i])].color.a != 255) return false;
     return true;
+}
+
+// Clearing is a pass over every pixel, which software pays in full: needless when the first thing drawn
+// is an opaque picture over the whole output (a backdrop).
+bool SdlRenderer::coversOutput(const DrawList& list, int w, int h) const {
+    const std::vector<DrawBatch>& batches = list.getBatches();
+    if (batches.empty() || !batches[0].texture || !opaqueBatch(batches[0])) return false;
+    const int* at = indices.data() + batches[0].firstIndex;
+    for (uint32_t i = 0; i + 6 <= batches[0].indexCount; i += 6) {
+        const SDL_Vertex* q = &vertices[size_t(at[i])]; // the quad's corners, in order
+        const bool upright = q[0].position.y == q[1].position.y && q[2].position.y == q[3].position.y &&
+                             q[0].position.x == q[3].position.x && q[1].position.x == q[2].position.x;
+        const float left = std::min(q[0].position.x, q[1].position.x);
+        const float right = std::max(q[0].position.x, q[1].position.x);
+        const float top = std::min(q[0].position.y, q[3].position.y);
+        const float bottom = std::max(q[0].position.y, q[3].position.y);
+        if (upright && left <= 0 && top <= 0 && right >= float(w) && bottom >= float(h)) return true;
+    }
+    return false;
 }
 
 void SdlRenderer::drawBatch(const DrawBatch& batch) {

@@ -54,9 +54,11 @@ private:
     void convertIndices(const DrawList& list);
     void drawBatch(const DrawBatch& batch);
     bool opaqueBatch(const DrawBatch& batch) const;
+    bool coversOutput(const DrawList& list, int w, int h) const;
 
     SDL_Renderer* renderer;
     DeviceTextures textures;
+    bool software;
     GeometryGuard guard;
     Letterbox letterbox;
     std::vector<SDL_Vertex> vertices;

@@ -121,6 +121,28 @@ TEST_F(Renderer, OpaquePicturesCoverAndTheRestBlend) {
     }
 }
 
+// Each frame starts from black, whatever the last one left, unless an opaque picture covers the output.
+TEST_F(Renderer, NothingOfTheLastFrameShowsThrough) {
+    engine::Texture2D* picture = makeTexture(1, 1, {kGreen});
+    struct Case {
+        const char* name;
+        float right; // where the opaque picture ends; the output is 40 wide
+        Color4B beyond;
+    } cases[] = {{"covered", 40, kGreen}, {"partly covered", 20, kBlack}, {"reaching past", 60, kGreen}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto out = target(40, 20);
+        DrawList white, next;
+        addRect(white, 0, 0, 40, 20, {1, 1, 1, 1});
+        addTexturedRect(next, picture, BlendMode::Alpha, 0, 0, c.right, 20);
+        out->getRenderer().render(white, {40, 20});
+        for (int frame = 0; frame < 2; ++frame) // the second knows the picture is opaque
+            out->getRenderer().render(next, {40, 20});
+        EXPECT_PIXEL(*out, 5, 10, kGreen);
+        EXPECT_PIXEL(*out, 35, 10, c.beyond);
+    }
+}
+
 TEST_F(Renderer, ScreenshotIsThePictureAndTheSameBytesEachTime) {
     DrawList list;
     addRect(list, 0, 0, 32, 16, {0, 1, 0, 1}); // the lower half of a 32x32 frame
