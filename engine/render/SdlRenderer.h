@@ -55,6 +55,7 @@ private:
     void drawBatch(const DrawBatch& batch);
     bool opaqueBatch(const DrawBatch& batch) const;
     bool coversOutput(const DrawList& list, int w, int h) const;
+    bool stretchedSize(const DrawBatch& batch, int& w, int& h) const;
 
     SDL_Renderer* renderer;
     DeviceTextures textures;

@@ -10,6 +10,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <tuple>
+#include <utility>
 
 using engine::BlendMode;
 using engine::Color4B;
@@ -140,6 +142,32 @@ TEST_F(Renderer, NothingOfTheLastFrameShowsThrough) {
             out->getRenderer().render(next, {40, 20});
         EXPECT_PIXEL(*out, 5, 10, kGreen);
         EXPECT_PIXEL(*out, 35, 10, c.beyond);
+    }
+}
+
+// An opaque picture shown at one scale, with a mirrored copy beside it as a backdrop has, is copied from
+// a stretched copy of it: at each scale, as the output's size changes, the picture and its mirror image.
+TEST_F(Renderer, AStretchedPictureShowsAtEveryScale) {
+    engine::Texture2D* quadrants = hosttest::makeQuadrants(8, kRed, kGreen, kBlue, kWhite);
+    auto out = target(120, 60);
+    for (float scale : {5.0f, 2.5f, 0.75f, 5.0f}) {
+        SCOPED_TRACE(scale);
+        const float side = 8 * scale;
+        DrawList list;
+        addTexturedRect(list, quadrants, BlendMode::Alpha, 0, 0, side, side);
+        addTexturedRect(list, quadrants, BlendMode::Alpha, side, 0, 2 * side, side, kWhite, 1, 0, 0, 1);
+        for (int frame = 0; frame < 2; ++frame) // the second draws from the stretched copy
+            out->getRenderer().render(list, {120, 60});
+        // Quadrant centres, in output pixels: x from the left, y down from the picture's top.
+        auto at = [&](int x, int y) {
+            return std::pair{int(x * side / 4), 60 - int(side) + int(y * side / 4)};
+        };
+        for (auto [x, y, colour] :
+             {std::tuple{1, 1, kRed}, {3, 1, kGreen}, {1, 3, kBlue}, {5, 1, kGreen}, {7, 3, kBlue}}) {
+            const auto [px, py] = at(x, y);
+            EXPECT_PIXEL(*out, px, py, colour) << x << "," << y << (x > 4 ? " (mirrored)" : "");
+        }
+        EXPECT_PIXEL(*out, int(side), 59 - int(side), kBlack); // above it
     }
 }
 
