@@ -92,6 +92,8 @@ ProgramRun runGravefield(const std::vector<std::string>& args, const std::string
     }
     run.secondsToExit = secondsSince(start);
     run.peakResidentKb = usage.ru_maxrss;
+    run.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                     1e-6 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         run.error = "gravefield failed (status " + std::to_string(status) + ")";
     else if (!traced)

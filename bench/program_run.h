@@ -1,6 +1,7 @@
 #pragma once
 // Runs the real `gravefield` program as a child process and measures it from outside: the wall time to a
-// line of its trace, the wall time to its exit, and its peak resident memory (getrusage of the child).
+// line of its trace, the wall time to its exit, its peak resident memory and its CPU time (getrusage of
+// the child).
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ struct ProgramRun {
     double secondsToLine = 0; // from just before the spawn to the awaited trace line
     double secondsToExit = 0; // from just before the spawn to its exit
     long peakResidentKb = 0;  // ru_maxrss of the child
+    double cpuSeconds = 0;    // user and system time of the child
 };
 
 // `args` follow the program name. With `awaitedTrace` non-empty the program also gets `--trace` on a pipe,

@@ -13,19 +13,28 @@ namespace engine {
 struct DeviceTextures::Handle {
     DeviceTextures* owner = nullptr;
     SDL_Texture* texture = nullptr;
+    bool opaque = false;
+    SDL_Texture* stretched = nullptr; // the pixels stretched to stretchedW x stretchedH
+    int stretchedW = 0, stretchedH = 0;
+
+    void freeDevice() {
+        if (texture) SDL_DestroyTexture(texture);
+        if (stretched) SDL_DestroyTexture(stretched);
+        texture = stretched = nullptr;
+        stretchedW = stretchedH = 0;
+    }
 };
 
 void destroyDeviceHandle(void* p) {
     auto* handle = static_cast<DeviceTextures::Handle*>(p);
     if (handle->owner) handle->owner->owned.erase(handle);
-    if (handle->texture) SDL_DestroyTexture(handle->texture);
+    handle->freeDevice();
     delete handle;
 }
 
 void DeviceTextures::releaseAll() {
     for (Handle* handle : owned) {
-        if (handle->texture) SDL_DestroyTexture(handle->texture);
-        handle->texture = nullptr;
+        handle->freeDevice();
         handle->owner = nullptr;
     }
     owned.clear();
@@ -40,16 +49,59 @@ SDL_Texture* DeviceTextures::get(const Texture2D& texture) {
         const_cast<Texture2D&>(texture).setDeviceHandle(handle, destroyDeviceHandle);
     } else if (handle->owner) {
         handle->owner->owned.erase(handle);
-        if (handle->texture) SDL_DestroyTexture(handle->texture);
-        handle->texture = nullptr;
+        handle->freeDevice();
     }
     handle->owner = this;
-    handle->texture = upload(texture);
+    handle->texture = upload(texture, handle->opaque);
     owned.insert(handle);
     return handle->texture;
 }
 
-SDL_Texture* DeviceTextures::upload(const Texture2D& texture) {
+SDL_Texture* DeviceTextures::stretched(const Texture2D& texture, int w, int h) {
+    if (!get(texture)) return nullptr;
+    auto* handle = static_cast<Handle*>(texture.getDeviceHandle());
+    if (handle->stretched && handle->stretchedW == w && handle->stretchedH == h) return handle->stretched;
+    if (handle->stretched) SDL_DestroyTexture(handle->stretched);
+    handle->stretched = stretch(texture, w, h);
+    handle->stretchedW = w, handle->stretchedH = h;
+    return handle->stretched;
+}
+
+// Filtered as SDL's renderer filters a copy; made once per size, so the frames copy it unscaled.
+SDL_Texture* DeviceTextures::stretch(const Texture2D& texture, int w, int h) {
+    const int tw = texture.getPixelsWide(), th = texture.getPixelsHigh();
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(texture.getPixels()), tw, th,
+                                                           32, tw * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Texture* device =
+        from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0
+            ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h)
+            : nullptr;
+    if (device) {
+        SDL_UpdateTexture(device, nullptr, to->pixels, to->pitch);
+        SDL_SetTextureBlendMode(device, SDL_BLENDMODE_NONE);
+    }
+    SDL_FreeSurface(from);
+    SDL_FreeSurface(to);
+    return device;
+}
+
+bool DeviceTextures::isOpaque(const Texture2D& texture) const {
+    const auto* handle = static_cast<const Handle*>(texture.getDeviceHandle());
+    return handle && handle->owner == this && handle->texture && handle->opaque;
+}
+
+namespace {
+
+bool everyPixelOpaque(const uint8_t* rgba, size_t pixels) {
+    for (size_t i = 0; i < pixels; ++i)
+        if (rgba[4 * i + 3] != 255) return false;
+    return true;
+}
+
+} // namespace
+
+SDL_Texture* DeviceTextures::upload(const Texture2D& texture, bool& opaque) {
     const int w = texture.getPixelsWide(), h = texture.getPixelsHigh();
     SDL_Texture* device =
         w > 0 && h > 0 ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h)
@@ -59,6 +111,7 @@ SDL_Texture* DeviceTextures::upload(const Texture2D& texture) {
         return nullptr;
     }
     SDL_UpdateTexture(device, nullptr, texture.getPixels(), w * 4);
+    opaque = everyPixelOpaque(texture.getPixels(), size_t(w) * size_t(h));
     SDL_SetTextureScaleMode(device, SDL_ScaleModeLinear);
     return device;
 }

@@ -20,6 +20,13 @@ public:
 
     // Null when the device refuses the texture.
     SDL_Texture* get(const Texture2D& texture);
+    // Every pixel of the texture opaque (known once it has a device copy): drawn at full opacity it needs
+    // no blending, which SDL's software renderer does far more cheaply.
+    bool isOpaque(const Texture2D& texture) const;
+    // A device copy of the texture stretched to w x h (null when the device refuses it): a picture drawn
+    // at one scale frame after frame is then copied unscaled, several times faster in software. One size
+    // is kept per texture.
+    SDL_Texture* stretched(const Texture2D& texture, int w, int h);
     size_t size() const { return owned.size(); }
     // Frees every device copy; the textures upload again when next drawn.
     void releaseAll();
@@ -28,7 +35,8 @@ public:
 
 private:
     friend void destroyDeviceHandle(void*);
-    SDL_Texture* upload(const Texture2D& texture);
+    SDL_Texture* upload(const Texture2D& texture, bool& opaque);
+    SDL_Texture* stretch(const Texture2D& texture, int w, int h);
 
     SDL_Renderer* renderer;
     std::unordered_set<Handle*> owned;

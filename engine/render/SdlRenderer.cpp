@@ -3,6 +3,7 @@
 #include "engine/resources/Texture2D.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace engine {
@@ -19,7 +20,8 @@ float clamp01(float f) {
 
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer(renderer), textures(renderer) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+    : renderer(renderer), textures(renderer), software(renderer && isSoftware()) {}
 
 SdlRenderer::~SdlRenderer() {
     // The device textures belong to the renderer: free them while it still exists.
@@ -44,12 +46,13 @@ void SdlRenderer::render(const DrawList& list, const Size& frameSize, Vec2 align
 
     // The whole output is the viewport: backgrounds reach past the frame's edges.
     SDL_RenderSetViewport(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
     guard.setViewport(w, h);
-
     convertVertices(list);
     convertIndices(list);
+    if (!software || !coversOutput(list, w, h)) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+    }
     for (const DrawBatch& batch : list.getBatches())
         drawBatch(batch);
 }
@@ -75,6 +78,17 @@ namespace {
 // v the same along the top and the bottom.
 bool upright(const DrawVertex* q) {
     return q[0].u == q[3].u && q[1].u == q[2].u && q[0].v == q[1].v && q[2].v == q[3].v;
+}
+
+constexpr int kMaxStretched = 8192; // a stretched copy's side (a 4K output's backdrop is 5040 wide)
+
+// An axis-aligned quad (corners bottom-left, bottom-right, top-right, top-left) showing its picture upright
+// or mirrored.
+bool upright(const SDL_Vertex* q) {
+    return q[0].position.y == q[1].position.y && q[2].position.y == q[3].position.y &&
+           q[0].position.x == q[3].position.x && q[1].position.x == q[2].position.x &&
+           q[0].tex_coord.x == q[3].tex_coord.x && q[1].tex_coord.x == q[2].tex_coord.x &&
+           q[0].tex_coord.y == q[1].tex_coord.y && q[2].tex_coord.y == q[3].tex_coord.y;
 }
 
 } // namespace
@@ -106,20 +120,76 @@ void SdlRenderer::convertIndices(const DrawList& list) {
     }
 }
 
+// An opaque picture drawn at full opacity covers what is under it whether blended or not; unblended, SDL's
+// software renderer copies it several times faster (a backdrop is most of a frame's pixels).
+bool SdlRenderer::opaqueBatch(const DrawBatch& batch) const {
+    if (batch.blend != BlendMode::Alpha || !textures.isOpaque(*batch.texture)) return false;
+    const int* at = indices.data() + batch.firstIndex;
+    for (uint32_t i = 0; i < batch.indexCount; ++i)
+        if (vertices[size_t(at[i])].color.a != 255) return false;
+    return true;
+}
+
+// Clearing is a pass over every pixel, which software pays in full: needless when the first thing drawn
+// is an opaque picture over the whole output (a backdrop).
+bool SdlRenderer::coversOutput(const DrawList& list, int w, int h) const {
+    const std::vector<DrawBatch>& batches = list.getBatches();
+    if (batches.empty() || !batches[0].texture || !opaqueBatch(batches[0])) return false;
+    const int* at = indices.data() + batches[0].firstIndex;
+    for (uint32_t i = 0; i + 6 <= batches[0].indexCount; i += 6) {
+        const SDL_Vertex* q = &vertices[size_t(at[i])]; // the quad's corners, in order
+        const bool upright = q[0].position.y == q[1].position.y && q[2].position.y == q[3].position.y &&
+                             q[0].position.x == q[3].position.x && q[1].position.x == q[2].position.x;
+        const float left = std::min(q[0].position.x, q[1].position.x);
+        const float right = std::max(q[0].position.x, q[1].position.x);
+        const float top = std::min(q[0].position.y, q[3].position.y);
+        const float bottom = std::max(q[0].position.y, q[3].position.y);
+        if (upright && left <= 0 && top <= 0 && right >= float(w) && bottom >= float(h)) return true;
+    }
+    return false;
+}
+
+// The size the batch's picture shows at when every quad of it shows it at one scale, upright (a backdrop
+// and its mirrored copies): stretched to that once, it is copied unscaled. False when there is no such
+// scale, or it is 1.
+bool SdlRenderer::stretchedSize(const DrawBatch& batch, int& w, int& h) const {
+    const float texW = float(batch.texture->getPixelsWide()), texH = float(batch.texture->getPixelsHigh());
+    const int* at = indices.data() + batch.firstIndex;
+    float sx = 0, sy = 0;
+    for (uint32_t i = 0; i + 6 <= batch.indexCount; i += 6) {
+        const SDL_Vertex* q = &vertices[size_t(at[i])];
+        const float du = std::fabs(q[1].tex_coord.x - q[0].tex_coord.x) * texW;
+        const float dv = std::fabs(q[3].tex_coord.y - q[0].tex_coord.y) * texH;
+        if (!upright(q) || du <= 0 || dv <= 0) return false;
+        const float x = std::fabs(q[1].position.x - q[0].position.x) / du;
+        const float y = std::fabs(q[3].position.y - q[0].position.y) / dv;
+        if (i == 0) sx = x, sy = y;
+        if (std::fabs(x - sx) > 1e-4f * sx || std::fabs(y - sy) > 1e-4f * sy) return false;
+    }
+    w = int(std::lround(texW * sx)), h = int(std::lround(texH * sy));
+    return (w != int(texW) || h != int(texH)) && w > 0 && h > 0 && w <= kMaxStretched && h <= kMaxStretched;
+}
+
 void SdlRenderer::drawBatch(const DrawBatch& batch) {
     if (batch.indexCount == 0) return;
     SDL_Texture* device = nullptr;
+    int texW = 0, texH = 0;
     if (batch.texture) {
         device = textures.get(*batch.texture);
         if (!device) return;
-        SDL_SetTextureBlendMode(device, sdlBlend(batch.blend));
+        texW = batch.texture->getPixelsWide(), texH = batch.texture->getPixelsHigh();
+        const bool opaque = opaqueBatch(batch);
+        int w = 0, h = 0;
+        if (opaque && software && stretchedSize(batch, w, h))
+            if (SDL_Texture* stretched = textures.stretched(*batch.texture, w, h))
+                device = stretched, texW = w, texH = h;
+        SDL_SetTextureBlendMode(device, opaque ? SDL_BLENDMODE_NONE : sdlBlend(batch.blend));
     } else {
         SDL_SetRenderDrawBlendMode(renderer, sdlBlend(batch.blend));
     }
     int count = 0;
-    const int* safe = guard.guard(vertices, indices.data() + batch.firstIndex, int(batch.indexCount),
-                                  batch.texture ? batch.texture->getPixelsWide() : 0,
-                                  batch.texture ? batch.texture->getPixelsHigh() : 0, count);
+    const int* safe =
+        guard.guard(vertices, indices.data() + batch.firstIndex, int(batch.indexCount), texW, texH, count);
     if (count == 0) return; // nothing of it shows
     if (SDL_RenderGeometry(renderer, device, vertices.data(), int(vertices.size()), safe, count) != 0) {
         if (!reportedFailure) std::fprintf(stderr, "renderer: %s\n", SDL_GetError());

@@ -41,6 +41,8 @@ public:
     };
     const std::vector<GeometryCall>& getLastCalls() const { return calls; }
     size_t deviceTextureCount() const { return textures.size(); }
+    // The device copy of `texture`, made now if it has none (null when the device refuses it).
+    SDL_Texture* deviceTextureFor(const Texture2D& texture) { return textures.get(texture); }
     // The last frame's geometry as SDL got it (for benchmarks that send it themselves).
     const std::vector<SDL_Vertex>& getLastVertices() const { return vertices; }
     const std::vector<int>& getLastIndices() const { return indices; }
@@ -51,9 +53,13 @@ private:
     void convertVertices(const DrawList& list);
     void convertIndices(const DrawList& list);
     void drawBatch(const DrawBatch& batch);
+    bool opaqueBatch(const DrawBatch& batch) const;
+    bool coversOutput(const DrawList& list, int w, int h) const;
+    bool stretchedSize(const DrawBatch& batch, int& w, int& h) const;
 
     SDL_Renderer* renderer;
     DeviceTextures textures;
+    bool software;
     GeometryGuard guard;
     Letterbox letterbox;
     std::vector<SDL_Vertex> vertices;

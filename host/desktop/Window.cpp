@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace host {
 
@@ -18,6 +19,17 @@ WindowPlacement fitted(const WindowPlacement& wanted) {
         areas[i] = {r.x, r.y, r.w, r.h};
     }
     return fitToDisplays(wanted, areas, count, kMinWidth, kMinHeight);
+}
+
+// SDL's software renderer draws into the window's framebuffer, which SDL would otherwise show through a
+// GL texture: without a GPU that is software GL, and it costs as much as the drawing. X11 shows the
+// framebuffer itself (shared memory). Other drivers keep SDL's way, and so does an explicit setting.
+// True when software frames are shown directly: then nothing waits for the display's refresh.
+bool presentSoftwareFramesDirectly() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::strcmp(driver, "x11") == 0)
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    return !SDL_GetHintBoolean(SDL_HINT_FRAMEBUFFER_ACCELERATION, SDL_TRUE);
 }
 
 } // namespace
@@ -42,6 +54,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, const WindowPlace
     w->normal = p;
     w->trackPlacement();
     SDL_SetWindowMinimumSize(w->window, kMinWidth, kMinHeight);
+    const bool directSoftware = presentSoftwareFramesDirectly();
     SDL_Renderer* sdl =
         SDL_CreateRenderer(w->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdl) {
@@ -53,7 +66,9 @@ std::unique_ptr<Window> Window::open(const std::string& title, const WindowPlace
         return nullptr;
     }
     SDL_RendererInfo info;
-    w->vsync = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    // The software renderer claims the vsync it was asked for; shown directly, it has none.
+    w->vsync = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) &&
+               !(directSoftware && (info.flags & SDL_RENDERER_SOFTWARE));
     w->renderer = std::make_unique<engine::SdlRenderer>(sdl);
     return w;
 }

@@ -110,13 +110,12 @@ TEST(Sheets, FrameNamesAreUniqueAcrossSheets) {
     }
 }
 
-// The engine must draw turned frames; the packer turns some so that path is always exercised.
-TEST(Sheets, SomeFramesAreStoredRotated) {
-    int rotated = 0;
+// A frame stored turned cannot be drawn as a rectangle copy: SDL's software renderer would rasterise it as
+// triangles, at several times the cost. (The engine still draws turned frames of other sheets: its tests.)
+TEST(Sheets, EveryFrameIsStoredUpright) {
     for (const std::string& sheet : sheetNames())
         for (const PlistFrame& f : readPlist(graphicsDir() / (sheet + ".plist")).frames)
-            rotated += f.rotated;
-    EXPECT_GT(rotated, 0);
+            EXPECT_FALSE(f.rotated) << sheet << ": " << f.name;
 }
 
 } // namespace

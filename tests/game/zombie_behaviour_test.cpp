@@ -1,10 +1,14 @@
 #include "ZombieFixture.h"
 
+#include "engine/resources/SpriteFrame.h"
+#include "engine/resources/SpriteFrameCache.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace gametest {
 namespace {
@@ -347,12 +351,40 @@ TEST_F(ZombieBehaviourTest, ARisingZombieBlinksTwoToFiveTimesThenRises) {
     EXPECT_EQ(counts, (std::set<int>{2, 3, 4, 5}));
 }
 
+// The frame of that name stored turned in its sheet, as older sheets store some: the same region turned a
+// quarter (its picture is not, which only the pixels would show). Put back when this goes.
+class TurnedFrame {
+public:
+    explicit TurnedFrame(std::string name) : name(std::move(name)) {
+        engine::SpriteFrameCache& cache = engine::SpriteFrameCache::instance();
+        engine::SpriteFrame* f = cache.findSpriteFrame(this->name);
+        upright = f;
+        if (!f) return;
+        f->retain();
+        cache.addSpriteFrame(engine::SpriteFrame::create(f->getTexture(), f->getRect(), true, f->getOffset(),
+                                                         f->getOriginalSize()),
+                             this->name);
+    }
+    ~TurnedFrame() {
+        if (!upright) return;
+        engine::SpriteFrameCache::instance().addSpriteFrame(upright, name);
+        upright->release();
+    }
+    TurnedFrame(const TurnedFrame&) = delete;
+    TurnedFrame& operator=(const TurnedFrame&) = delete;
+
+private:
+    std::string name;
+    engine::SpriteFrame* upright = nullptr;
+};
+
 // Only what stands above the molehill line shows, its picture's top kept, for frames stored turned in
-// their sheet (the fast kind's head and rising frames) and not; out of the hole the whole frame shows.
+// their sheet (the fast kind's head and rising frames here) and not; out of the hole the whole frame shows.
 TEST_F(ZombieBehaviourTest, ARisingZombieIsClippedAtTheMolehillLine) {
     bool rotatedSeen = false, plainSeen = false;
+    const TurnedFrame head("zombie2_head.psd"), rising("zombie2_rising.psd");
     for (EZombieType type : {ZOMBIE_TYPE_FAST, ZOMBIE_TYPE_TOUGH}) {
-        Clear();
+        Clear(); // the zombies made again take the frames as the cache has them
         Zombie* zombie = Rising(500 * Wu(), true, type, 6);
         engine::Sprite* body = zombie->GetBaseSprite();
         const float line = Ground(6) - 76.8f * Wu();

@@ -123,7 +123,9 @@ TEST_F(ZombieHeadPictureTest, TheFlashLightsTheEyesOfTheSpinningHead) {
                 EXPECT_GT(both, 0.94 * faceAlone.Count()) << name << ": the lit head is off the head";
                 ASSERT_GT(eyes.Count(), 0) << name << ": nothing lights up";
                 EXPECT_LT(eyes.Count(), 0.35 * faceAlone.Count()) << name << ": more than the eyes light up";
-                EXPECT_GE(eyesOnFace, 0.8 * eyes.Count())
+                // Filtered (the software renderer filters copies, not rasterised triangles) the glow's
+                // soft edge reaches a pixel further.
+                EXPECT_GE(eyesOnFace, 0.75 * eyes.Count())
                     << name << " (their glow may spill past the outline)";
             }
             lit->setOpacity(0);

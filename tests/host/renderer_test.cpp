@@ -10,6 +10,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <tuple>
+#include <utility>
 
 using engine::BlendMode;
 using engine::Color4B;
@@ -92,6 +94,81 @@ TEST_F(Renderer, DrawsTheListLetterboxedWithYUp) {
     EXPECT_EQ(calls[0].indexCount, 12);
     EXPECT_EQ(calls[1].texture, quadrants);
     EXPECT_EQ(calls[3].blend, BlendMode::Additive);
+}
+
+// An opaque picture at full opacity is drawn unblended (cheaper in software): it must look as blended does,
+// and a faded one, or one with a clear pixel, must still blend over what is under it.
+TEST_F(Renderer, OpaquePicturesCoverAndTheRestBlend) {
+    const Color4B clear{0, 0, 0, 0};
+    struct Case {
+        const char* name;
+        Color4B right; // the picture's right half; its left half is green
+        uint8_t alpha; // of the quad
+        Color4B left, rightShown;
+    } cases[] = {
+        {"opaque", kBlue, 255, kGreen, kBlue},
+        {"opaque, faded", kBlue, 128, {127, 128, 0, 255}, {127, 0, 128, 255}},
+        {"a clear pixel", clear, 255, kGreen, kRed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Texture2D* picture = makeTexture(4, 1, {kGreen, kGreen, c.right, c.right});
+        DrawList list;
+        addRect(list, 0, 0, 40, 20, {1, 0, 0, 1});
+        addTexturedRect(list, picture, BlendMode::Alpha, 0, 0, 40, 20, {255, 255, 255, c.alpha});
+        auto out = target(40, 20);
+        out->getRenderer().render(list, {40, 20});
+        EXPECT_PIXEL(*out, 5, 10, c.left); // clear of the filtered middle
+        EXPECT_PIXEL(*out, 35, 10, c.rightShown);
+    }
+}
+
+// Each frame starts from black, whatever the last one left, unless an opaque picture covers the output.
+TEST_F(Renderer, NothingOfTheLastFrameShowsThrough) {
+    engine::Texture2D* picture = makeTexture(1, 1, {kGreen});
+    struct Case {
+        const char* name;
+        float right; // where the opaque picture ends; the output is 40 wide
+        Color4B beyond;
+    } cases[] = {{"covered", 40, kGreen}, {"partly covered", 20, kBlack}, {"reaching past", 60, kGreen}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto out = target(40, 20);
+        DrawList white, next;
+        addRect(white, 0, 0, 40, 20, {1, 1, 1, 1});
+        addTexturedRect(next, picture, BlendMode::Alpha, 0, 0, c.right, 20);
+        out->getRenderer().render(white, {40, 20});
+        for (int frame = 0; frame < 2; ++frame) // the second knows the picture is opaque
+            out->getRenderer().render(next, {40, 20});
+        EXPECT_PIXEL(*out, 5, 10, kGreen);
+        EXPECT_PIXEL(*out, 35, 10, c.beyond);
+    }
+}
+
+// An opaque picture shown at one scale, with a mirrored copy beside it as a backdrop has, is copied from
+// a stretched copy of it: at each scale, as the output's size changes, the picture and its mirror image.
+TEST_F(Renderer, AStretchedPictureShowsAtEveryScale) {
+    engine::Texture2D* quadrants = hosttest::makeQuadrants(8, kRed, kGreen, kBlue, kWhite);
+    auto out = target(120, 60);
+    for (float scale : {5.0f, 2.5f, 0.75f, 5.0f}) {
+        SCOPED_TRACE(scale);
+        const float side = 8 * scale;
+        DrawList list;
+        addTexturedRect(list, quadrants, BlendMode::Alpha, 0, 0, side, side);
+        addTexturedRect(list, quadrants, BlendMode::Alpha, side, 0, 2 * side, side, kWhite, 1, 0, 0, 1);
+        for (int frame = 0; frame < 2; ++frame) // the second draws from the stretched copy
+            out->getRenderer().render(list, {120, 60});
+        // Quadrant centres, in output pixels: x from the left, y down from the picture's top.
+        auto at = [&](int x, int y) {
+            return std::pair{int(x * side / 4), 60 - int(side) + int(y * side / 4)};
+        };
+        for (auto [x, y, colour] :
+             {std::tuple{1, 1, kRed}, {3, 1, kGreen}, {1, 3, kBlue}, {5, 1, kGreen}, {7, 3, kBlue}}) {
+            const auto [px, py] = at(x, y);
+            EXPECT_PIXEL(*out, px, py, colour) << x << "," << y << (x > 4 ? " (mirrored)" : "");
+        }
+        EXPECT_PIXEL(*out, int(side), 59 - int(side), kBlack); // above it
+    }
 }
 
 TEST_F(Renderer, ScreenshotIsThePictureAndTheSameBytesEachTime) {

@@ -34,11 +34,9 @@ bool tryPack(std::vector<Placement>& items, int width, int height) {
     MaxRects bin(width + kGutter, height + kGutter);
     for (Placement& p : items) {
         PackRect r;
-        bool turned = false;
-        if (!bin.insert(p.trim.w + kGutter, p.trim.h + kGutter, r, turned)) return false;
+        if (!bin.insert(p.trim.w + kGutter, p.trim.h + kGutter, r)) return false;
         p.x = r.x;
         p.y = r.y;
-        p.rotated = turned;
     }
     return true;
 }
@@ -75,13 +73,8 @@ cairo_surface_t* renderPage(const Atlas& atlas) {
     for (const Placement& p : atlas.placements) {
         const Frame& f = *p.frame;
         for (int dy = 0; dy < p.trim.h; ++dy) {
-            for (int dx = 0; dx < p.trim.w; ++dx) {
-                const uint32_t px = f.argb[size_t(p.trim.y + dy) * size_t(f.width) + size_t(p.trim.x + dx)];
-                // Turned clockwise: the top row of the picture becomes the right column of the region.
-                const int x = p.rotated ? p.x + p.trim.h - 1 - dy : p.x + dx;
-                const int y = p.rotated ? p.y + dx : p.y + dy;
-                dst[size_t(y) * size_t(stride) + size_t(x)] = px;
-            }
+            const uint32_t* row = &f.argb[size_t(p.trim.y + dy) * size_t(f.width) + size_t(p.trim.x)];
+            std::copy(row, row + p.trim.w, dst + size_t(p.y + dy) * size_t(stride) + size_t(p.x));
         }
     }
     cairo_surface_mark_dirty(page);

@@ -14,8 +14,7 @@ namespace assetgen::art {
 struct Placement {
     const Frame* frame = nullptr;
     TrimRect trim;
-    int x = 0, y = 0;     // top-left of the region in the page
-    bool rotated = false; // stored turned 90 degrees clockwise: the region is trim.h wide, trim.w high
+    int x = 0, y = 0; // top-left of the region in the page; frames are stored upright
 };
 
 struct Atlas {

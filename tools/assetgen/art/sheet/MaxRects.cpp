@@ -21,23 +21,18 @@ MaxRects::MaxRects(int width, int height) {
     free_.push_back({0, 0, width, height});
 }
 
-bool MaxRects::insert(int w, int h, PackRect& placed, bool& turned) {
+bool MaxRects::insert(int w, int h, PackRect& placed) {
     int bestShort = INT_MAX, bestLong = INT_MAX;
     bool found = false;
     for (const PackRect& f : free_) {
-        for (int turn = 0; turn < 2; ++turn) {
-            const int rw = turn ? h : w, rh = turn ? w : h;
-            if (rw > f.w || rh > f.h || (turn && w == h)) continue;
-            const int shortSide = std::min(f.w - rw, f.h - rh);
-            const int longSide = std::max(f.w - rw, f.h - rh);
-            // Ties keep the upright placement, so most frames stay unturned.
-            if (shortSide < bestShort || (shortSide == bestShort && longSide < bestLong)) {
-                bestShort = shortSide;
-                bestLong = longSide;
-                placed = {f.x, f.y, rw, rh};
-                turned = turn;
-                found = true;
-            }
+        if (w > f.w || h > f.h) continue;
+        const int shortSide = std::min(f.w - w, f.h - h);
+        const int longSide = std::max(f.w - w, f.h - h);
+        if (shortSide < bestShort || (shortSide == bestShort && longSide < bestLong)) {
+            bestShort = shortSide;
+            bestLong = longSide;
+            placed = {f.x, f.y, w, h};
+            found = true;
         }
     }
     if (!found) return false;

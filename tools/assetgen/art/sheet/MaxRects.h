@@ -1,5 +1,6 @@
 #pragma once
-// Rectangle packing into one page: free-space list with best-short-side fit, 90-degree turns allowed.
+// Rectangle packing into one page: free-space list with best-short-side fit. Boxes stay upright: a turned
+// frame would draw through the software renderer's triangle path, which costs far more than a copy.
 #include <vector>
 
 namespace assetgen::art {
@@ -11,8 +12,8 @@ struct PackRect {
 class MaxRects {
 public:
     MaxRects(int width, int height);
-    // Places a w x h box (turned to h x w when that fits better); false when it fits nowhere.
-    bool insert(int w, int h, PackRect& placed, bool& turned);
+    // Places a w x h box; false when it fits nowhere.
+    bool insert(int w, int h, PackRect& placed);
 
 private:
     void split(const PackRect& used);

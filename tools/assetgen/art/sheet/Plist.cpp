@@ -44,7 +44,7 @@ void frameEntry(std::string& out, const Placement& p) {
     out += "\t\t\t<key>frame</key>\n\t\t\t<string>" + fmt("{{%d,%d},{%d,%d}}", p.x, p.y, t.w, t.h) +
            "</string>\n";
     out += "\t\t\t<key>offset</key>\n\t\t\t<string>" + fmt("{%d,%d}", ox, oy) + "</string>\n";
-    out += std::string("\t\t\t<key>rotated</key>\n\t\t\t<") + (p.rotated ? "true" : "false") + "/>\n";
+    out += "\t\t\t<key>rotated</key>\n\t\t\t<false/>\n"; // the format has the key; our frames are upright
     out += "\t\t\t<key>sourceColorRect</key>\n\t\t\t<string>" + fmt("{{%d,%d},{%d,%d}}", t.x, t.y, t.w, t.h) +
            "</string>\n";
     out += "\t\t\t<key>sourceSize</key>\n\t\t\t<string>" + fmt("{%d,%d}", f.width, f.height) + "</string>\n";
