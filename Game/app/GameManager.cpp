@@ -11,9 +11,23 @@
 #include "Game/play/PlayLayer.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Application.h"
+#include "engine/resources/ImagePrefetch.h"
 #include "engine/resources/SpriteFrameCache.h"
 
 GameManager* GameManager::Singleton = nullptr;
+
+namespace {
+constexpr const char* kSheets[] = {"game_sprites1.plist", "game_sprites2.plist", "game_sprites3.plist",
+                                   "explosions.plist"};
+}
+
+void GameManager::PrefetchStart() {
+    engine::ImagePrefetch& prefetch = engine::ImagePrefetch::instance();
+    prefetch.image(LoadingScene::kPicture);
+    for (const char* sheet : kSheets)
+        prefetch.sheet(sheet);
+    prefetch.image(MainMenuLayer::kBackground);
+}
 
 GameManager* GameManager::Instance() {
     if (!Singleton && !AppLifetime::HasShutDown())
@@ -40,9 +54,9 @@ bool GameManager::Init() {
     GameManagerBase::Init();
     LoadUserDefault();
 
+    // One after another on this thread, each decoded already when PrefetchStart began it.
     auto& frames = engine::SpriteFrameCache::instance();
-    for (const char* sheet :
-         {"game_sprites1.plist", "game_sprites2.plist", "game_sprites3.plist", "explosions.plist"})
+    for (const char* sheet : kSheets)
         frames.addSpriteFramesWithFile(sheet);
 
     engine::assignRetained(menuScene, MenuScene::create());

@@ -25,6 +25,10 @@ public:
     GameManager();
     ~GameManager() override;
 
+    // The pictures a start loads first (the loading picture, the four sheets, the main menu's backdrop),
+    // begun on worker threads (engine::ImagePrefetch) so that the host can open its window meanwhile;
+    // PreInit, Init and the menus take them. Needs the resource root set.
+    static void PrefetchStart();
     void PreInit() override;
     bool Init() override;
     void SaveUserDefault(bool flush) override;

@@ -54,8 +54,16 @@ std::unique_ptr<Window> Window::open(const std::string& title, const WindowPlace
     }
     SDL_RendererInfo info;
     w->vsync = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    SDL_DisplayMode mode{};
+    const int refreshRate = SDL_GetWindowDisplayMode(w->window, &mode) == 0 ? mode.refresh_rate : 0;
+    w->pacer = FramePacer(w->vsync, refreshRate > 0 ? 1.0 / refreshRate : 0);
     w->renderer = std::make_unique<engine::SdlRenderer>(sdl);
     return w;
+}
+
+void Window::stopVsync() {
+    if (SDL_RenderSetVSync(renderer->sdl(), 0) != 0)
+        std::fprintf(stderr, "window: cannot turn vsync off: %s\n", SDL_GetError());
 }
 
 Window::~Window() {
