@@ -67,7 +67,8 @@ bool GameManager::Init() {
     // The play layer looks the UI layer up while it builds its HUD, so the UI layer goes in first.
     engine::assignRetained(gameScene, GameScene::create());
     gameScene->AddGameLayer(InGameUILayer::create(), GAME_LAYER_UI, GAME_LAYER_UI);
-    gameScene->AddGameLayer(PlayLayer::create(), GAME_LAYER_PLAY, GAME_LAYER_PLAY);
+    playLayer = PlayLayer::create();
+    gameScene->AddGameLayer(playLayer, GAME_LAYER_PLAY, GAME_LAYER_PLAY);
 
     PreloadSoundEffects();
     initialized = true;
@@ -86,7 +87,7 @@ void GameManager::OnApplicationEnterForeground() {
 }
 
 PlayLayer* GameManager::GetPlayLayer() {
-    return gameScene ? dynamic_cast<PlayLayer*>(gameScene->getChildByTag(GAME_LAYER_PLAY)) : nullptr;
+    return gameScene ? playLayer : nullptr;
 }
 
 bool GameManager::IsGamePaused() {

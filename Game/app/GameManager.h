@@ -139,6 +139,9 @@ public:
     bool musicUnlocked[MUSIC_TRACK_COUNT] = {};
     int lastPlayedMusicTrack = 0;
     bool recordLoaded = false; // read from the store by Init
+    // The game scene's play layer (the scene keeps it), so that every object's update finds it without a
+    // search or a cast.
+    PlayLayer* playLayer = nullptr;
     bool tutorialDone = false;
     bool tutorialGrenadeDone = false;
     int playMusicTrack = 0;

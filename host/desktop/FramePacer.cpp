@@ -27,7 +27,7 @@ double FramePacer::wait(double now, double interval) {
         return 0;
     }
     deadline += interval;
-    if (deadline < now - interval) deadline = now; // more than a frame behind: no catching up
+    if (deadline < now - kMaxBehind * interval) deadline = now; // far behind: no rush of frames to catch up
     return std::max(0.0, deadline - now);
 }
 

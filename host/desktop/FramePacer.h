@@ -6,8 +6,9 @@
 // come faster than the display refreshes, over a run of them, hand the pace to the deadline (and the
 // window then turns SDL's vsync off, so that its own sleep does not come on top). Without vsync
 // the frame's deadline advances by the interval from the previous deadline, not from when the loop woke,
-// so the sleeps' rounding never adds up: the mean interval is the interval. A loop that fell more than a
-// frame behind (a slow frame, the background) starts again from now rather than rushing to catch up.
+// so the sleeps' rounding never adds up: the mean interval is the interval. A frame that came late (a busy
+// machine) is made up by the next ones coming sooner; a loop that fell more than kMaxBehind frames behind
+// (a long frame, the background) starts again from now rather than rushing through frames to catch up.
 //
 // Times are seconds on a steady clock, handed in, so that the rules are tested without sleeping.
 #include <array>
@@ -36,6 +37,7 @@ public:
     // the refresh period was not held to the display (a real one never is: slow frames only lengthen it).
     static constexpr int kCheckFrames = 60;
     static constexpr double kShortShare = 0.97;
+    static constexpr double kMaxBehind = 4;
 
 private:
     bool granted, vsync;
