@@ -3,7 +3,11 @@
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/SpriteFrameCache.h"
 
+#include <pthread.h>
+
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
 #include <system_error>
 #include <utility>
 
@@ -35,18 +39,62 @@ LoadedSheet loadSheet(const FileUtils& files, const std::string& path) {
     return sheet;
 }
 
+// A fork while a worker runs copies a process in which the worker may hold the allocator's lock, and a
+// child that allocates before it execs then waits for ever: glibc's malloc guards its fork, ASan's (GCC 12)
+// does not, and D-Bus forks to launch a session bus where there is none. So a fork waits for the workers.
+struct Workers {
+    std::mutex mutex;
+    std::condition_variable idle;
+    int running = 0;
+};
+
+Workers& workers() {
+    static Workers w;
+    return w;
+}
+
+void waitForWorkers() {
+    std::unique_lock<std::mutex> lock(workers().mutex);
+    workers().idle.wait(lock, [] { return workers().running == 0; });
+}
+
+void workerStarts() {
+    static const bool guarded = pthread_atfork(waitForWorkers, nullptr, nullptr) == 0;
+    (void)guarded;
+    const std::lock_guard<std::mutex> lock(workers().mutex);
+    ++workers().running;
+}
+
+void workerEnds() {
+    {
+        const std::lock_guard<std::mutex> lock(workers().mutex);
+        --workers().running;
+    }
+    workers().idle.notify_all();
+}
+
 // A worker, or false when none could be started (the job is then simply not prefetched).
 template <class Job, class Work> bool start(Job& job, Work work) {
+    workerStarts();
     try {
-        job.worker = std::thread([&job, work = std::move(work)] { job.result = work(); });
+        job.worker = std::thread([&job, work = std::move(work)] {
+            job.result = work();
+            workerEnds();
+        });
         return true;
     } catch (const std::system_error& e) {
+        workerEnds();
         std::fprintf(stderr, "prefetch: no worker thread (%s); loading on use\n", e.what());
         return false;
     }
 }
 
 } // namespace
+
+int ImagePrefetch::workersRunning() {
+    const std::lock_guard<std::mutex> lock(workers().mutex);
+    return workers().running;
+}
 
 ImagePrefetch& ImagePrefetch::instance() {
     static ImagePrefetch prefetch;

@@ -4,7 +4,8 @@
 // the game asks for it. A worker reads and decodes only (the file, and for a sheet its plist for the page's
 // name); it touches no cache, no counter and no device, so what the game sees is what loading the file on
 // the main thread gives: the same checks, the same refusals, the missing asset recorded by the cache that
-// asked. A job is joined when it is taken or dropped, never left running (clear() at purge and at exit).
+// asked. A job is joined when it is taken or dropped, never left running (clear() at purge and at exit),
+// and a fork of the process waits until no worker runs.
 // Where there are no threads (the browser's build) nothing is prefetched and the caches load as before.
 #include "engine/resources/ImageLoader.h"
 
@@ -51,8 +52,9 @@ public:
 
     // Waits for every job and drops what nobody took.
     void clear();
-    // Jobs started and not yet taken (for tests).
+    // Jobs started and not yet taken, and workers still at work (for tests).
     size_t pending() const { return images.size() + sheets.size(); }
+    static int workersRunning();
 
 private:
     // `result` is written by the worker alone and read only after the join.

@@ -126,9 +126,10 @@ void shutDown(std::unique_ptr<engine::Application>& app, std::unique_ptr<Window>
     SDL_Quit();
 }
 
-// The start's pictures decode on worker threads from before SDL starts (GameApp::PrefetchStart): the
-// window, its GL context and the renderer open meanwhile on this thread, then the loading scene and Init
-// take what is decoded. Whatever nobody took is waited for and dropped on every way out.
+// The start's pictures decode on worker threads (GameApp::PrefetchStart) from just after SDL's video starts
+// (which may fork to launch a D-Bus session bus: a fork would wait for the workers): the window, its GL
+// context and the renderer open meanwhile on this thread, then the loading scene and Init take what is
+// decoded. Whatever nobody took is waited for and dropped on every way out.
 class StartPrefetch {
 public:
     explicit StartPrefetch(const Options& options) {
@@ -143,7 +144,6 @@ public:
 int run(const Options& options, Script& script) {
     DataDirLock lock; // held to the end of the run
     if (!setUpStore(options, &lock)) return 1;
-    const StartPrefetch prefetch(options);
     // The quit signals are ours (QuitSignals), the same in a window as headless.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Headless needs no subsystem at all: the software renderer draws into plain memory.
@@ -152,6 +152,7 @@ int run(const Options& options, Script& script) {
         engine::UserDefault::destroyInstance();
         return 1;
     }
+    const StartPrefetch prefetch(options);
     std::unique_ptr<Window> window;
     if (!options.headless) {
         std::string error;

@@ -6,6 +6,9 @@
 
 #include "ResourceCacheTest.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <map>
 
 using engine::AssetLog;
@@ -124,6 +127,22 @@ TEST_F(ImagePrefetchTest, ThePrefetchOfAnotherFileIsNotUsed) {
     EXPECT_EQ(page->getPixelsWide(), 2);
     EXPECT_EQ(page->getPixels()[0], 0x55);
     EXPECT_EQ(ImagePrefetch::instance().pending(), 1u);
+}
+
+// A child forked while a worker ran could find the allocator locked for ever (D-Bus forks so, in SDL's
+// start): the fork waits until the workers are done.
+TEST_F(ImagePrefetchTest, AForkWaitsForTheWorkers) {
+    testfiles::writePng(graphics("noise.png"), 1024, 1024,
+                        [](int x, int y) { return uint32_t((x * 7919 + y * 104729) * 2654435761u) | 0xff; });
+    ImagePrefetch::instance().image("noise.png");
+    const pid_t child = fork();
+    if (child == 0) _exit(ImagePrefetch::workersRunning() == 0 ? 0 : 1);
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a worker ran across the fork";
+    EXPECT_NE(TextureCache::instance().addImage("noise.png"), nullptr);
+    EXPECT_EQ(ImagePrefetch::workersRunning(), 0);
 }
 
 } // namespace
