@@ -111,6 +111,11 @@ public:
     CollisionBox* collisionBox = nullptr; // not owned
     float speedX = 0, speedY = 0;
     bool hasBeenInScreen = false;
+    // Set by the pool set that made the object (Game/play/ObjectPool.h): which set and kind it goes back to,
+    // and while it is active its node in the active list, so that the trash goes straight there.
+    const void* poolOwner = nullptr;
+    int poolKind = -1;
+    void* poolNode = nullptr;
 
 protected:
     // Retains `sprite` as the base sprite (releasing the previous one).

@@ -13,7 +13,7 @@ bool LoadingScene::init() {
     GameManagerBase* manager = GameManagerBase::Instance();
     const float width = manager->GetDesignScreenWidth();
     const float height = manager->GetDesignScreenHeight();
-    engine::BackdropSprite* picture = CreateFileBackdrop("loading.pvr");
+    engine::BackdropSprite* picture = CreateFileBackdrop(kPicture);
     picture->setFill(engine::BackdropSprite::Fill::Mirror, engine::BackdropSprite::Fill::Stretch);
     picture->setPosition(float(int(width) / 2), float(int(height) / 2));
     addChild(picture);

@@ -4,6 +4,7 @@
 
 class LoadingScene : public engine::Scene {
 public:
+    static constexpr const char* kPicture = "loading.pvr";
     static LoadingScene* create();
     bool init() override;
     void update(float dt) override;

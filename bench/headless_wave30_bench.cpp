@@ -1,8 +1,10 @@
 // BM_HeadlessWave30: headless frames per second of a game at wave 30 played by --autoplay, the way
 // `gravefield --headless --autoplay --start-stage 1 --start-wave 30` runs it: the null audio backend,
 // the autoplay driver's taps through the input router, then the director's frame (actions, updates, the
-// draw list). Headless runs fill pixels only for the frames they capture, and this run captures none, so
-// nothing consumes the draw list: the null renderer.
+// draw list). `step_us` is the director's frame alone, `autoplay_us` the input before it (the autoplay
+// driver reading the field and tapping), so that a slower game and a slower driver show apart. Headless runs
+// fill pixels only for the frames they capture, and this run captures none, so nothing consumes the draw
+// list: the null renderer.
 //
 // Every timed iteration is one frame. When the autoplayer loses and the game goes back to the menus, the
 // next game starts at wave 30 again, as --start-stage starts one, so the run stays at wave 30.
@@ -80,10 +82,16 @@ public:
     }
 
     // One frame as the headless runner makes it; a game that ended is followed by a new one at wave 30.
+    // The input (the autoplay driver's look at the screen and its taps) and the game's step are timed apart.
     void Frame() {
         host::setTraceFrame(frame);
+        const auto start = Clock::now();
         input->deliver(frame);
+        const auto delivered = Clock::now();
         engine::Director::instance().step(kStep);
+        const auto stepped = Clock::now();
+        tally.inputSeconds += std::chrono::duration<double>(delivered - start).count();
+        tally.stepSeconds += std::chrono::duration<double>(stepped - delivered).count();
         ++frame;
         const int scene = SceneId();
         if (scene == SCENE_GAME) {
@@ -110,7 +118,9 @@ public:
         return GameManager::Singleton ? GameManager::Singleton->GetRunningSceneId() : SCENE_LOADING;
     }
 
+    using Clock = std::chrono::steady_clock;
     struct Tally {
+        double inputSeconds = 0, stepSeconds = 0;
         unsigned long gameFrames = 0;
         int gamesEnded = 0;
         int lowestWave = INT_MAX, highestWave = 0;
@@ -139,6 +149,8 @@ void BM_HeadlessWave30(benchmark::State& state) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double frames = double(state.iterations());
     state.counters["fps"] = frames / seconds;
+    state.counters["step_us"] = 1e6 * session->tally.stepSeconds / frames;      // the game's frame
+    state.counters["autoplay_us"] = 1e6 * session->tally.inputSeconds / frames; // the driver and its taps
     const AutoplaySession::Tally& tally = session->tally;
     state.counters["game_frames"] = double(tally.gameFrames) / frames; // the rest: menus between games
     state.counters["games_ended"] = tally.gamesEnded;

@@ -22,6 +22,7 @@
 #include "Game/effects/Blood.h"
 #include "Game/effects/BodyExplode.h"
 #include "Game/objects/Bullet.h"
+#include "Game/objects/Explosion.h"
 #include "Game/objects/ObjectSupport.h"
 #include "Game/objects/Player.h"
 #include "Game/objects/Zombie.h"
@@ -39,6 +40,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -258,5 +260,69 @@ void BM_HeavyFrame(benchmark::State& state) {
         state.SkipWithError("something was hit; the scene is not the steady one");
 }
 BENCHMARK(BM_HeavyFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// BM_PoolTrash: PoolSet::Trash, through PlayLayer::MoveToTrash as a retiring object calls it, at the pool
+// sizes of a wave-1000 field: 1000 blood drops, 200 long streaks, 300 pellets and 100 explosions in play.
+// Each batch trashes 100 of them, a quarter of each kind, from the middle of their active lists, and the
+// kinds are those late in the pool order (where a search by type went through up to 14 casts, then
+// through the active list); outside the timing they go back into play. The time is per object trashed,
+// its own clean-up (sprites off the layer, updates unscheduled) included.
+constexpr int kTrashDrops = 1000, kTrashLongStreaks = 200, kTrashPellets = 300, kTrashExplosions = 100;
+constexpr int kTrashBatch = 100;
+
+// Objects from the middle of `T`'s active list.
+template <class T> void MiddleOf(PlayLayer* layer, int count, std::vector<GameObject*>& out) {
+    auto it = layer->View().pools.Get<T>().activeList.GetHead();
+    for (int i = Active<T>(layer) / 2 - count / 2; i > 0 && it; --i)
+        it = it->next;
+    for (int i = 0; i < count && it; ++i, it = it->next)
+        out.push_back(it->value);
+}
+
+void BM_PoolTrash(benchmark::State& state) {
+    std::string error;
+    auto game = std::make_unique<HeadlessGame>();
+    if (!game->Launch(error)) return state.SkipWithError(error.c_str());
+    PlayLayer* layer = game->layer;
+    HeavyScene(layer).Quieten();
+    const float w = DesignWidth();
+    auto topUp = [&] {
+        for (int n = Active<BloodDrop>(layer); n < kTrashDrops; ++n)
+            layer->CreateBloodDrop(RangeRandom(0.3f * w, w), 300, RangeRandom(0.0f, 180.0f), 100);
+        for (int n = Active<BloodStreak2>(layer); n < kTrashLongStreaks; ++n)
+            layer->CreateBloodStreak2(RangeRandom(0.3f * w, w), 300, 180, 100);
+        for (int n = Active<Bullet>(layer); n < kTrashPellets; ++n)
+            layer->CreateBullet(RangeRandom(0.3f * w, w), 500);
+        for (int n = Active<Explosion>(layer); n < kTrashExplosions; ++n)
+            layer->CreateExplosion(RangeRandom(0.3f * w, w), 200, 0, n % 11);
+    };
+    topUp();
+    std::vector<GameObject*> victims;
+    double seconds = 0;
+    uint64_t trashed = 0;
+    for (auto _ : state) {
+        victims.clear();
+        MiddleOf<BloodDrop>(layer, kTrashBatch / 4, victims);
+        MiddleOf<BloodStreak2>(layer, kTrashBatch / 4, victims);
+        MiddleOf<Bullet>(layer, kTrashBatch / 4, victims);
+        MiddleOf<Explosion>(layer, kTrashBatch / 4, victims);
+        const auto start = std::chrono::steady_clock::now();
+        for (GameObject* o : victims)
+            layer->MoveToTrash(o);
+        const double batch = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(batch);
+        seconds += batch;
+        trashed += victims.size();
+        topUp();
+    }
+    state.counters["trash_ns"] = 1e9 * seconds / double(trashed);
+    state.counters["in_play"] = Active<BloodDrop>(layer) + Active<BloodStreak2>(layer) +
+                                Active<Bullet>(layer) + Active<Explosion>(layer);
+}
+BENCHMARK(BM_PoolTrash)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -9,6 +9,11 @@
 // BM_StartToMenuWindow: the same in a window, on the display DISPLAY names (scripts/bench starts Xvfb,
 // whose GL is software); textures go to the device and the menu frame is presented. Skipped without one.
 //
+// BM_FrameCapWindow: the frame cap in a window where vsync is not had, on the display DISPLAY names, with
+// SDL's software renderer (which says it syncs and stands in with a 16 ms sleep, 62.5 fps): the main menu
+// for 420 frames, and the mean interval between frames over the last 300 of them from the dump's
+// window.pacing. `interval_error_pct` is how far that is from 1/60 s. Skipped without a display.
+//
 // BM_PeakMemoryWave30: peak resident memory of a minute of `--autoplay` from a game at wave 30 (the
 // wave-30 game, and what the autoplayer does once it is over).
 #include "program_run.h"
@@ -16,8 +21,11 @@
 #include "tests/support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -72,6 +80,58 @@ void BM_StartToMenuWindow(benchmark::State& state) {
     startToMenu(state, "");
 }
 BENCHMARK(BM_StartToMenuWindow)->Arg(0)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The variable set for the runs of this scope, as it was afterwards.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name(name) {
+        if (const char* old = std::getenv(name)) previous = old;
+        setenv(name, value, 1);
+    }
+    ~ScopedEnv() {
+        if (previous.empty())
+            unsetenv(name);
+        else
+            setenv(name, previous.c_str(), 1);
+    }
+
+private:
+    const char* name;
+    std::string previous;
+};
+
+void BM_FrameCapWindow(benchmark::State& state) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) return state.SkipWithError("no display (DISPLAY is not set)");
+    const ScopedEnv software("SDL_RENDER_DRIVER", "software");
+    const testsupport::TempFolder folder("gf-bench");
+    double meanMs = 0, worstErrorPct = 0;
+    bool deadline = true;
+    for (auto _ : state) {
+        const std::string dump = folder.file("dump.json");
+        const ProgramRun run = benchsupport::runGravefield(
+            {"--frames", "420", "--size", "1280x720", "--data-dir", folder.path(), "--dump-state", dump});
+        if (!run.ok) {
+            state.SkipWithError(run.error.c_str());
+            break;
+        }
+        std::ifstream in(dump);
+        const nlohmann::json pacing = nlohmann::json::parse(in, nullptr, false)["window"]["pacing"];
+        if (!pacing.is_object() || pacing["intervals"] != 300) {
+            state.SkipWithError("the dump has no window.pacing over 300 frames");
+            break;
+        }
+        const double ms = pacing["meanIntervalMs"].get<double>();
+        state.SetIterationTime(ms / 1000);
+        meanMs += ms;
+        worstErrorPct = std::max(worstErrorPct, 100 * std::abs(ms * 60 / 1000 - 1));
+        deadline = deadline && pacing["pacedBy"] == "deadline";
+    }
+    state.counters["interval_ms"] = meanMs / double(state.iterations());
+    state.counters["interval_error_pct"] = worstErrorPct; // the worst run's
+    state.counters["paced_by_deadline"] = deadline;
+}
+BENCHMARK(BM_FrameCapWindow)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_PeakMemoryWave30(benchmark::State& state) {
     long peakKb = 0;

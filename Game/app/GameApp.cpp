@@ -45,14 +45,22 @@ GameManager* GameApp::sharedGameManager() {
     return GameManager::Instance();
 }
 
-bool GameApp::applicationDidFinishLaunching() {
-    srand48(getLaunchSeed());
-
+void GameApp::SetUpFileSearch() {
     std::vector<std::string> searchPaths;
     const engine::TargetPlatform platform = getTargetPlatform();
     if (platform == engine::TargetPlatform::Windows || platform == engine::TargetPlatform::Linux)
         searchPaths = {"desktop/graphics", "desktop/sounds", "desktop/music", "desktop/levels"};
     engine::FileUtils::instance().setSearchPaths(searchPaths);
+}
+
+void GameApp::PrefetchStart() {
+    SetUpFileSearch();
+    GameManager::PrefetchStart();
+}
+
+bool GameApp::applicationDidFinishLaunching() {
+    srand48(getLaunchSeed());
+    SetUpFileSearch();
 
     engine::Director::instance().setAnimationInterval(1.0 / 60.0);
 

@@ -14,6 +14,12 @@ public:
     GameApp();
     ~GameApp() override;
 
+    // The resource folders this platform's files are found in (below the resource root).
+    static void SetUpFileSearch();
+    // Before the application is made: the search set up and the start's pictures begun on worker threads
+    // (GameManager::PrefetchStart), so that a host can open its window while they decode.
+    static void PrefetchStart();
+
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;

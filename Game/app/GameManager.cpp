@@ -11,9 +11,23 @@
 #include "Game/play/PlayLayer.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Application.h"
+#include "engine/resources/ImagePrefetch.h"
 #include "engine/resources/SpriteFrameCache.h"
 
 GameManager* GameManager::Singleton = nullptr;
+
+namespace {
+constexpr const char* kSheets[] = {"game_sprites1.plist", "game_sprites2.plist", "game_sprites3.plist",
+                                   "explosions.plist"};
+}
+
+void GameManager::PrefetchStart() {
+    engine::ImagePrefetch& prefetch = engine::ImagePrefetch::instance();
+    prefetch.image(LoadingScene::kPicture);
+    for (const char* sheet : kSheets)
+        prefetch.sheet(sheet);
+    prefetch.image(MainMenuLayer::kBackground);
+}
 
 GameManager* GameManager::Instance() {
     if (!Singleton && !AppLifetime::HasShutDown())
@@ -40,9 +54,9 @@ bool GameManager::Init() {
     GameManagerBase::Init();
     LoadUserDefault();
 
+    // One after another on this thread, each decoded already when PrefetchStart began it.
     auto& frames = engine::SpriteFrameCache::instance();
-    for (const char* sheet :
-         {"game_sprites1.plist", "game_sprites2.plist", "game_sprites3.plist", "explosions.plist"})
+    for (const char* sheet : kSheets)
         frames.addSpriteFramesWithFile(sheet);
 
     engine::assignRetained(menuScene, MenuScene::create());
@@ -53,7 +67,8 @@ bool GameManager::Init() {
     // The play layer looks the UI layer up while it builds its HUD, so the UI layer goes in first.
     engine::assignRetained(gameScene, GameScene::create());
     gameScene->AddGameLayer(InGameUILayer::create(), GAME_LAYER_UI, GAME_LAYER_UI);
-    gameScene->AddGameLayer(PlayLayer::create(), GAME_LAYER_PLAY, GAME_LAYER_PLAY);
+    playLayer = PlayLayer::create();
+    gameScene->AddGameLayer(playLayer, GAME_LAYER_PLAY, GAME_LAYER_PLAY);
 
     PreloadSoundEffects();
     initialized = true;
@@ -72,7 +87,7 @@ void GameManager::OnApplicationEnterForeground() {
 }
 
 PlayLayer* GameManager::GetPlayLayer() {
-    return gameScene ? dynamic_cast<PlayLayer*>(gameScene->getChildByTag(GAME_LAYER_PLAY)) : nullptr;
+    return gameScene ? playLayer : nullptr;
 }
 
 bool GameManager::IsGamePaused() {

@@ -25,6 +25,10 @@ public:
     GameManager();
     ~GameManager() override;
 
+    // The pictures a start loads first (the loading picture, the four sheets, the main menu's backdrop),
+    // begun on worker threads (engine::ImagePrefetch) so that the host can open its window meanwhile;
+    // PreInit, Init and the menus take them. Needs the resource root set.
+    static void PrefetchStart();
     void PreInit() override;
     bool Init() override;
     void SaveUserDefault(bool flush) override;
@@ -135,6 +139,9 @@ public:
     bool musicUnlocked[MUSIC_TRACK_COUNT] = {};
     int lastPlayedMusicTrack = 0;
     bool recordLoaded = false; // read from the store by Init
+    // The game scene's play layer (the scene keeps it), so that every object's update finds it without a
+    // search or a cast.
+    PlayLayer* playLayer = nullptr;
     bool tutorialDone = false;
     bool tutorialGrenadeDone = false;
     int playMusicTrack = 0;

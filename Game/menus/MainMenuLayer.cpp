@@ -200,7 +200,7 @@ void MainMenuLayer::BuildCredits() {
 void MainMenuLayer::BuildBackgroundAndOverlay() {
     // Mirrored out sideways on a wider screen, its sky and ground stretched on a taller one (a mirror
     // would turn the title and the hands upside down).
-    engine::BackdropSprite* background = CreateFileBackdrop("ui_main.pvr");
+    engine::BackdropSprite* background = CreateFileBackdrop(kBackground);
     background->setFill(engine::BackdropSprite::Fill::Mirror, engine::BackdropSprite::Fill::Stretch);
     background->setPosition(float(int(std::trunc(W())) / 2), float(int(std::trunc(H())) / 2));
     addChild(background, kBackgroundZ);

@@ -26,6 +26,7 @@ enum EMainMenuPanel {
 
 class MainMenuLayer : public MenuLayer {
 public:
+    static constexpr const char* kBackground = "ui_main.pvr";
     static MainMenuLayer* create();
     bool init() override;
     ~MainMenuLayer() override;

@@ -34,7 +34,8 @@ void PlayLayer::FreeAllObjects() {
 void PlayLayer::MoveToTrash(GameObject* object) {
     // An item that retires without having been collected has flown off the field.
     if (Trace::IsOn())
-        if (auto* item = dynamic_cast<Item*>(object); item && item->isLost) OnItemLost(item);
+        if (object && object->poolKind == PlayPools::KindIndex<Item>())
+            if (auto* item = static_cast<Item*>(object); item->isLost) OnItemLost(item);
     m_pools.Trash(object);
 }
 

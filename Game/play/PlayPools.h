@@ -1,7 +1,7 @@
 #pragma once
-// The fourteen kinds the play layer pools, each named once here: this list makes the pools and the order
-// they are freed, paused, trashed and destroyed in, and gives their names in the state dump. `class X`
-// declares a kind where its header is not needed. BloodStreak2 derives from BloodDrop, so it comes first.
+// The fourteen kinds the play layer pools, each named once here: this list makes the pools, the order they
+// are freed, paused and destroyed in, and the kind index each object is marked with for the trash, and
+// gives their names in the state dump. `class X` declares a kind where its header is not needed.
 #include "Game/play/ObjectPool.h"
 
 using PlayPools = PoolSet<PoolKind<class Zombie, "Zombie">,               //

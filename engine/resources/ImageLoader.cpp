@@ -3,8 +3,12 @@
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/PngStructure.h"
 
+#ifdef GF_LIBPNG
+#include <png.h>
+#else
 #include <SDL.h>
 #include <SDL_image.h>
+#endif
 
 #include <cstdio>
 #include <cstring>
@@ -69,6 +73,80 @@ bool hasPrefix(const std::vector<uint8_t>& bytes, const char* prefix, size_t n) 
 
 } // namespace
 
+#ifdef GF_LIBPNG
+
+namespace {
+
+// libpng reads the file from memory and reports through these; a failure jumps back to decodeRows' caller.
+struct PngDecoder {
+    const uint8_t* data = nullptr;
+    size_t size = 0, at = 0;
+    std::string failure;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    std::vector<png_bytep> rows;
+
+    ~PngDecoder() {
+        if (png) png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    }
+};
+
+void readPngBytes(png_structp png, png_bytep out, size_t n) {
+    auto* d = static_cast<PngDecoder*>(png_get_io_ptr(png));
+    if (n > d->size - d->at) png_error(png, "read past the end of the file");
+    std::memcpy(out, d->data + d->at, n);
+    d->at += n;
+}
+
+[[noreturn]] void pngFailed(png_structp png, png_const_charp message) {
+    static_cast<PngDecoder*>(png_get_error_ptr(png))->failure = message;
+    png_longjmp(png, 1);
+}
+
+void pngWarned(png_structp, png_const_charp) {}
+
+// Every layout to straight RGBA8 rows, as SDL_image and a conversion to RGBA32 gave it: palettes and
+// grey expanded, a tRNS chunk made alpha, 16 bits cut to 8, no alpha made opaque, interlacing undone. The
+// rows are the image's own buffer, so the pixels are written once.
+void decodeRows(PngDecoder& d, DecodedImage& out) {
+    png_set_read_fn(d.png, &d, readPngBytes);
+    // The structure check has just matched every chunk's CRC on these very bytes.
+    png_set_crc_action(d.png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+    png_read_info(d.png, d.info);
+    png_uint_32 width = 0, height = 0;
+    int depth = 0, colour = 0;
+    png_get_IHDR(d.png, d.info, &width, &height, &depth, &colour, nullptr, nullptr, nullptr);
+    const bool transparency = png_get_valid(d.png, d.info, PNG_INFO_tRNS) != 0;
+    if (depth == 16) png_set_strip_16(d.png);
+    if (colour == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(d.png);
+    if (colour == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(d.png);
+    if (transparency) png_set_tRNS_to_alpha(d.png);
+    if (colour == PNG_COLOR_TYPE_GRAY || colour == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(d.png);
+    if (!(colour & PNG_COLOR_MASK_ALPHA) && !transparency) png_set_add_alpha(d.png, 0xff, PNG_FILLER_AFTER);
+    png_set_interlace_handling(d.png);
+    png_read_update_info(d.png, d.info);
+    const size_t rowBytes = size_t(width) * 4;
+    if (png_get_rowbytes(d.png, d.info) != rowBytes) png_error(d.png, "not RGBA8 after the conversions");
+    out.width = int(width);
+    out.height = int(height);
+    out.rgba.resize(rowBytes * height);
+    d.rows.resize(height);
+    for (size_t y = 0; y < height; ++y)
+        d.rows[y] = out.rgba.data() + y * rowBytes;
+    png_read_image(d.png, d.rows.data());
+}
+
+// Nothing here changes after setjmp: what libpng's jump leaves behind lives in `d` and `out`.
+bool decodeGuarded(PngDecoder& d, DecodedImage& out) {
+    if (setjmp(png_jmpbuf(d.png))) return false;
+    decodeRows(d, out);
+    return true;
+}
+
+} // namespace
+
+#endif
+
 bool decodePng(const uint8_t* data, size_t size, DecodedImage& out, std::string& error) {
     // The decoder loops for ever on some cut files: it only gets files whose structure holds.
     std::string reason;
@@ -76,6 +154,25 @@ bool decodePng(const uint8_t* data, size_t size, DecodedImage& out, std::string&
         error = "PNG: " + reason;
         return false;
     }
+#ifdef GF_LIBPNG
+    PngDecoder d;
+    d.data = data;
+    d.size = size;
+    d.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &d, pngFailed, pngWarned);
+    d.info = d.png ? png_create_info_struct(d.png) : nullptr;
+    if (!d.info) {
+        error = "PNG: cannot decode: out of memory";
+        return false;
+    }
+    if (!decodeGuarded(d, out)) {
+        out.width = out.height = 0;
+        out.rgba.clear();
+        error = "PNG: cannot decode: " + d.failure;
+        return false;
+    }
+    return true;
+#else
+    // The browser's build: SDL_image (its own decoder there) into a surface, whose rows are copied.
     SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
     SDL_Surface* loaded = rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr;
     if (!loaded) {
@@ -93,7 +190,6 @@ bool decodePng(const uint8_t* data, size_t size, DecodedImage& out, std::string&
     }
     out.width = rgba->w;
     out.height = rgba->h;
-    // Appended, not zero-filled first: a sheet's pixels are written once.
     const size_t rowBytes = size_t(rgba->w) * 4;
     out.rgba.clear();
     out.rgba.reserve(rowBytes * size_t(rgba->h));
@@ -105,6 +201,7 @@ bool decodePng(const uint8_t* data, size_t size, DecodedImage& out, std::string&
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return true;
+#endif
 }
 
 bool decodePvr(const uint8_t* data, size_t size, DecodedImage& out, std::string& error) {

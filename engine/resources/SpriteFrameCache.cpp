@@ -2,6 +2,7 @@
 
 #include "engine/resources/AssetLog.h"
 #include "engine/resources/FileUtils.h"
+#include "engine/resources/ImagePrefetch.h"
 #include "engine/resources/PlistGeometry.h"
 #include "engine/resources/SpriteFrame.h"
 #include "engine/resources/Texture2D.h"
@@ -128,15 +129,26 @@ SpriteFrameCache& SpriteFrameCache::instance() {
     return cache;
 }
 
+std::string SpriteFrameCache::pageFileOf(const std::string& plistPath, const std::vector<uint8_t>& bytes) {
+    pugi::xml_document doc;
+    if (!doc.load_buffer(bytes.data(), bytes.size())) return {};
+    const pugi::xml_node metadata = dictValue(doc.child("plist").child("dict"), "metadata");
+    const pugi::xml_node pageName = dictValue(metadata, "textureFileName");
+    if (std::strcmp(pageName.name(), "string") != 0) return {};
+    return directoryOf(plistPath) + pageName.child_value();
+}
+
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     const std::string path = FileUtils::instance().fullPathForFilename(plist);
     if (loadedSheets.count(path)) return;
 
+    std::optional<LoadedSheet> ahead = ImagePrefetch::instance().takeSheet(path);
     std::vector<uint8_t> bytes;
-    if (!FileUtils::instance().readFile(path, bytes)) {
+    if (ahead ? !ahead->read : !FileUtils::instance().readFile(path, bytes)) {
         AssetLog::recordMissing(plist);
         return;
     }
+    if (ahead) bytes = std::move(ahead->plist);
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_buffer(bytes.data(), bytes.size());
     const pugi::xml_node root = doc.child("plist").child("dict");
@@ -153,7 +165,11 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         AssetLog::recordMissing(plist, path + ": malformed sheet: " + problem);
         return;
     }
-    Texture2D* page = TextureCache::instance().addImage(directoryOf(path) + pageName.child_value());
+    // The page the worker decoded, when it is the file the cache would load now.
+    const std::string pageFile = directoryOf(path) + pageName.child_value();
+    LoadedImage* pageAhead = ahead && !ahead->pagePath.empty() ? &ahead->page : nullptr;
+    Texture2D* page =
+        TextureCache::instance().addImage(pageFile, pageAhead, pageAhead ? ahead->pagePath : "");
     if (!page) return; // recorded by the texture cache
 
     SkippedFrames skipped;

@@ -3,6 +3,7 @@
 #include "engine/resources/AssetLog.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/ImageLoader.h"
+#include "engine/resources/ImagePrefetch.h"
 #include "engine/resources/Texture2D.h"
 
 namespace engine {
@@ -13,14 +14,29 @@ TextureCache& TextureCache::instance() {
 }
 
 Texture2D* TextureCache::addImage(const std::string& nameOrPath) {
+    return addImage(nameOrPath, nullptr, {});
+}
+
+Texture2D* TextureCache::addImage(const std::string& nameOrPath, LoadedImage* ahead,
+                                  const std::string& aheadPath) {
     const std::string path = FileUtils::instance().fullPathForFilename(nameOrPath);
     if (auto it = textures.find(path); it != textures.end()) return it->second;
 
-    DecodedImage image;
-    std::string error;
+    std::optional<LoadedImage> prefetched;
+    if (!ahead || aheadPath != path) {
+        prefetched = ImagePrefetch::instance().takeImage(path);
+        ahead = prefetched ? &*prefetched : nullptr;
+    }
+    LoadedImage loaded;
+    if (!ahead) {
+        loaded.ok = loadImageFile(path, loaded.image, loaded.error);
+        ahead = &loaded;
+    }
+    std::string error = std::move(ahead->error);
     Texture2D* texture = nullptr;
-    if (loadImageFile(path, image, error)) {
-        texture = Texture2D::createWithPixels(image.width, image.height, std::move(image.rgba));
+    if (ahead->ok) {
+        texture = Texture2D::createWithPixels(ahead->image.width, ahead->image.height,
+                                              std::move(ahead->image.rgba));
         if (!texture) error = path + ": empty image";
     }
     if (!texture) {

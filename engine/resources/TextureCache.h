@@ -6,6 +6,7 @@
 namespace engine {
 
 class Texture2D;
+struct LoadedImage;
 
 class TextureCache {
 public:
@@ -15,8 +16,12 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // Null (and a recorded missing asset) when the file is missing or refused.
+    // Null (and a recorded missing asset) when the file is missing or refused. An image that ImagePrefetch
+    // has under way is taken from there (waited for).
     Texture2D* addImage(const std::string& nameOrPath);
+    // The same with the file already loaded as `ahead` from `aheadPath`, used when that is the path the
+    // name resolves to now (a sheet's page, loaded with its sheet).
+    Texture2D* addImage(const std::string& nameOrPath, LoadedImage* ahead, const std::string& aheadPath);
     Texture2D* textureForKey(const std::string& nameOrPath) const;
     void removeAllTextures();
 

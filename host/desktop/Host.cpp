@@ -1,11 +1,13 @@
 #include "host/desktop/Host.h"
 
+#include "Game/app/GameApp.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlatformRegistry.h"
 #include "engine/resources/FileUtils.h"
+#include "engine/resources/ImagePrefetch.h"
 #include "engine/resources/ResourceCaches.h"
 #include "engine/storage/UserDefault.h"
 #include "host/desktop/AppFactory.h"
@@ -81,9 +83,13 @@ engine::Size frameSize(const Options& options, const Window* window) {
 
 } // namespace
 
-void setUpEngine(const Options& options, UrlOpener opener, const Window* window) {
+void setUpResources(const Options& options) {
     engine::FileUtils::instance().setResourceRoot(options.assetsDir.empty() ? findResourceDir()
                                                                             : options.assetsDir);
+}
+
+void setUpEngine(const Options& options, UrlOpener opener, const Window* window) {
+    setUpResources(options);
     if (options.seed) engine::Application::setLaunchSeedOverride(*options.seed);
     registerPlatformMethods(std::move(opener));
     registerCursorMethods(!options.headless);
@@ -120,6 +126,21 @@ void shutDown(std::unique_ptr<engine::Application>& app, std::unique_ptr<Window>
     SDL_Quit();
 }
 
+// The start's pictures decode on worker threads (GameApp::PrefetchStart) from just after SDL's video starts
+// (which may fork to launch a D-Bus session bus: a fork would wait for the workers): the window, its GL
+// context and the renderer open meanwhile on this thread, then the loading scene and Init take what is
+// decoded. Whatever nobody took is waited for and dropped on every way out.
+class StartPrefetch {
+public:
+    explicit StartPrefetch(const Options& options) {
+        setUpResources(options);
+        if (!options.gallery) GameApp::PrefetchStart();
+    }
+    ~StartPrefetch() { engine::ImagePrefetch::instance().clear(); }
+    StartPrefetch(const StartPrefetch&) = delete;
+    StartPrefetch& operator=(const StartPrefetch&) = delete;
+};
+
 int run(const Options& options, Script& script) {
     DataDirLock lock; // held to the end of the run
     if (!setUpStore(options, &lock)) return 1;
@@ -131,6 +152,7 @@ int run(const Options& options, Script& script) {
         engine::UserDefault::destroyInstance();
         return 1;
     }
+    const StartPrefetch prefetch(options);
     std::unique_ptr<Window> window;
     if (!options.headless) {
         std::string error;

@@ -24,6 +24,8 @@ int runGravefield(const std::vector<std::string>& args);
 // another program holds the folder or its lock file cannot be used: two writers on one store would undo
 // each other's saves.
 bool setUpStore(const Options& options, DataDirLock* lock = nullptr);
+// The resource root: the options' --assets, else the tree beside the program.
+void setUpResources(const Options& options);
 // Resources, seed, platform methods (links through `opener`), audio backend and the frame size: the
 // window's as it opened (the display's when fullscreen), else the options'.
 void setUpEngine(const Options& options, UrlOpener opener = UrlOpener(), const Window* window = nullptr);

@@ -69,8 +69,18 @@ std::unique_ptr<Window> Window::open(const std::string& title, const WindowPlace
     // The software renderer claims the vsync it was asked for; shown directly, it has none.
     w->vsync = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) &&
                !(directSoftware && (info.flags & SDL_RENDERER_SOFTWARE));
+    // The display's own refresh, which a vsynced present waits for (0 when SDL does not know it).
+    SDL_DisplayMode mode{};
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(w->window));
+    const int refreshRate = SDL_GetDesktopDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+    w->pacer = FramePacer(w->vsync, refreshRate > 0 ? 1.0 / refreshRate : 0);
     w->renderer = std::make_unique<engine::SdlRenderer>(sdl);
     return w;
+}
+
+void Window::stopVsync() {
+    if (SDL_RenderSetVSync(renderer->sdl(), 0) != 0)
+        std::fprintf(stderr, "window: cannot turn vsync off: %s\n", SDL_GetError());
 }
 
 Window::~Window() {

@@ -1,6 +1,7 @@
 #pragma once
 // The game's window and its renderer: accelerated with vsync when the machine allows, software otherwise.
 #include "engine/render/SdlRenderer.h"
+#include "host/desktop/FramePacer.h"
 #include "host/desktop/WindowPlacement.h"
 
 #include <SDL.h>
@@ -22,6 +23,11 @@ public:
 
     engine::SdlRenderer& getRenderer() { return *renderer; }
     bool isVsynced() const { return vsync; }
+    // The loop's pace in this window: vsync as granted, checked against the display's refresh.
+    FramePacer& getPacer() { return pacer; }
+    const FramePacer& getPacer() const { return pacer; }
+    // Once the pacer has found vsync not holding: SDL's stand-in sleep goes, the deadline alone paces.
+    void stopVsync();
     // In window coordinates, which pointer events use.
     void size(int& width, int& height) const { SDL_GetWindowSize(window, &width, &height); }
     void setSize(int width, int height) { SDL_SetWindowSize(window, width, height); }
@@ -46,6 +52,7 @@ private:
     SDL_Window* window = nullptr;
     std::unique_ptr<engine::SdlRenderer> renderer;
     bool vsync = false;
+    FramePacer pacer{false, 0};
     WindowPlacement normal; // the last size and position as a plain window
 };
 

@@ -15,9 +15,14 @@ nlohmann::json describeWindow(const Window& window) {
                             {"fullscreen", p.fullscreen},
                             {"maximized", p.maximized}};
     if (p.x && p.y) saved["x"] = *p.x, saved["y"] = *p.y;
-    return {{"width", w},        {"height", h},     {"pixelWidth", pw},     {"pixelHeight", ph},
-            {"x", window.x()},   {"y", window.y()}, {"display", p.display}, {"fullscreen", p.fullscreen},
-            {"placement", saved}};
+    const FramePacer& pacer = window.getPacer();
+    const nlohmann::json pacing = {{"vsyncGranted", pacer.isVsyncGranted()},
+                                   {"pacedBy", pacer.isPacedByVsync() ? "vsync" : "deadline"},
+                                   {"meanIntervalMs", 1000 * pacer.meanInterval()},
+                                   {"intervals", pacer.intervals()}};
+    return {{"width", w},         {"height", h},     {"pixelWidth", pw},     {"pixelHeight", ph},
+            {"x", window.x()},    {"y", window.y()}, {"display", p.display}, {"fullscreen", p.fullscreen},
+            {"placement", saved}, {"pacing", pacing}};
 }
 
 } // namespace host

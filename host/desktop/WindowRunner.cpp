@@ -9,8 +9,9 @@
 
 #include <SDL.h>
 
-#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 namespace host {
 
@@ -126,25 +127,23 @@ struct Loop {
     }
 };
 
-// Measured frame time; without vsync the loop sleeps to the director's interval.
-class Clock {
-public:
-    explicit Clock(bool vsync) : vsync(vsync), last(SDL_GetPerformanceCounter()) {}
-    float tick(double interval) {
-        const double frequency = double(SDL_GetPerformanceFrequency());
-        double elapsed = double(SDL_GetPerformanceCounter() - last) / frequency;
-        if (!vsync && elapsed < interval) {
-            SDL_Delay(Uint32((interval - elapsed) * 1000.0));
-            elapsed = double(SDL_GetPerformanceCounter() - last) / frequency;
-        }
-        last = SDL_GetPerformanceCounter();
-        return float(std::min(elapsed, 0.25));
-    }
+double secondsNow() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
-private:
-    bool vsync;
-    Uint64 last;
-};
+// Waits out the pacer's time before the frame (to the microsecond, not in whole milliseconds) and begins it.
+float paceFrame(Window& window, double interval) {
+    FramePacer& pacer = window.getPacer();
+    const double now = secondsNow();
+    const bool vsync = pacer.isPacedByVsync();
+    const double wait = pacer.wait(now, interval);
+    if (vsync && !pacer.isPacedByVsync()) window.stopVsync();
+    if (wait > 0)
+        std::this_thread::sleep_until(std::chrono::steady_clock::time_point(
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(now + wait))));
+    return pacer.begin(secondsNow());
+}
 
 // Without the subsystem the game is played with mouse and keys; nothing else changes.
 class GamepadSubsystem {
@@ -176,7 +175,6 @@ RunResult runWindow(const Options& options, Script& script, Window& window) {
         loop.resized();
     });
     Screenshots shots(options.screenshots);
-    Clock clock(window.isVsynced());
 
     RunResult result;
     for (unsigned long f = 0; !options.frames || f < *options.frames; ++f) {
@@ -191,7 +189,7 @@ RunResult runWindow(const Options& options, Script& script, Window& window) {
         int pixelWidth = 0, pixelHeight = 0; // more than the window's size on a high-DPI display
         window.getRenderer().outputSize(pixelWidth, pixelHeight);
         director.setOutputSize(pixelWidth, pixelHeight);
-        director.step(clock.tick(director.getAnimationInterval()));
+        director.step(paceFrame(window, director.getAnimationInterval()));
         result.frames = f + 1;
         window.getRenderer().render(director.getDrawList(), loop.frame, director.getViewAlignment());
         if (shots.wants(f) && !shots.take(f, window.getRenderer().sdl())) result.exitCode = 1;

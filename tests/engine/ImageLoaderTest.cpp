@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 using engine::DecodedImage;
 
@@ -260,3 +261,26 @@ TEST(ImageLoader, FilesAreReadByContentAndRefusalsNameTheFile) {
 }
 
 } // namespace
+
+// The chunks' CRC-32 goes eight bytes at a step: it must be the one a byte at a time gives, at every length
+// and alignment.
+TEST(ImageLoader, PngCrcIsTheStandardCrc32) {
+    auto bytewise = [](const uint8_t* data, size_t size) {
+        uint32_t c = 0xffffffffu;
+        for (size_t i = 0; i < size; ++i) {
+            c ^= data[i];
+            for (int k = 0; k < 8; ++k)
+                c = c & 1 ? 0xedb88320u ^ (c >> 1) : c >> 1;
+        }
+        return c ^ 0xffffffffu;
+    };
+    EXPECT_EQ(engine::pngCrc(reinterpret_cast<const uint8_t*>("123456789"), 9), 0xcbf43926u);
+    EXPECT_EQ(engine::pngCrc(nullptr, 0), 0u);
+    std::vector<uint8_t> bytes(300);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = uint8_t(i * 131 + 7);
+    for (size_t start = 0; start < 8; ++start)
+        for (size_t size = 0; start + size <= bytes.size(); size += 13)
+            EXPECT_EQ(engine::pngCrc(bytes.data() + start, size), bytewise(bytes.data() + start, size))
+                << start << " + " << size;
+}

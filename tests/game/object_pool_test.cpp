@@ -171,6 +171,43 @@ TEST_F(ObjectPoolTest, TrashGoesByKind) {
     EXPECT_EQ(Active(layer->View().pools.Get<BloodDrop>()), 0);
 }
 
+// The trash needs no search: Take marks a new object with its set and kind, Activate gives it its node.
+TEST_F(ObjectPoolTest, TrashGoesStraightToTheObjectsNode) {
+    Bullet* a = layer->CreateBullet(10, 10);
+    Bullet* b = layer->CreateBullet(20, 20);
+    Bullet* c = layer->CreateBullet(30, 30);
+    Explosion* blast = layer->CreateExplosion(1, 2, 0, 0);
+    EXPECT_EQ(b->poolKind, PlayPools::KindIndex<Bullet>());
+    EXPECT_EQ(blast->poolKind, PlayPools::KindIndex<Explosion>());
+    EXPECT_EQ(PlayPools::KindIndex<Explosion>(), 13);
+    EXPECT_EQ(PlayPools::KindIndex<BloodStreak2>(), 10);
+    ASSERT_NE(b->poolNode, nullptr);
+    layer->MoveToTrash(b);
+    EXPECT_EQ(b->poolNode, nullptr);
+    const auto& bullets = layer->View().pools.Get<Bullet>();
+    ASSERT_EQ(Active(bullets), 2);
+    EXPECT_EQ(bullets.activeList.GetHead()->value, a);
+    EXPECT_EQ(bullets.activeList.GetTail()->value, c);
+    EXPECT_EQ(bullets.freeList.GetTail()->value, b);
+    layer->MoveToTrash(b); // not active any more: nothing changes
+    EXPECT_EQ(Active(bullets), 2);
+    EXPECT_EQ(Free(bullets), 1);
+    layer->MoveToTrash(blast);
+    EXPECT_EQ(Free(layer->View().pools.Get<Explosion>()), 1);
+
+    // Another set's object is not this one's to take.
+    PlayPools other;
+    EXPECT_FALSE(other.Trash(a));
+    EXPECT_EQ(Active(bullets), 2);
+    // Put into play by hand (no node), it is searched for.
+    Bullet* byHand = layer->GetBulletFromFreeList();
+    byHand->Setup(layer, -2);
+    PlayLayerProbe::Pools(layer).Get<Bullet>().activeList.AddBack(byHand);
+    layer->MoveToTrash(byHand);
+    EXPECT_EQ(Active(bullets), 2);
+    EXPECT_EQ(bullets.freeList.GetTail()->value, byHand);
+}
+
 TEST_F(ObjectPoolTest, ObjectsRetireThemselvesDuringPlay) {
     Play();
     Bullet* hit = layer->CreateBullet(500, 300);
