@@ -9,22 +9,13 @@
 // Every timed iteration is one frame. When the autoplayer loses and the game goes back to the menus, the
 // next game starts at wave 30 again, as --start-stage starts one, so the run stays at wave 30.
 #include "alloc_counter.h"
+#include "autoplay_game.h"
 
 #include "Common/GameManagerBase.h"
 #include "Game/app/GameManager.h"
 #include "Game/play/PlayLayer.h"
 #include "engine/Engine.h"
-#include "host/common/Gamepads.h"
-#include "host/common/InputRouter.h"
-#include "host/desktop/AppFactory.h"
-#include "host/desktop/FrameInput.h"
-#include "host/desktop/PlatformMethods.h"
-#include "host/desktop/Script.h"
 #include "host/desktop/StageStart.h"
-#include "host/desktop/TraceFile.h"
-#include "host/desktop/autoplay/AutoplayDriver.h"
-#include "host/desktop/services/LocalGameServices.h"
-#include "tests/support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,21 +38,7 @@ constexpr int kWarmUpFrames = 600; // past the loading, the menus and the first 
 class AutoplaySession {
 public:
     bool Launch(std::string& error) {
-        engine::UserDefault::destroyInstance();
-        engine::UserDefault::setStoreFile(dataDir.file("UserDefault.sqlite"));
-        engine::FileUtils::instance().setResourceRoot(GF_RESOURCE_DIR);
-        engine::FileUtils::instance().setSearchPaths({});
-        engine::Application::setLaunchSeedOverride(kSeed);
-        host::registerPlatformMethods();
-        host::LocalGameServices::registerMethods(host::kAppClassName, false);
-        engine::AudioEngine::install(std::make_unique<engine::NullAudioEngine>());
-        engine::Director::instance().setFrameSize(engine::Size(1280, 720));
-        router.setWindowSize(engine::Size(1280, 720), 1280, 720);
-        app = host::createApplication(false);
-        app->applicationDidFinishLaunching();
-        host::scheduleStageStart(kStage, kWave);
-        host::setAutoplayDriver(host::autoplay::MakeAutoplayDriver(engine::Application::getLaunchSeed()));
-        input = std::make_unique<host::FrameInput>(script, router, pads, true, [](int, int) {});
+        game = std::make_unique<benchsupport::AutoplayGame>(kStage, kWave, kSeed);
         for (int i = 0; i < kWarmUpFrames; ++i)
             Frame();
         if (SceneId() != SCENE_GAME) {
@@ -71,22 +48,11 @@ public:
         return true;
     }
 
-    ~AutoplaySession() {
-        host::setAutoplayDriver({});
-        input.reset();
-        engine::Director::instance().end();
-        app.reset();
-        engine::purgeCaches();
-        engine::UserDefault::destroyInstance();
-        engine::PlatformRegistry::unregisterAll();
-    }
-
     // One frame as the headless runner makes it; a game that ended is followed by a new one at wave 30.
     // The input (the autoplay driver's look at the screen and its taps) and the game's step are timed apart.
     void Frame() {
-        host::setTraceFrame(frame);
         const auto start = Clock::now();
-        input->deliver(frame);
+        game->deliverInput(frame);
         const auto delivered = Clock::now();
         engine::Director::instance().step(kStep);
         const auto stepped = Clock::now();
@@ -114,9 +80,7 @@ public:
         tally.highestWave = std::max(tally.highestWave, wave);
     }
 
-    static int SceneId() {
-        return GameManager::Singleton ? GameManager::Singleton->GetRunningSceneId() : SCENE_LOADING;
-    }
+    static int SceneId() { return benchsupport::AutoplayGame::sceneId(); }
 
     using Clock = std::chrono::steady_clock;
     struct Tally {
@@ -127,12 +91,7 @@ public:
     } tally;
 
 private:
-    testsupport::TempFolder dataDir{"gf-bench"};
-    std::unique_ptr<engine::Application> app;
-    host::Script script;
-    host::InputRouter router;
-    host::Gamepads pads{router, false};
-    std::unique_ptr<host::FrameInput> input;
+    std::unique_ptr<benchsupport::AutoplayGame> game;
     unsigned long frame = 0;
     int lastScene = SCENE_LOADING;
 };
