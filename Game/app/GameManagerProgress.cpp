@@ -41,6 +41,7 @@ void DropBrokenSavedGame(GameManager& m) {
                  "progress: the saved game in %s holds values the game never writes; it is not offered to "
                  "continue\n",
                  engine::UserDefault::getStoreFile().c_str());
+    GameTrace::OnSavegameDropped(m.getSavegameWave());
     m.setSavegameWave(0);
 }
 } // namespace

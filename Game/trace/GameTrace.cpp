@@ -112,6 +112,10 @@ void GameTrace::WriteProgressReset() {
     Trace::Emit("progressreset", nlohmann::ordered_json::object());
 }
 
+void GameTrace::WriteSavegameDropped(int wave) {
+    Trace::Emit("savegamedropped", {{"wave", wave}});
+}
+
 void GameTrace::WriteGameOver(int score, int wave) {
     Trace::Emit("gameover", {{"score", score}, {"wave", wave}});
 }

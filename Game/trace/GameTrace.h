@@ -85,7 +85,13 @@ public:
     static void OnProgressReset() {
         if (Trace::IsOn()) WriteProgressReset();
     }
-    // "gameover": the tap that ends the game-over screen, with the game's score and the wave it ended in.
+    // "savegamedropped": a saved game holding values the game never writes is not offered to continue; `wave`
+    // is the wave it claimed.
+    static void OnSavegameDropped(int wave) {
+        if (Trace::IsOn()) WriteSavegameDropped(wave);
+    }
+    // "gameover": the tap that ends the game-over screen (or a dead player's game left without it), with the
+    // game's score and the wave it ended in.
     static void OnGameOver(int score, int wave) {
         if (Trace::IsOn()) WriteGameOver(score, wave);
     }
@@ -104,6 +110,7 @@ private:
     static void WriteBonus(const char* what, int points);
     static void WriteBanner(const char* text);
     static void WriteProgressReset();
+    static void WriteSavegameDropped(int wave);
     static void WriteGrenade(const char* what);
     static void WriteUnlock(const char* what, int index);
     static void WriteGameOver(int score, int wave);

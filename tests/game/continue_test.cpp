@@ -208,8 +208,15 @@ TEST_F(ContinueTest, ASavedGameTheGameCouldNotHaveWrittenIsNotOffered) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.value);
         const std::string was = ReadStore(c.key);
         EditStore(c.key, "int", c.value);
+        sink.events.clear();
         Launch();
         EXPECT_EQ(HasGameToContinue(), c.offered);
+        const auto dropped = Events("savegamedropped");
+        ASSERT_EQ(dropped.size(), c.offered ? 0u : 1u) << "the trace shows a saved game dropped";
+        const std::string claimed = std::string(c.key) == "SavegameWave" ? c.value : wave;
+        if (!c.offered) {
+            EXPECT_EQ(std::to_string(dropped[0]["wave"].get<int>()), claimed);
+        }
         Shutdown();
         EXPECT_EQ(ReadStore("SavegameWave"), c.offered ? wave : "0") << "a broken one is dropped";
         EditStore(c.key, "int", was);

@@ -169,9 +169,14 @@ TEST(ContinueScenario, ASavedGameWithNoLivesLeftIsNotContinued) {
     store.flush();
     engine::UserDefault::destroyInstance();
     s.CaptureErrors();
-    const Outcome run = s.Play(6, {"--continue"});
+    const std::filesystem::path trace = s.Dir() / "trace.jsonl";
+    const Outcome run = s.Play(6, {"--continue", "--trace", trace.string()});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.state["scene"], "menu");
+    int dropped = 0;
+    for (const json& e : ReadTrace(trace))
+        dropped += e["event"] == "savegamedropped" && e["wave"] == 30;
+    EXPECT_EQ(dropped, 1) << "the trace shows the saved game dropped";
     const std::string notice = "progress: the saved game in " + file +
                                " holds values the game never writes; it is not offered to continue\n";
     EXPECT_NE(run.errors.find(notice), std::string::npos) << run.errors;
