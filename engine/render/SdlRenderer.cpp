@@ -82,12 +82,15 @@ bool upright(const DrawVertex* q) {
 
 constexpr int kMaxStretched = 8192; // a stretched copy's side (a 4K output's backdrop is 5040 wide)
 
-// An axis-aligned quad (corners bottom-left, bottom-right, top-right, top-left) showing its picture upright
-// or mirrored.
-bool upright(const SDL_Vertex* q) {
+// A quad whose corners (bottom-left, bottom-right, top-right, top-left) make an axis-aligned rectangle.
+bool axisAligned(const SDL_Vertex* q) {
     return q[0].position.y == q[1].position.y && q[2].position.y == q[3].position.y &&
-           q[0].position.x == q[3].position.x && q[1].position.x == q[2].position.x &&
-           q[0].tex_coord.x == q[3].tex_coord.x && q[1].tex_coord.x == q[2].tex_coord.x &&
+           q[0].position.x == q[3].position.x && q[1].position.x == q[2].position.x;
+}
+
+// An axis-aligned quad showing its picture upright or mirrored.
+bool upright(const SDL_Vertex* q) {
+    return axisAligned(q) && q[0].tex_coord.x == q[3].tex_coord.x && q[1].tex_coord.x == q[2].tex_coord.x &&
            q[0].tex_coord.y == q[1].tex_coord.y && q[2].tex_coord.y == q[3].tex_coord.y;
 }
 
@@ -138,13 +141,11 @@ bool SdlRenderer::coversOutput(const DrawList& list, int w, int h) const {
     const int* at = indices.data() + batches[0].firstIndex;
     for (uint32_t i = 0; i + 6 <= batches[0].indexCount; i += 6) {
         const SDL_Vertex* q = &vertices[size_t(at[i])]; // the quad's corners, in order
-        const bool upright = q[0].position.y == q[1].position.y && q[2].position.y == q[3].position.y &&
-                             q[0].position.x == q[3].position.x && q[1].position.x == q[2].position.x;
         const float left = std::min(q[0].position.x, q[1].position.x);
         const float right = std::max(q[0].position.x, q[1].position.x);
         const float top = std::min(q[0].position.y, q[3].position.y);
         const float bottom = std::max(q[0].position.y, q[3].position.y);
-        if (upright && left <= 0 && top <= 0 && right >= float(w) && bottom >= float(h)) return true;
+        if (axisAligned(q) && left <= 0 && top <= 0 && right >= float(w) && bottom >= float(h)) return true;
     }
     return false;
 }
