@@ -119,7 +119,9 @@ void InputRouter::enterForeground() {
 
 // Once the game has saved and asked to end, a second request (a signal after QUIT, the window closed in the
 // same frame) has nothing to add.
-void InputRouter::closeRequested() {
+void InputRouter::closeIfRequested() {
+    if (!closePending) return;
+    closePending = false;
     if (engine::Application::isQuitRequested()) return;
     if (auto* app = engine::Application::sharedApplication())
         app->applicationQuitRequested();

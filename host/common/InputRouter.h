@@ -34,8 +34,11 @@ public:
     void enterBackground();
     void enterForeground();
     bool isInBackground() const { return background; }
-    // The quit path (the window closed, a quit signal, a script's quit): the game saves and asks to end.
-    void closeRequested();
+    // The quit path (the window closed, a quit signal, a script's quit): asked for during a frame's input,
+    // taken by `closeIfRequested` once the frame has run, so that the save keeps what the frame earned; the
+    // game then saves and asks to end.
+    void closeRequested() { closePending = true; }
+    void closeIfRequested();
 
 private:
     engine::Size frame{1, 1};
@@ -43,6 +46,7 @@ private:
     bool leftHeld = false;
     engine::Vec2 lastTouch;
     bool background = false;
+    bool closePending = false;
 };
 
 } // namespace host

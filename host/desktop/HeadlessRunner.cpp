@@ -38,6 +38,7 @@ RunResult runHeadless(const Options& options, Script& script) {
         setTraceFrame(f);
         input.deliver(f);
         director.step(kStep);
+        router.closeIfRequested(); // after the frame, so that the quit's save holds what it earned
         result.frames = f + 1;
         if (shots.wants(f)) {
             std::string error;

@@ -190,6 +190,7 @@ RunResult runWindow(const Options& options, Script& script, Window& window) {
         window.getRenderer().outputSize(pixelWidth, pixelHeight);
         director.setOutputSize(pixelWidth, pixelHeight);
         director.step(paceFrame(window, director.getAnimationInterval()));
+        router.closeIfRequested(); // after the frame, so that the quit's save holds what it earned
         result.frames = f + 1;
         window.getRenderer().render(director.getDrawList(), loop.frame, director.getViewAlignment());
         if (shots.wants(f) && !shots.take(f, window.getRenderer().sdl())) result.exitCode = 1;

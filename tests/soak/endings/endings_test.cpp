@@ -44,6 +44,10 @@ int LastFrame(const std::string& script) {
     return last;
 }
 
+// Where a script's frames count from: launch, the autoplayed game's first kill (in the frame it happens),
+// the player's death.
+enum class Origin { LAUNCH, KILL, DEATH };
+
 // When the signals go, seen in the trace of the running game.
 enum class When { NEVER, STARTED, KILLED, DIED };
 
@@ -51,15 +55,16 @@ struct Ending {
     const char* name;
     std::vector<std::string> args;
     std::string script;
-    bool afterDeath = false;  // the script's frames count from the player's death
-    std::vector<int> signals; // sent once the trace shows `when`; the run has no end of its own then
+    Origin from = Origin::LAUNCH; // where the script's frames count from
+    std::vector<int> signals;     // sent once the trace shows `when`; the run has no end of its own then
     When when = When::NEVER;
 };
-Ending Quit(const char* name, std::vector<std::string> args, std::string script, bool afterDeath = false) {
-    return {name, std::move(args), std::move(script), afterDeath, {}, When::NEVER};
+Ending Quit(const char* name, std::vector<std::string> args, std::string script,
+            Origin from = Origin::LAUNCH) {
+    return {name, std::move(args), std::move(script), from, {}, When::NEVER};
 }
 Ending Signalled(const char* name, std::vector<std::string> args, std::vector<int> signals, When when) {
-    return {name, std::move(args), "", false, std::move(signals), when};
+    return {name, std::move(args), "", Origin::LAUNCH, std::move(signals), when};
 }
 void PrintTo(const Ending& e, std::ostream* os) {
     *os << e.name;
@@ -92,6 +97,10 @@ protected:
         for (const json& e : dying.trace)
             if (e.value("event", "") == "player" && e.value("what", "") == "died") deathFrame = e["frame"];
         ASSERT_GT(deathFrame, 0) << "nobody shooting at wave 40 no longer kills the player";
+        const Outcome playing = Play({Fresh("playing"), Files(), "playing", 3000, kSeed, kAutoplayed, {}});
+        for (const json& e : playing.trace)
+            if (!killFrame && e.value("event", "") == "kill") killFrame = e["frame"];
+        ASSERT_GT(killFrame, 0) << "the autoplayer no longer kills at wave 20";
     }
     static void TearDownTestSuite() {
         delete folder;
@@ -108,10 +117,10 @@ protected:
     }
 
     static TempFolder* folder;
-    static int deathFrame;
+    static int deathFrame, killFrame;
 };
 TempFolder* Endings::folder = nullptr;
-int Endings::deathFrame = 0;
+int Endings::deathFrame = 0, Endings::killFrame = 0;
 
 // Whether the running game's trace shows `when` yet: it is made once the signals are handled, a kill is
 // something earned since the last save, a death a game to end. Read every 20 ms at most.
@@ -132,7 +141,10 @@ bool Reached(When when, const fs::path& trace) {
 TEST_P(Endings, KeepWhatThePlayerHadAndEverythingTheRunEarned) {
     const Ending& ending = GetParam();
     ASSERT_GT(deathFrame, 0);
-    const std::string script = ending.afterDeath ? Shifted(ending.script, deathFrame) : ending.script;
+    const int origin = ending.from == Origin::DEATH  ? deathFrame
+                       : ending.from == Origin::KILL ? killFrame
+                                                     : 0;
+    const std::string script = Shifted(ending.script, origin);
     const std::string name = ending.name;
     std::ofstream(Files() / (name + ".txt")) << script;
     Problems problems;
@@ -177,12 +189,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Quit("QuitInTheBackgroundInTheMenus", {}, "30 background\n90 quit\n"),
                     Quit("QuitInPlay", kInPlay, "200 tap 700 450\n260 tap 700 450\n300 quit\n"),
                     Quit("QuitInTheBackgroundInPlay", kInPlay, "200 tap 700 450\n250 background\n320 quit\n"),
+                    // The frame of a kill plays before the quit saves, so the save holds the kill.
+                    Quit("QuitInTheFrameOfAKill", kAutoplayed, "0 quit\n", Origin::KILL),
                     Quit("QuitAfterQuittingTheGame", kInPlay, Shifted(kPauseThenQuit, 200) + "300 quit\n"),
-                    Quit("QuitDeadBeforeThePanel", kDying, "60 quit\n", true),
-                    Quit("QuitOnThePanel", kDying, "240 quit\n", true),
+                    Quit("QuitDeadBeforeThePanel", kDying, "60 quit\n", Origin::DEATH),
+                    Quit("QuitOnThePanel", kDying, "240 quit\n", Origin::DEATH),
                     Quit("QuitAfterQuittingWhileDead", kDying, Shifted(kPauseThenQuit, 20) + "120 quit\n",
-                         true),
-                    Quit("QuitInTheBackgroundWhileDead", kDying, "30 background\n100 quit\n", true),
+                         Origin::DEATH),
+                    Quit("QuitInTheBackgroundWhileDead", kDying, "30 background\n100 quit\n", Origin::DEATH),
                     Signalled("TermAtLaunch", {}, {SIGTERM}, When::STARTED),
                     Signalled("IntInPlay", kAutoplayed, {SIGINT}, When::KILLED),
                     Signalled("HupInPlay", kAutoplayed, {SIGHUP}, When::KILLED),
