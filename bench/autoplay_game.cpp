@@ -4,10 +4,10 @@
 #include "Game/app/GameManager.h"
 #include "engine/Engine.h"
 #include "host/desktop/AppFactory.h"
+#include "host/desktop/Autoplay.h"
 #include "host/desktop/PlatformMethods.h"
 #include "host/desktop/StageStart.h"
 #include "host/desktop/TraceFile.h"
-#include "host/desktop/autoplay/AutoplayDriver.h"
 #include "host/desktop/services/LocalGameServices.h"
 
 namespace benchsupport {

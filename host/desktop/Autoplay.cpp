@@ -1,5 +1,9 @@
 #include "host/desktop/Autoplay.h"
 
+#include "host/common/autoplay/AutoplayDriver.h"
+
+#include <memory>
+
 namespace host {
 
 namespace {
@@ -14,6 +18,11 @@ void setAutoplayDriver(AutoplayDriver driver) {
 }
 const AutoplayDriver& autoplayDriver() {
     return slot();
+}
+
+host::AutoplayDriver autoplay::MakeAutoplayDriver(long seed) {
+    auto driver = std::make_shared<autoplay::AutoplayDriver>(seed);
+    return [driver](InputRouter& input, unsigned long) { driver->Frame(input); };
 }
 
 } // namespace host

@@ -1,5 +1,5 @@
 #pragma once
-// --autoplay: a driver that plays through touches only, as a person would (host/desktop/autoplay). It is
+// --autoplay: a driver that plays through touches only, as a person would (host/common/autoplay). It is
 // called once per frame, before the frame runs, with the router every input goes through.
 #include <functional>
 
@@ -11,5 +11,10 @@ using AutoplayDriver = std::function<void(InputRouter& input, unsigned long fram
 
 void setAutoplayDriver(AutoplayDriver driver);
 const AutoplayDriver& autoplayDriver();
+
+namespace autoplay {
+// For setAutoplayDriver; `seed` is the launch seed, so --seed fixes the taps too.
+host::AutoplayDriver MakeAutoplayDriver(long seed);
+} // namespace autoplay
 
 } // namespace host

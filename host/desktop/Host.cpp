@@ -11,6 +11,7 @@
 #include "engine/resources/ResourceCaches.h"
 #include "engine/storage/UserDefault.h"
 #include "host/desktop/AppFactory.h"
+#include "host/desktop/Autoplay.h"
 #include "host/desktop/Cursor.h"
 #include "host/desktop/DataDir.h"
 #include "host/desktop/DataDirLock.h"
@@ -26,7 +27,6 @@
 #include "host/desktop/Window.h"
 #include "host/desktop/WindowDump.h"
 #include "host/desktop/WindowPlacement.h"
-#include "host/desktop/autoplay/AutoplayDriver.h"
 #include "host/desktop/services/LocalGameServices.h"
 
 #include <SDL.h>

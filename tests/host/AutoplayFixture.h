@@ -2,7 +2,7 @@
 // Synthetic screens for the autoplay tests, and the game's side of a shot written out from its rules
 // (aim origin, gun limits and pivots, pellet speed, the legs' bob and the spread), so a test can follow
 // the pellets of a tap to where they meet a moving zombie.
-#include "host/desktop/autoplay/AutoplayView.h"
+#include "host/common/autoplay/AutoplayView.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 // The autoplay driver's seeing, choosing and pace together over a few seconds of a field that moves by the
 // game's rules: walkers coming in, then a zombie thrown at the player. It sees only positions.
-#include "host/desktop/autoplay/AutoplayMotion.h"
-#include "host/desktop/autoplay/AutoplayPace.h"
-#include "host/desktop/autoplay/AutoplayPlan.h"
+#include "host/common/autoplay/AutoplayMotion.h"
+#include "host/common/autoplay/AutoplayPace.h"
+#include "host/common/autoplay/AutoplayPlan.h"
 
 #include "AutoplayFixture.h"
 

@@ -1,6 +1,6 @@
 // The autoplay driver's shots at moving zombies: each tap is followed, by the game's rules for the gun and
 // the pellets, to where its average pellet meets the zombie moving on as the game moves it.
-#include "host/desktop/autoplay/AutoplayPlan.h"
+#include "host/common/autoplay/AutoplayPlan.h"
 
 #include "AutoplayFixture.h"
 

@@ -1,6 +1,6 @@
 // The autoplay driver's taps in the menus, from synthetic menu screens: PLAY on the main menu, YES to the
 // continue question, an unlocked stage on the stage select, and nothing that would quit or open a panel.
-#include "host/desktop/autoplay/AutoplayPlan.h"
+#include "host/common/autoplay/AutoplayPlan.h"
 
 #include <gtest/gtest.h>
 

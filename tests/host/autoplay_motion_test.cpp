@@ -1,5 +1,5 @@
 // How the autoplay driver sees zombies move: speeds and pulls from their positions over the frames.
-#include "host/desktop/autoplay/AutoplayMotion.h"
+#include "host/common/autoplay/AutoplayMotion.h"
 
 #include "AutoplayFixture.h"
 

@@ -1,8 +1,8 @@
 // The autoplay driver's choices from what the screen shows, its pace, and where a design point lands in a
 // letterboxed window.
-#include "host/desktop/autoplay/AutoplayPace.h"
-#include "host/desktop/autoplay/AutoplayPlan.h"
-#include "host/desktop/autoplay/WindowPoint.h"
+#include "host/common/autoplay/AutoplayPace.h"
+#include "host/common/autoplay/AutoplayPlan.h"
+#include "host/common/autoplay/WindowPoint.h"
 
 #include "AutoplayFixture.h"
 

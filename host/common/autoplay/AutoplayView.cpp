@@ -1,4 +1,4 @@
-#include "host/desktop/autoplay/AutoplayView.h"
+#include "host/common/autoplay/AutoplayView.h"
 
 #include "Common/GameScene.h"
 #include "Common/MenuItem.h"

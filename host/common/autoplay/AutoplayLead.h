@@ -3,7 +3,7 @@
 // must pass (the part the game tests: its body while it walks, its column in the air, where its raised
 // and settled columns overlap as it lands, the middle of its circle when thrown), and the tap that sends
 // them there by the time they arrive. Also how soon it reaches the player.
-#include "host/desktop/autoplay/AutoplayView.h"
+#include "host/common/autoplay/AutoplayView.h"
 
 namespace host::autoplay {
 

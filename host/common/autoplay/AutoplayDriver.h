@@ -1,14 +1,18 @@
 #pragma once
-// The --autoplay driver: each frame it looks at the game as a person sees it and taps, through the input
+// The autoplayer: each frame it looks at the game as a person sees it and taps, through the input
 // router as the script's `tap` does (down on one frame, up on the next, window pixels), at a person's pace.
 // Only touches: no keys, no right button, no pointer aiming. From launch it goes through the menus as a
-// person does: PLAY, YES to a saved game, an unlocked stage.
-#include "host/desktop/Autoplay.h"
-#include "host/desktop/autoplay/AutoplayMotion.h"
-#include "host/desktop/autoplay/AutoplayPace.h"
-#include "host/desktop/autoplay/AutoplayPlan.h"
+// person does: PLAY, YES to a saved game, an unlocked stage. Both hosts link it: the desktop's --autoplay and
+// the main menu's demo.
+#include "host/common/autoplay/AutoplayMotion.h"
+#include "host/common/autoplay/AutoplayPace.h"
+#include "host/common/autoplay/AutoplayPlan.h"
 
 #include <array>
+
+namespace host {
+class InputRouter;
+}
 
 namespace host::autoplay {
 
@@ -26,6 +30,8 @@ public:
 
     void Frame(InputRouter& input);
     const AutoplayStats& Stats() const { return stats; }
+    // The driver alive now, if any (the state dump reads its figures).
+    static const AutoplayDriver* Running();
 
 private:
     void Press(InputRouter& input, const Intent& intent);
@@ -40,8 +46,5 @@ private:
     bool held = false;
     engine::Vec2 heldAt;
 };
-
-// For setAutoplayDriver; `seed` is the launch seed, so --seed fixes the taps too.
-host::AutoplayDriver MakeAutoplayDriver(long seed);
 
 } // namespace host::autoplay

@@ -2,7 +2,7 @@
 // A person's pace: a new thing to tap takes a reaction time before the finger goes down, and taps follow
 // each other no faster than a short gap. Times are the play layer's clock, so a headless run paces the same
 // every time.
-#include "host/desktop/autoplay/AutoplayPlan.h"
+#include "host/common/autoplay/AutoplayPlan.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
-#include "host/desktop/autoplay/AutoplayLead.h"
+#include "host/common/autoplay/AutoplayLead.h"
 
-#include "host/desktop/autoplay/AutoplayGun.h"
+#include "host/common/autoplay/AutoplayGun.h"
 
 #include <algorithm>
 

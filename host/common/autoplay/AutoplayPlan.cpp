@@ -1,4 +1,4 @@
-#include "host/desktop/autoplay/AutoplayPlan.h"
+#include "host/common/autoplay/AutoplayPlan.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "host/desktop/autoplay/AutoplayGun.h"
+#include "host/common/autoplay/AutoplayGun.h"
 
 #include <cmath>
 

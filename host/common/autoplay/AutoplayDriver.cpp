@@ -1,4 +1,4 @@
-#include "host/desktop/autoplay/AutoplayDriver.h"
+#include "host/common/autoplay/AutoplayDriver.h"
 
 #include "Common/MenuItem.h"
 #include "Common/MenuScene.h"
@@ -9,10 +9,7 @@
 #include "Game/play/PlayLayer.h"
 #include "engine/core/Director.h"
 #include "host/common/InputRouter.h"
-#include "host/desktop/DumpSections.h"
-#include "host/desktop/autoplay/WindowPoint.h"
-
-#include <memory>
+#include "host/common/autoplay/WindowPoint.h"
 
 namespace host::autoplay {
 
@@ -90,15 +87,6 @@ bool Lands(const Intent& intent, engine::Vec2 frame) {
     return false;
 }
 
-const DumpSectionRegistrar autoplaySection("autoplay", [](nlohmann::json& root) {
-    if (!s_running) return;
-    const AutoplayStats& stats = s_running->Stats();
-    nlohmann::json taps = nlohmann::json::object();
-    for (int k = 1; k < kTapKinds; ++k)
-        taps[TapName(Tap(k))] = stats.taps[size_t(k)];
-    root["autoplay"] = {{"taps", taps}, {"dropped", stats.dropped}};
-});
-
 } // namespace
 
 AutoplayDriver::AutoplayDriver(long seed) : random(seed), plan(random), pace(random) {
@@ -139,9 +127,8 @@ void AutoplayDriver::Press(InputRouter& input, const Intent& intent) {
     heldAt = at;
 }
 
-host::AutoplayDriver MakeAutoplayDriver(long seed) {
-    auto driver = std::make_shared<AutoplayDriver>(seed);
-    return [driver](InputRouter& input, unsigned long) { driver->Frame(input); };
+const AutoplayDriver* AutoplayDriver::Running() {
+    return s_running;
 }
 
 } // namespace host::autoplay

@@ -3,7 +3,7 @@
 // from the game's speed fields. Fills the velocity and, for the curved flights (thrown, in the air,
 // rising), the acceleration of every zombie in a view. Its clock runs only while the field moves, so a
 // pause does not look like zombies standing still. Fixed storage: nothing is allocated per frame.
-#include "host/desktop/autoplay/AutoplayView.h"
+#include "host/common/autoplay/AutoplayView.h"
 
 namespace host::autoplay {
 

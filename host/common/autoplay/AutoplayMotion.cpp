@@ -1,4 +1,4 @@
-#include "host/desktop/autoplay/AutoplayMotion.h"
+#include "host/common/autoplay/AutoplayMotion.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "host/desktop/autoplay/AutoplayPace.h"
+#include "host/common/autoplay/AutoplayPace.h"
 
 namespace host::autoplay {
 

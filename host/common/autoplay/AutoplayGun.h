@@ -2,7 +2,7 @@
 // The shotgun as a practised player knows it: a tap points it from a spot just below the player's middle,
 // it turns within its limits, the pellets leave its muzzle (which swings with the aim), fly at a known
 // speed and spread mostly downwards. From that, the tap that sends a shot through a point.
-#include "host/desktop/autoplay/AutoplayView.h"
+#include "host/common/autoplay/AutoplayView.h"
 
 namespace host::autoplay {
 

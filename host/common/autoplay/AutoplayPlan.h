@@ -1,9 +1,9 @@
 #pragma once
 // What a person would tap next, given what the screen shows. The plan only chooses; when the tap happens is
 // the pace's business (AutoplayPace.h).
-#include "host/desktop/autoplay/AutoplayLead.h"
-#include "host/desktop/autoplay/AutoplayRandom.h"
-#include "host/desktop/autoplay/AutoplayView.h"
+#include "host/common/autoplay/AutoplayLead.h"
+#include "host/common/autoplay/AutoplayRandom.h"
+#include "host/common/autoplay/AutoplayView.h"
 
 namespace host::autoplay {
 
