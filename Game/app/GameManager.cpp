@@ -90,6 +90,10 @@ PlayLayer* GameManager::GetPlayLayer() {
     return gameScene ? playLayer : nullptr;
 }
 
+PlayField* GameManager::GetPlayField() {
+    return GetPlayLayer();
+}
+
 bool GameManager::IsGamePaused() {
     PlayLayer* playLayer = GetPlayLayer();
     return playLayer ? playLayer->IsGamePaused() : true;

@@ -3,6 +3,7 @@
 // the choice of music, and the links to the play layer.
 #include "Common/GameManagerBase.h"
 
+class PlayField;
 class PlayLayer;
 
 // Layers of the game scene: tag and z-order.
@@ -133,6 +134,8 @@ public:
     void PreloadSoundEffects();
 
     PlayLayer* GetPlayLayer();
+    // The same layer as the objects see it: what they report to and read from.
+    PlayField* GetPlayField();
 
     // The progress record. The play layer's kill handlers count straight into the totals.
     bool stageUnlocked[STAGE_COUNT] = {};

@@ -3,7 +3,7 @@
 #include "Common/Geometry.h"
 #include "Game/app/GameManager.h"
 #include "Game/objects/ObjectSupport.h"
-#include "Game/play/PlayLayer.h"
+#include "Game/objects/PlayField.h"
 #include "engine/scene/Sprite.h"
 
 #include <cmath>
@@ -75,7 +75,7 @@ bool Bullet::Tick(float dt) {
     const engine::Size trail = trailSprite->getContentSize();
     if (x > DesignWidth() + trail.width * trailSprite->getScaleX() ||
         y > DesignHeight() + trail.height * trailSprite->getScaleY()) {
-        if (auto* layer = GameManager::Instance()->GetPlayLayer()) layer->OnBulletExitScreen(this);
+        if (auto* field = GameManager::Instance()->GetPlayField()) field->OnBulletExitScreen(this);
         return false;
     }
     return true;

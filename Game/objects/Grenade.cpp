@@ -2,7 +2,8 @@
 
 #include "Game/app/GameManager.h"
 #include "Game/objects/ObjectSupport.h"
-#include "Game/play/PlayLayer.h"
+#include "Game/objects/PlayField.h"
+#include "Game/play/DepthLayers.h"
 #include "Game/trace/GameTrace.h"
 #include "engine/scene/Sprite.h"
 
@@ -38,7 +39,7 @@ void Grenade::Setup(engine::Node* parent, int priority, int depthLayer) {
     gravity = {0, -3000 * Wu()};
     const engine::Vec2 direction = Normalize({0.75f + 0.25f * RandomUnit(), 1.0f});
     velocity = direction * DrawThrowSpeed();
-    parent->addChild(baseSprite, PlayLayer::GetZOrderForLayer(layer));
+    parent->addChild(baseSprite, ::GetZOrderForLayer(layer));
     GameTrace::OnGrenade("thrown");
 }
 
@@ -78,10 +79,10 @@ void Grenade::OnGroundContact(engine::Vec2& p) {
 void Grenade::Explode(int scorePerKill) {
     constexpr float kRadiusWu = 200, kMinDamage = 50, kExtraDamage = 300;
     GameTrace::OnGrenade("exploded");
-    if (PlayLayer* playLayer = GameManager::Instance()->GetPlayLayer()) {
-        playLayer->DamageZombiesInRadius(position.x, position.y, kRadiusWu * Wu(), kMinDamage, kExtraDamage,
-                                         scorePerKill, nullptr);
-        playLayer->CreateExplosion(position.x, position.y, 0, layer);
+    if (PlayField* field = GameManager::Instance()->GetPlayField()) {
+        field->DamageZombiesInRadius(position.x, position.y, kRadiusWu * Wu(), kMinDamage, kExtraDamage,
+                                     scorePerKill, nullptr);
+        field->CreateExplosion(position.x, position.y, 0, layer);
     }
     GameManager::Instance()->PlaySound("grenade_explode");
 }

@@ -5,7 +5,7 @@
 #include "Game/app/GameManager.h"
 #include "Game/objects/MySprite.h"
 #include "Game/objects/ObjectSupport.h"
-#include "Game/play/PlayLayer.h"
+#include "Game/objects/PlayField.h"
 #include "engine/actions/Action.h"
 #include "engine/core/Director.h"
 #include "engine/resources/SpriteFrame.h"
@@ -127,9 +127,9 @@ engine::Node* Player::GetTouchArea() {
     return touchArea;
 }
 
-PlayLayer* Player::GetPlayLayer() {
+PlayField* Player::GetPlayField() {
     GameManager* manager = GameManager::Instance();
-    return manager ? manager->GetPlayLayer() : nullptr;
+    return manager ? manager->GetPlayField() : nullptr;
 }
 
 void Player::StartIdleLegs() {
@@ -149,9 +149,9 @@ void Player::Setup(engine::Node* parent, int priority) {
     legsFrame = -1;
 
     GameManager* manager = GameManager::Instance();
-    PlayLayer* layer = GetPlayLayer();
+    PlayField* field = GetPlayField();
     const bool tutorialsDone = manager->getTutorialDone() && manager->getTutorialGrenadeDone();
-    if (tutorialsDone || !(layer && layer->View().session.newGame)) {
+    if (tutorialsDone || !(field && field->IsNewGame())) {
         StartIdleLegs();
         SetPlayerState(PLAYER_STATE_IDLE, true);
     } else {

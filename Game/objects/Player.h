@@ -10,7 +10,7 @@ class SpriteFrame;
 } // namespace engine
 class MyAnimate;
 class MySprite;
-class PlayLayer;
+class PlayField;
 
 class Player : public GameObject {
 public:
@@ -116,7 +116,7 @@ private:
     engine::SpriteFrame* reloadBodyFrames[4] = {};
     engine::Node* touchArea = nullptr; // retained
 
-    PlayLayer* GetPlayLayer();
+    PlayField* GetPlayField();
     void StartIdleLegs();
     // Body and hands turn about their pivots: the transform of a part whose own turn (hands only) comes
     // after the body's.

@@ -3,8 +3,8 @@
 #include "Common/MyAnimate.h"
 #include "Game/app/GameManager.h"
 #include "Game/objects/MySprite.h"
+#include "Game/objects/PlayField.h"
 #include "Game/objects/Player.h"
-#include "Game/play/PlayLayer.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ void Player::Fire() {
         Reload();
         return;
     }
-    if (PlayLayer* layer = GetPlayLayer()) layer->OnPlayerFire();
+    if (PlayField* field = GetPlayField()) field->OnPlayerFire();
     SetPlayerState(PLAYER_STATE_FIRING, false);
     --shells;
     shellEjected = false;
@@ -119,7 +119,7 @@ void Player::TickSequences(float dt) {
     if (state == PLAYER_STATE_RELOADING) TickReloading();
     if (state == PLAYER_STATE_THROWING_GRENADE && rightHandSprite->numberOfRunningActions() == 0) {
         SetPlayerState(PLAYER_STATE_IDLE, false);
-        if (PlayLayer* layer = GetPlayLayer()) layer->CreateGrenade(RangeRandom(0, 10));
+        if (PlayField* field = GetPlayField()) field->CreateGrenade(RangeRandom(0, 10));
         Play("grenade_throw");
     }
     TickNoAmmo(dt);
@@ -128,7 +128,7 @@ void Player::TickSequences(float dt) {
 void Player::TickFiring() {
     if (!shellEjected && bodySprite->isFrameDisplayed(fireBodyFrames[1])) {
         shellEjected = true;
-        if (PlayLayer* layer = GetPlayLayer()) layer->CreateShotgunShell();
+        if (PlayField* field = GetPlayField()) field->CreateShotgunShell();
     }
     if (!pumpSoundPlayed && bodySprite->isFrameDisplayed(fireBodyFrames[2])) {
         pumpSoundPlayed = true;

@@ -3,8 +3,8 @@
 #include "Game/app/GameManager.h"
 #include "Game/objects/Item.h"
 #include "Game/objects/ObjectSupport.h"
+#include "Game/objects/PlayField.h"
 #include "Game/objects/Player.h"
-#include "Game/play/PlayLayer.h"
 #include "Game/trace/GameTrace.h"
 
 namespace {
@@ -24,27 +24,27 @@ void Player::TakeDamage() {
         manager->PlaySound(RangeRandom(1, 100) > 49 ? "player_grunt2" : "player_grunt1");
         return;
     }
-    PlayLayer* layer = GetPlayLayer();
-    if (layer) {
-        layer->OnPlayerDead();
-        layer->CreatePlayerExplode(position.x, position.y, 1);
+    PlayField* field = GetPlayField();
+    if (field) {
+        field->OnPlayerDead();
+        field->CreatePlayerExplode(position.x, position.y, 1);
     }
     SetPlayerState(PLAYER_STATE_DEAD, false);
     manager->PlaySound(RangeRandom(1, 100) > 49 ? "explode_b2" : "explode_b1");
-    if (layer) SpillBlood();
+    if (field) SpillBlood();
 }
 
 void Player::SpillBlood() {
-    PlayLayer* layer = GetPlayLayer();
+    PlayField* field = GetPlayField();
     const float x = position.x, y = position.y, wu = Wu();
     const float ground = y - GetSizeY() * 0.3f; // about his boots: the blood falls to the ground there
     const float r = 10 * wu;
     for (int k = 0; k < 12; ++k)
-        layer->CreateBloodStreak(x, y, float(k * 30 + RangeRandom(-5, 5)), 1);
+        field->CreateBloodStreak(x, y, float(k * 30 + RangeRandom(-5, 5)), 1);
     for (const auto& [dy, angle] : kStreaks2)
-        layer->CreateBloodStreak2(x, y + dy * wu, angle, ground);
+        field->CreateBloodStreak2(x, y + dy * wu, angle, ground);
     for (float angle : kDropAngles)
-        layer->CreateBloodDrop(x, y, angle + float(RangeRandom(-5, 5)), ground + RangeRandom(-r, r));
+        field->CreateBloodDrop(x, y, angle + float(RangeRandom(-5, 5)), ground + RangeRandom(-r, r));
 }
 
 void Player::AcquireItem(int kind) {

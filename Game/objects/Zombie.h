@@ -12,7 +12,7 @@ class Sprite;
 } // namespace engine
 class MyAnimate;
 class Player;
-class PlayLayer;
+class PlayField;
 
 class Zombie : public GameObject {
 public:
@@ -107,7 +107,7 @@ public:
     void SpawnExplodeBlood(float y);
 
     // The play layer's kill reports.
-    using KillReport = void (PlayLayer::*)(Zombie*);
+    using KillReport = void (PlayField::*)(Zombie*);
     enum EKnockback { KNOCKBACK_NONE, KNOCKBACK_SLOW, KNOCKBACK_FAST };
     // What a killing blow on the ground (or while landing) leads to, decided before any of it happens.
     struct KillPlan {
@@ -169,7 +169,7 @@ public:
 private:
     void BuildAnimations(int kind);
     static MyAnimate* InnerAnimate(engine::Action* action);
-    static PlayLayer* GetPlayLayer();
+    static PlayField* GetPlayField();
     static Player* GetPlayer();
 
     // SetZombieState's parts: what the upper body shows, the legs, the pivot of the pose.

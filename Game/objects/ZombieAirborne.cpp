@@ -2,8 +2,8 @@
 // swings in at the top left and jumps right with a backward somersault. Both land on their ground line.
 #include "Common/Geometry.h"
 #include "Game/objects/ObjectSupport.h"
+#include "Game/objects/PlayField.h"
 #include "Game/objects/Zombie.h"
-#include "Game/play/PlayLayer.h"
 #include "engine/scene/Sprite.h"
 
 #include <algorithm>
@@ -47,7 +47,7 @@ void Zombie::TickFalling(float dt) {
         SetSpriteRelativePosition({0, 0});
         SetZombieState(ZOMBIE_STATE_WALKING, false);
     } else if (IsFirstTouchdown()) {
-        if (PlayLayer* playLayer = GetPlayLayer()) playLayer->OnZombieFallingOnGround(this);
+        if (PlayField* field = GetPlayField()) field->OnZombieFallingOnGround(this);
     }
 }
 
@@ -88,7 +88,7 @@ void Zombie::TickJumpingIn(float dt) {
         SetZombieState(ZOMBIE_STATE_WALKING, false);
         walkBackTimer = RangeRandom(1.0f, 2.0f); // still facing away, it walks right until then
     } else if (IsFirstTouchdown()) {
-        if (PlayLayer* playLayer = GetPlayLayer()) playLayer->OnZombieJumpingInOnGround(this);
+        if (PlayField* field = GetPlayField()) field->OnZombieJumpingInOnGround(this);
     }
 }
 

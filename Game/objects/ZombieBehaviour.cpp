@@ -3,9 +3,9 @@
 #include "Common/Geometry.h"
 #include "Common/MyAnimate.h"
 #include "Game/objects/ObjectSupport.h"
+#include "Game/objects/PlayField.h"
 #include "Game/objects/Player.h"
 #include "Game/objects/Zombie.h"
-#include "Game/play/PlayLayer.h"
 #include "engine/scene/Sprite.h"
 
 #include <algorithm>
@@ -101,7 +101,7 @@ void Zombie::TickThrowing(float dt) {
     throwTravelled += dt * throwSpeed;
     Player* player = GetPlayer();
     if (throwTravelled >= throwDistance && player && !player->IsDead()) {
-        if (PlayLayer* playLayer = GetPlayLayer()) playLayer->OnThrowingZombieDamagePlayer();
+        if (PlayField* field = GetPlayField()) field->OnThrowingZombieDamagePlayer();
         TakeDamage(position, 5, false);
         return;
     }

@@ -2,9 +2,9 @@
 // its report to the play layer and the death it leads to. The blood, heads and bursts are in ZombieDeath.cpp.
 #include "Common/Geometry.h"
 #include "Game/objects/ObjectSupport.h"
+#include "Game/objects/PlayField.h"
 #include "Game/objects/Player.h"
 #include "Game/objects/Zombie.h"
-#include "Game/play/PlayLayer.h"
 
 #include <algorithm>
 
@@ -90,25 +90,25 @@ bool Zombie::LosePelletHitPoints(Hit& hit, float d) {
 // The zombies in the air, coming out of the ground or thrown die their own way; the rest by the plan.
 void Zombie::Die(const Hit& hit) {
     if (IsFalling() && !IsLanding()) {
-        Report(&PlayLayer::OnZombieFallingKill);
+        Report(&PlayField::OnZombieFallingKill);
         SetZombieState(ZOMBIE_STATE_EXPLODED, false);
     } else if (IsJumpingIn() && !IsLanding()) {
         // Reported while still in its jump (the points show where it flew); dead before its blast goes
         // off, so a bombie the blast kills cannot set this one off again.
-        Report(&PlayLayer::OnZombieJumpingInKill);
+        Report(&PlayField::OnZombieJumpingInKill);
         SetZombieState(ZOMBIE_STATE_EXPLODED3, false);
         BlastAround(hit.y);
     } else if (IsPrepareRising()) {
-        Report(&PlayLayer::OnZombieRisingHeadKill);
+        Report(&PlayField::OnZombieRisingHeadKill);
         SetZombieState(ZOMBIE_STATE_DEAD, false);
         PlayExplodeSmallSound();
     } else if (IsRising()) {
-        Report(&PlayLayer::OnZombieRisingKill);
+        Report(&PlayField::OnZombieRisingKill);
         SetZombieState(RangeRandom(1, 100) > 49 ? ZOMBIE_STATE_EXPLODED2 : ZOMBIE_STATE_EXPLODED, false);
     } else if (!walksOnGround) {
         SetZombieState(ZOMBIE_STATE_EXPLODED, false);
         Player* player = GetPlayer();
-        if (!player || !player->IsDead()) Report(&PlayLayer::OnZombieThrowingKill);
+        if (!player || !player->IsDead()) Report(&PlayField::OnZombieThrowingKill);
     } else {
         CarryOut(PlanGroundKill(hit.isBlast), hit);
     }
@@ -121,10 +121,10 @@ Zombie::KillPlan Zombie::PlanGroundKill(bool isBlast) {
         if (beforeDeath) plan.reportsBeforeDeath = plan.reportCount;
     };
     const bool back = IsWalkingBack();
-    if (back) add(&PlayLayer::OnZombieBackKill, true);
+    if (back) add(&PlayField::OnZombieBackKill, true);
     if (isBombie) {
         plan.death = ZOMBIE_STATE_EXPLODED3;
-        add(&PlayLayer::OnZombieKill, false);
+        add(&PlayField::OnZombieKill, false);
         return plan;
     }
     switch (isBlast ? ShotKind::BODY : ClassifyShot(headHits, bodyHits, legHits)) {
@@ -134,7 +134,7 @@ Zombie::KillPlan Zombie::PlanGroundKill(bool isBlast) {
                      : roll <= 79 ? ZOMBIE_STATE_DEATH2
                                   : ZOMBIE_STATE_EXPLODED2;
         plan.explodeSound = roll <= 79;
-        add(&PlayLayer::OnZombieHeadshotKill, false);
+        add(&PlayField::OnZombieHeadshotKill, false);
         break;
     }
     case ShotKind::LEGS: {
@@ -142,13 +142,13 @@ Zombie::KillPlan Zombie::PlanGroundKill(bool isBlast) {
         plan.knockback = KNOCKBACK_SLOW;
         plan.death = four ? ZOMBIE_STATE_DEATH4 : ZOMBIE_STATE_DEATH5;
         plan.explodeSound = four;
-        add(&PlayLayer::OnZombieLegshotKill, false);
+        add(&PlayField::OnZombieLegshotKill, false);
         break;
     }
     case ShotKind::BODY:
-        add(IsFalling()     ? &PlayLayer::OnZombieFallingKill
-            : IsJumpingIn() ? &PlayLayer::OnZombieJumpingInKill
-                            : &PlayLayer::OnZombieBodyshotKill,
+        add(IsFalling()     ? &PlayField::OnZombieFallingKill
+            : IsJumpingIn() ? &PlayField::OnZombieJumpingInKill
+                            : &PlayField::OnZombieBodyshotKill,
             true);
         // Walking away, it never falls over backwards towards the gun.
         switch (RangeRandom(back ? 2 : 1, 6)) {
@@ -194,7 +194,7 @@ void Zombie::CarryOut(const KillPlan& plan, const Hit& hit) {
 }
 
 void Zombie::Report(KillReport report) {
-    if (PlayLayer* playLayer = GetPlayLayer()) (playLayer->*report)(this);
+    if (PlayField* field = GetPlayField()) (field->*report)(this);
 }
 
 // Only a positive speed slides the corpse (to the right), so a blast from the right pushes nothing.
@@ -211,8 +211,8 @@ float Zombie::KnockbackSpeed(EKnockback knockback, const Hit& hit) {
 }
 
 void Zombie::BlastAround(float y) {
-    if (PlayLayer* playLayer = GetPlayLayer())
-        playLayer->DamageZombiesInRadius(position.x, y, GetSizeY(), 25, 150, 0, this);
+    if (PlayField* field = GetPlayField())
+        field->DamageZombiesInRadius(position.x, y, GetSizeY(), 25, 150, 0, this);
 }
 
 // Zombies in the air, coming out of the ground or walking away take their hits without flinching; so do

@@ -3,9 +3,9 @@
 #include "Common/Geometry.h"
 #include "Game/effects/BodyExplode.h"
 #include "Game/objects/ObjectSupport.h"
+#include "Game/objects/PlayField.h"
 #include "Game/objects/Zombie.h"
 #include "Game/objects/ZombieHead.h"
-#include "Game/play/PlayLayer.h"
 
 #include <cmath>
 
@@ -45,11 +45,11 @@ void Zombie::SeverHead(const Hit& hit) {
     default:
         return;
     }
-    PlayLayer* playLayer = GetPlayLayer();
-    if (!playLayer) return;
+    PlayField* field = GetPlayField();
+    if (!field) return;
     const float a = DegreesToRadians(float(angle));
-    ZombieHead* head = playLayer->CreateZombieHead(position.x, hit.y + 64 * Wu(), 0,
-                                                   {std::cos(a), std::sin(a)}, zombieType, layer);
+    ZombieHead* head = field->CreateZombieHead(position.x, hit.y + 64 * Wu(), 0, {std::cos(a), std::sin(a)},
+                                               zombieType, layer);
     if (head) head->SetFacingBackward(walkingBack);
 }
 
@@ -75,62 +75,60 @@ void Zombie::Bleed(const Hit& hit) {
 
 // Away from the side the hit came from: a blast from the right sprays to the left.
 void Zombie::SprayHitBlood(const Hit& hit) {
-    PlayLayer* playLayer = GetPlayLayer();
-    if (!playLayer) return;
+    PlayField* field = GetPlayField();
+    if (!field) return;
     const float wu = Wu(), r = 10 * wu, x = position.x, py = hit.point.y, ground = BloodGroundY();
     const float side = hit.fromRight ? 180 : 0;
     if (state == ZOMBIE_STATE_DEATH1) {
         for (float angle : {135, 117, 99, 81, 63, 45}) {
             const float dx = RangeRandom(-r, r), dy = RangeRandom(-r, r);
-            playLayer->CreateBloodStreak(x + dx, py - dy, angle + Jitter(), 3);
+            field->CreateBloodStreak(x + dx, py - dy, angle + Jitter(), 3);
         }
     } else if (state == ZOMBIE_STATE_DEATH6 || state == ZOMBIE_STATE_DEATH7) {
         for (float angle : kUpwardFan) {
             const float dx = RangeRandom(-r, r), dy = RangeRandom(-r, r);
-            playLayer->CreateBloodStreak(x + dx, hit.y - dy, angle + Jitter(), 3);
+            field->CreateBloodStreak(x + dx, hit.y - dy, angle + Jitter(), 3);
         }
     } else {
         for (float angle : {60, 30, 0, -30, -60})
-            playLayer->CreateBloodStreak(x, py, side + angle + Jitter(), 1);
+            field->CreateBloodStreak(x, py, side + angle + Jitter(), 1);
     }
     for (const auto& [dy, angle] : kHitStreaks2)
-        playLayer->CreateBloodStreak2(x, py + dy * wu, side + angle, ground);
+        field->CreateBloodStreak2(x, py + dy * wu, side + angle, ground);
     const float s = hit.fromRight ? 90 : 0;
     for (int i = 0; i < 4; ++i) {
         const float angle = hit.headZone ? 115 - 15 * float(i) : s + 90 - 30 * float(i);
         const float jitter = Jitter();
-        playLayer->CreateBloodDrop(x, py, angle + jitter, ground + RangeRandom(-r, r));
+        field->CreateBloodDrop(x, py, angle + jitter, ground + RangeRandom(-r, r));
     }
 }
 
 // A rising zombie shot while only its head is out: the head bursts in a ring of blood.
 void Zombie::BurstHead() {
-    PlayLayer* playLayer = GetPlayLayer();
-    if (!playLayer) return;
+    PlayField* field = GetPlayField();
+    if (!field) return;
     const float r = 10 * Wu(), x = position.x, y = position.y, ground = BloodGroundY();
     for (int k = 0; k <= 170; k += 10) {
         const float dx = RangeRandom(-r, r), dy = RangeRandom(-r, r), angle = Jitter() - float(k);
-        playLayer->CreateBloodDrop(x + dx, y - dy, angle, ground + RangeRandom(-r, r));
+        field->CreateBloodDrop(x + dx, y - dy, angle, ground + RangeRandom(-r, r));
     }
     for (int k = 0; k <= 340; k += 20) {
         const float angle = float(k) + Jitter();
-        playLayer->CreateBloodStreak(x, y, angle, RangeRandom(1.5f, 2.5f));
+        field->CreateBloodStreak(x, y, angle, RangeRandom(1.5f, 2.5f));
     }
-    playLayer->OnZombieRisingHeadExplode(this);
+    field->OnZombieRisingHeadExplode(this);
 }
 
 void Zombie::Explode(float y) {
     SetZombieState(ZOMBIE_STATE_EXPLODED, false);
-    if (PlayLayer* playLayer = GetPlayLayer())
-        playLayer->CreateZombieExplode(position.x, y, 0, zombieType, layer);
+    if (PlayField* field = GetPlayField()) field->CreateZombieExplode(position.x, y, 0, zombieType, layer);
     SpawnExplodeBlood(y);
     PlayExplodeBigSound();
 }
 
 void Zombie::Explode2(float y) {
     SetZombieState(ZOMBIE_STATE_EXPLODED2, false);
-    if (PlayLayer* playLayer = GetPlayLayer())
-        playLayer->CreateZombieExplode2(position.x, y, 0, zombieType, layer);
+    if (PlayField* field = GetPlayField()) field->CreateZombieExplode2(position.x, y, 0, zombieType, layer);
     SpawnExplodeBlood(y);
     PlayExplodeBigSound();
 }
@@ -138,36 +136,36 @@ void Zombie::Explode2(float y) {
 // A bombie's burst: tinted parts and a ring of blood of its own.
 void Zombie::Explode3(float y) {
     SetZombieState(ZOMBIE_STATE_EXPLODED3, false);
-    PlayLayer* playLayer = GetPlayLayer();
-    if (playLayer) {
-        if (ZombieExplode* parts = playLayer->CreateZombieExplode3(position.x, y, 0, zombieType, layer))
+    PlayField* field = GetPlayField();
+    if (field) {
+        if (ZombieExplode* parts = field->CreateZombieExplode3(position.x, y, 0, zombieType, layer))
             parts->SetBombieExplode();
     }
     PlayExplodeBigSound();
-    if (!playLayer) return;
+    if (!field) return;
     const float r = 10 * Wu(), x = position.x, ground = BloodGroundY();
     for (int k = 0; k <= 165; k += 15) {
         const float dx = RangeRandom(-r, r), dy = RangeRandom(-r, r), angle = Jitter() - float(k);
-        playLayer->CreateBloodDrop(x + dx, y + dy, angle, ground + RangeRandom(-r, r));
+        field->CreateBloodDrop(x + dx, y + dy, angle, ground + RangeRandom(-r, r));
     }
     for (int k = 0; k <= 330; k += 30) {
         const float angle = float(k) + Jitter();
-        playLayer->CreateBloodStreak(x, position.y, angle, RangeRandom(1.5f, 2.5f));
+        field->CreateBloodStreak(x, position.y, angle, RangeRandom(1.5f, 2.5f));
     }
 }
 
 // A thrown zombie's blood lands on a line near the player's feet.
 void Zombie::SpawnExplodeBlood(float y) {
-    PlayLayer* playLayer = GetPlayLayer();
-    if (!playLayer) return;
+    PlayField* field = GetPlayField();
+    if (!field) return;
     const float wu = Wu(), r = 10 * wu, x = position.x;
     const float ground = walksOnGround ? BloodGroundY() : 140 * wu - 0.6f * GetHalfSizeY();
     for (int k = 0; k <= 324; k += 36)
-        playLayer->CreateBloodStreak(x, y, float(k) + Jitter(), 1);
+        field->CreateBloodStreak(x, y, float(k) + Jitter(), 1);
     for (const auto& [dy, angle] : kBurstStreaks2)
-        playLayer->CreateBloodStreak2(x, y + dy * wu, angle, ground);
+        field->CreateBloodStreak2(x, y + dy * wu, angle, ground);
     for (float angle : kUpwardFan) {
         const float jitter = Jitter();
-        playLayer->CreateBloodDrop(x, y, angle + jitter, ground + RangeRandom(-r, r));
+        field->CreateBloodDrop(x, y, angle + jitter, ground + RangeRandom(-r, r));
     }
 }

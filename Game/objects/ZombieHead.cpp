@@ -83,9 +83,9 @@ float ZombieHead::DrawSpeed() const {
     return minSpeed + RandomUnit() * (maxSpeed - minSpeed);
 }
 
-PlayLayer* ZombieHead::GetPlayLayer() {
+PlayField* ZombieHead::GetPlayField() {
     GameManager* manager = GameManager::Instance();
-    return manager ? manager->GetPlayLayer() : nullptr;
+    return manager ? manager->GetPlayField() : nullptr;
 }
 
 void ZombieHead::SetDirection(const engine::Vec2& direction) {

@@ -6,7 +6,7 @@
 namespace engine {
 class Sprite;
 }
-class PlayLayer;
+class PlayField;
 
 class ZombieHead : public GameObject {
 public:
@@ -61,7 +61,7 @@ public:
 
 private:
     float DrawSpeed() const;
-    PlayLayer* GetPlayLayer();
+    PlayField* GetPlayField();
     // Flight under gravity with the bounces; the last ground contact starts the roll.
     void Fly(engine::Vec2& p, float dt);
     void OnGroundContact();

@@ -1,8 +1,8 @@
 // A severed head on its own: flight and bounces, the roll, lying and fading, and the flashing eyes that
 // end in a burst.
 #include "Game/objects/ObjectSupport.h"
+#include "Game/objects/PlayField.h"
 #include "Game/objects/ZombieHead.h"
-#include "Game/play/PlayLayer.h"
 #include "engine/scene/Sprite.h"
 
 #include <algorithm>
@@ -35,7 +35,7 @@ bool ZombieHead::Tick(float dt) {
     if (p.x < -GetRadius() || p.x > DesignWidth() + GetRadius()) return false;
     if (isFlashing && Flash(dt)) {
         if (bowlingCandidate && timeSinceHit <= kBowlingHitAge)
-            if (PlayLayer* playLayer = GetPlayLayer()) playLayer->OnZombieHeadBowlingKill(this);
+            if (PlayField* field = GetPlayField()) field->OnZombieHeadBowlingKill(this);
         Explode();
         return false;
     }

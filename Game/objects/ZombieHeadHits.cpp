@@ -1,8 +1,8 @@
 // What pellets do to a severed head: knock it about, bleed it, set its eyes flashing, and burst it.
 #include "Game/app/GameManager.h"
 #include "Game/objects/ObjectSupport.h"
+#include "Game/objects/PlayField.h"
 #include "Game/objects/ZombieHead.h"
-#include "Game/play/PlayLayer.h"
 #include "engine/scene/Sprite.h"
 
 #include <algorithm>
@@ -38,7 +38,7 @@ void ZombieHead::TakeDamage(engine::Vec2 point) {
     if (hitPoints <= 0) {
         Explode();
         if (bowlingCandidate)
-            if (PlayLayer* playLayer = GetPlayLayer()) playLayer->OnZombieHeadBowlingKill(this);
+            if (PlayField* field = GetPlayField()) field->OnZombieHeadBowlingKill(this);
         return;
     }
     const engine::Vec2 away = Normalize(point - position);
@@ -61,13 +61,13 @@ void ZombieHead::StartFlashing() {
 
 // Five drops fanned round the direction of the hit point.
 void ZombieHead::Bleed(engine::Vec2 away) {
-    PlayLayer* playLayer = GetPlayLayer();
-    if (!playLayer) return;
+    PlayField* field = GetPlayField();
+    if (!field) return;
     const float a = RadiansToDegrees(std::atan2(-away.y, away.x));
     for (float spread : {-10.0f, -5.0f, 0.0f, 5.0f, 10.0f}) {
         const float x = position.x + BloodSpread();
         const float y = position.y + BloodSpread();
-        playLayer->CreateBloodDrop(x, y, a + spread, groundY + BloodSpread());
+        field->CreateBloodDrop(x, y, a + spread, groundY + BloodSpread());
     }
 }
 
@@ -89,19 +89,19 @@ void ZombieHead::Juggle(engine::Vec2 away) {
 }
 
 void ZombieHead::Explode() {
-    PlayLayer* playLayer = GetPlayLayer();
-    if (playLayer) playLayer->OnZombieHeadKilled(this);
+    PlayField* field = GetPlayField();
+    if (field) field->OnZombieHeadKilled(this);
     GameManager::Instance()->PlaySound("explode_head");
-    if (!playLayer) return;
+    if (!field) return;
     for (int k = 0; k <= 165; k += 15) {
         const float x = position.x + BloodSpread();
         const float y = position.y + BloodSpread();
         const float angle = float(int(lrand48() % 11) - 5 - k);
-        playLayer->CreateBloodDrop(x, y, angle, groundY + BloodSpread());
+        field->CreateBloodDrop(x, y, angle, groundY + BloodSpread());
     }
     for (int k = 0; k <= 330; k += 30) {
         const float angle = float(k + int(lrand48() % 11) - 5);
-        playLayer->CreateBloodStreak(position.x, position.y, angle, RangeRandom(1.5f, 2.5f));
+        field->CreateBloodStreak(position.x, position.y, angle, RangeRandom(1.5f, 2.5f));
     }
-    playLayer->OnZombieHeadExplode(this);
+    field->OnZombieHeadExplode(this);
 }

@@ -4,10 +4,10 @@
 #include "Common/MyAnimate.h"
 #include "Game/app/GameManager.h"
 #include "Game/objects/ObjectSupport.h"
+#include "Game/objects/PlayField.h"
 #include "Game/objects/Player.h"
 #include "Game/objects/Zombie.h"
 #include "Game/play/DepthLayers.h"
-#include "Game/play/PlayLayer.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/Animation.h"
 #include "engine/core/Director.h"
@@ -55,14 +55,14 @@ MyAnimate* Zombie::InnerAnimate(engine::Action* action) {
     return dynamic_cast<MyAnimate*>(action);
 }
 
-PlayLayer* Zombie::GetPlayLayer() {
+PlayField* Zombie::GetPlayField() {
     GameManager* manager = GameManager::Instance();
-    return manager ? manager->GetPlayLayer() : nullptr;
+    return manager ? manager->GetPlayField() : nullptr;
 }
 
 Player* Zombie::GetPlayer() {
-    PlayLayer* playLayer = GetPlayLayer();
-    return playLayer ? playLayer->View().player : nullptr;
+    PlayField* field = GetPlayField();
+    return field ? field->GetPlayer() : nullptr;
 }
 
 Zombie* Zombie::create() {

@@ -1,9 +1,10 @@
 // The five ways a zombie comes into the field, and the speed-ups the waves give it on the way.
 #include "Common/Geometry.h"
 #include "Game/objects/ObjectSupport.h"
+#include "Game/objects/PlayField.h"
 #include "Game/objects/Player.h"
 #include "Game/objects/Zombie.h"
-#include "Game/play/PlayLayer.h"
+#include "Game/play/DepthLayers.h"
 #include "engine/scene/Sprite.h"
 
 #include <algorithm>
@@ -111,7 +112,7 @@ void Zombie::SpawnRisingZombie(EZombieType type, float x, bool facingPlayer) {
     collisionHeight = 0;
     SetRisingTextureHeight(0);
 
-    const int z = PlayLayer::GetZOrderForLayer(layer) + 4;
+    const int z = ::GetZOrderForLayer(layer) + 4;
     for (engine::Sprite* eye : {headEyeSprites[type], walkEyeSprites[type]}) {
         if (!eye->getParent()) parentNode->addChild(eye, z);
         eye->setVisible(false);

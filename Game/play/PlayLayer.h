@@ -14,6 +14,7 @@
 #include "Common/GameLayer.h"
 #include "Common/MenuCommands.h"
 #include "Common/MenuFocus.h"
+#include "Game/objects/PlayField.h"
 #include "Game/objects/ZombieTypes.h"
 #include "Game/play/Banner.h"
 #include "Game/play/Crosshair.h"
@@ -49,7 +50,7 @@ struct PlayLayerView {
     const MenuFocus& pauseFocus;
 };
 
-class PlayLayer : public GameLayer {
+class PlayLayer : public GameLayer, public PlayField {
 public:
     static PlayLayer* create();
     bool init() override;
@@ -72,6 +73,10 @@ public:
                 m_crosshair,
                 m_pauseFocus};
     }
+
+    // ---- what the objects read (PlayField)
+    Player* GetPlayer() const override { return m_pPlayer; }
+    bool IsNewGame() const override { return m_session.newGame; }
 
     // ---- frame loop and play states
     void update(float dt) override;
@@ -182,12 +187,12 @@ public:
     // Aim angle in degrees for a screen point; never behind the player.
     float CalcDirectionAngle(engine::Vec2 point);
     // The player's shot leaves the gun: five pellets and the flash at the muzzle.
-    void OnPlayerFire();
+    void OnPlayerFire() override;
     bool IsPlayerTouch(engine::Vec2 point);
     bool IsPauseTouch(engine::Vec2 point);
     // The grenade icon and the count label to its right.
     bool IsGrenadeTouch(engine::Vec2 point);
-    void OnPlayerDead();
+    void OnPlayerDead() override;
 
     // ---- hit resolution and area damage (PlayLayerHits.cpp, PlayLayerBlasts.cpp)
     // What of each kind a pellet hits, or null; `hit` and `distance` are written only when one is found.
@@ -196,12 +201,12 @@ public:
     Item* GetItemToDamage(Bullet* pellet, float& distance);
     // A pellet's hit, counted for its shot's multi-kill; `pellet` may be null.
     void DamageZombie(Zombie* zombie, Bullet* pellet, const engine::Vec2& hit);
-    void OnBulletExitScreen(Bullet* pellet);
+    void OnBulletExitScreen(Bullet* pellet) override;
     // Blast damage, more the nearer a zombie is; the number of kills that scored.
     int DamageZombiesInRadius(float x, float y, float radius, float minDamage, float extraDamage,
-                              int scorePerKill, Zombie* exclude);
+                              int scorePerKill, Zombie* exclude) override;
     // A rising zombie's head bursts: its neighbours, not itself.
-    void OnZombieRisingHeadExplode(Zombie* zombie);
+    void OnZombieRisingHeadExplode(Zombie* zombie) override;
     // A severed head's burst: five head radii around it, 25 a kill; the kills that scored.
     int DamageZombiesAroundHead(ZombieHead* head);
     // A tap on a grenade still in its first flight detonates it; whether one was hit.
@@ -217,30 +222,30 @@ public:
     // ---- end of hit resolution
 
     // ---- reports from the zombies
-    void OnThrowingZombieDamagePlayer();
-    void OnZombieFallingOnGround(Zombie* zombie);
-    void OnZombieJumpingInOnGround(Zombie* zombie);
+    void OnThrowingZombieDamagePlayer() override;
+    void OnZombieFallingOnGround(Zombie* zombie) override;
+    void OnZombieJumpingInOnGround(Zombie* zombie) override;
 
     // ---- kill reports from the zombies (PlayLayerKills.cpp)
     // One per kill, chosen by the zombie; OnZombieBackKill comes besides the kill of a zombie walking away.
-    void OnZombieKill(Zombie* zombie); // also a bombie's
-    void OnZombieHeadshotKill(Zombie* zombie);
-    void OnZombieBodyshotKill(Zombie* zombie);
-    void OnZombieLegshotKill(Zombie* zombie);
-    void OnZombieBackKill(Zombie* zombie);
-    void OnZombieFallingKill(Zombie* zombie);
-    void OnZombieJumpingInKill(Zombie* zombie);
-    void OnZombieRisingKill(Zombie* zombie);
-    void OnZombieRisingHeadKill(Zombie* zombie);
-    void OnZombieThrowingKill(Zombie* zombie);
+    void OnZombieKill(Zombie* zombie) override; // also a bombie's
+    void OnZombieHeadshotKill(Zombie* zombie) override;
+    void OnZombieBodyshotKill(Zombie* zombie) override;
+    void OnZombieLegshotKill(Zombie* zombie) override;
+    void OnZombieBackKill(Zombie* zombie) override;
+    void OnZombieFallingKill(Zombie* zombie) override;
+    void OnZombieJumpingInKill(Zombie* zombie) override;
+    void OnZombieRisingKill(Zombie* zombie) override;
+    void OnZombieRisingHeadKill(Zombie* zombie) override;
+    void OnZombieThrowingKill(Zombie* zombie) override;
 
     // ---- reports from the severed heads
     // A head burst: the kill.
-    void OnZombieHeadKilled(ZombieHead* head);
+    void OnZombieHeadKilled(ZombieHead* head) override;
     // The burst's blast round the head, and the juggle by its ground contacts when it was off the ground.
-    void OnZombieHeadExplode(ZombieHead* head);
+    void OnZombieHeadExplode(ZombieHead* head) override;
     // A burst that counts as bowling.
-    void OnZombieHeadBowlingKill(ZombieHead* head);
+    void OnZombieHeadBowlingKill(ZombieHead* head) override;
 
     // ---- object pools (PlayLayerPools.cpp), the kinds in PlayPools.h
     static int GetZOrderForLayer(int layer) { return ::GetZOrderForLayer(layer); }
@@ -252,19 +257,22 @@ public:
     Zombie* GetZombieFromFreeList();
     void ReleaseZombie(Zombie* object);
     ZombieExplode* GetZombieExplodeFromFreeList();
-    ZombieExplode* CreateZombieExplode(float x, float y, float directionX, EZombieType type, int layer);
-    ZombieExplode* CreateZombieExplode2(float x, float y, float directionX, EZombieType type, int layer);
-    ZombieExplode* CreateZombieExplode3(float x, float y, float directionX, EZombieType type, int layer);
+    ZombieExplode* CreateZombieExplode(float x, float y, float directionX, EZombieType type,
+                                       int layer) override;
+    ZombieExplode* CreateZombieExplode2(float x, float y, float directionX, EZombieType type,
+                                        int layer) override;
+    ZombieExplode* CreateZombieExplode3(float x, float y, float directionX, EZombieType type,
+                                        int layer) override;
     void ReleaseZombieExplode(ZombieExplode* object);
     ZombieHead* GetZombieHeadFromFreeList();
     ZombieHead* CreateZombieHead(float x, float y, float rotation, engine::Vec2 direction, int type,
-                                 int layer);
+                                 int layer) override;
     void ReleaseZombieHead(ZombieHead* object);
     PlayerExplode* GetPlayerExplodeFromFreeList();
-    PlayerExplode* CreatePlayerExplode(float x, float y, float directionX);
+    PlayerExplode* CreatePlayerExplode(float x, float y, float directionX) override;
     void ReleasePlayerExplode(PlayerExplode* object);
     ShotgunShell* GetShotgunShellFromFreeList();
-    ShotgunShell* CreateShotgunShell();
+    ShotgunShell* CreateShotgunShell() override;
     void ReleaseShotgunShell(ShotgunShell* object);
     ShotgunFX* GetShotgunFXFromFreeList();
     ShotgunFX* CreateShotgunFX(float x, float y, float angle);
@@ -276,22 +284,22 @@ public:
     Bullet* CreateBullet(float x, float y);
     void ReleaseBullet(Bullet* object);
     Grenade* GetGrenadeFromFreeList();
-    Grenade* CreateGrenade(int layer);
+    Grenade* CreateGrenade(int layer) override;
     void ReleaseGrenade(Grenade* object);
     BloodStreak* GetBloodStreakFromFreeList();
-    BloodStreak* CreateBloodStreak(float x, float y, float angle, float size);
+    BloodStreak* CreateBloodStreak(float x, float y, float angle, float size) override;
     void ReleaseBloodStreak(BloodStreak* object);
     BloodStreak2* GetBloodStreak2FromFreeList();
-    BloodStreak2* CreateBloodStreak2(float x, float y, float angle, float groundY);
+    BloodStreak2* CreateBloodStreak2(float x, float y, float angle, float groundY) override;
     void ReleaseBloodStreak2(BloodStreak2* object);
     BloodDrop* GetBloodDropFromFreeList();
-    BloodDrop* CreateBloodDrop(float x, float y, float angle, float groundY);
+    BloodDrop* CreateBloodDrop(float x, float y, float angle, float groundY) override;
     void ReleaseBloodDrop(BloodDrop* object);
     Item* GetItemFromFreeList();
     Item* CreateItem(int kind);
     void ReleaseItem(Item* object);
     Explosion* GetExplosionFromFreeList();
-    Explosion* CreateExplosion(float x, float y, int kind, int layer);
+    Explosion* CreateExplosion(float x, float y, int kind, int layer) override;
     void ReleaseExplosion(Explosion* object);
 
     // Cleans `object` up and moves it from the active to the free list (lists unchanged when it is not

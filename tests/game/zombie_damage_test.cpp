@@ -195,9 +195,9 @@ TEST_F(ZombieDamageTest, AZombieKilledWalkingAwayNeverFallsBackwardsAndReportsTh
             ASSERT_EQ(plan.reportCount, back ? 2 : 1);
             EXPECT_EQ(plan.reportsBeforeDeath, plan.reportCount) << "a bodyshot is reported standing";
             EXPECT_TRUE(plan.reports[0] ==
-                        (back ? &PlayLayer::OnZombieBackKill : &PlayLayer::OnZombieBodyshotKill));
+                        (back ? &PlayField::OnZombieBackKill : &PlayField::OnZombieBodyshotKill));
             if (back) {
-                EXPECT_TRUE(plan.reports[1] == &PlayLayer::OnZombieBodyshotKill);
+                EXPECT_TRUE(plan.reports[1] == &PlayField::OnZombieBodyshotKill);
             }
         }
         EXPECT_EQ(deaths.count(Zombie::ZOMBIE_STATE_DEATH3), back ? 0u : 1u);
@@ -207,9 +207,9 @@ TEST_F(ZombieDamageTest, AZombieKilledWalkingAwayNeverFallsBackwardsAndReportsTh
         const Zombie::KillPlan plan = zombie->PlanGroundKill(false);
         ASSERT_EQ(plan.reportCount, back ? 2 : 1);
         EXPECT_EQ(plan.reportsBeforeDeath, back ? 1 : 0);
-        EXPECT_TRUE(plan.reports[plan.reportCount - 1] == &PlayLayer::OnZombieHeadshotKill);
+        EXPECT_TRUE(plan.reports[plan.reportCount - 1] == &PlayField::OnZombieHeadshotKill);
         EXPECT_TRUE(plan.reports[0] ==
-                    (back ? &PlayLayer::OnZombieBackKill : &PlayLayer::OnZombieHeadshotKill));
+                    (back ? &PlayField::OnZombieBackKill : &PlayField::OnZombieHeadshotKill));
         Reset();
     }
     // Carried out: ten more for the back kill, no second kill.
