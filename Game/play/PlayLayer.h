@@ -213,6 +213,10 @@ public:
     bool DetonateGrenade(engine::Vec2 touch);
     // A small text floating up from the spot, such as "+10".
     void ShowBonusMessage(const char* text, engine::Vec2 position);
+    // Points won at a spot: scored, and shown there as "+N".
+    void ScoreAt(int points, engine::Vec2 position);
+    // The banner of points won, "TITLE +N".
+    void AnnouncePoints(const char* title, int points, float value);
     // Two or more kills of one shot or one blast: the bigger the count, the bigger the bonus.
     void CheckForMultiKill(int kills);
     // A pellet kill close to the player, or of a thrown zombie at the end of its flight; whether it was.
@@ -433,8 +437,8 @@ private:
 
     // The kill inside every zombie report (OnZombieKill's own), scored in the report's trace event.
     void CountZombieKill(Zombie* zombie);
-    // A bonus named in the banner: traced, announced, then scored (the caller counts it).
-    void AwardBonus(const char* what, const char* banner, float value, int points);
+    // A bonus named in the banner ("TITLE +N"): traced, announced, then scored (the caller counts it).
+    void AwardBonus(const char* what, const char* title, float value, int points);
 
     // The pools' references to every pooled object, and the layer's to the player.
     void DestroyPools();

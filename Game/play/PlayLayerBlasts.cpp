@@ -6,6 +6,7 @@
 #include "Game/objects/Zombie.h"
 #include "Game/objects/ZombieHead.h"
 #include "Game/play/PlayLayer.h"
+#include "Game/play/Points.h"
 
 #include <cstdio>
 
@@ -14,11 +15,9 @@ using engine::Vec2;
 namespace {
 
 constexpr float kDetonateRadiusWu = 60;
-constexpr int kDetonatePoints = 50;
 
 // The bursting heads' blasts.
 constexpr float kBlastMinDamage = 25, kBlastExtraDamage = 150;
-constexpr int kBlastScorePerKill = 25;
 constexpr float kRisingHeadRadiusWu = 150;
 constexpr float kHeadRadii = 5;
 
@@ -42,11 +41,8 @@ int PlayLayer::DamageZombiesInRadius(float x, float y, float radius, float minDa
         const float damage = r >= radius ? minDamage : minDamage + (1 - r / radius) * extraDamage;
         zombie->TakeDamage(x, y, damage);
         if (!zombie->IsDead() || scorePerKill <= 0) continue;
-        IncreaseScore(scorePerKill);
-        char text[16];
-        std::snprintf(text, sizeof text, "+%i", scorePerKill);
-        ShowBonusMessage(text,
-                         Vec2(p.x + 0.2f * zombie->GetHalfSizeX(), hitY + 0.75f * zombie->GetHalfSizeY()));
+        ScoreAt(scorePerKill,
+                Vec2(p.x + 0.2f * zombie->GetHalfSizeX(), hitY + 0.75f * zombie->GetHalfSizeY()));
         ++kills;
     }
     CheckForMultiKill(kills);
@@ -56,13 +52,13 @@ int PlayLayer::DamageZombiesInRadius(float x, float y, float radius, float minDa
 void PlayLayer::OnZombieRisingHeadExplode(Zombie* zombie) {
     const Vec2 p = zombie->GetPosition();
     DamageZombiesInRadius(p.x, p.y, kRisingHeadRadiusWu * Wu(), kBlastMinDamage, kBlastExtraDamage,
-                          kBlastScorePerKill, zombie);
+                          points::kBlastKill, zombie);
 }
 
 int PlayLayer::DamageZombiesAroundHead(ZombieHead* head) {
     const Vec2 p = head->GetPosition();
     return DamageZombiesInRadius(p.x, p.y, kHeadRadii * ZombieHead::GetRadius(), kBlastMinDamage,
-                                 kBlastExtraDamage, kBlastScorePerKill, nullptr);
+                                 kBlastExtraDamage, points::kBlastKill, nullptr);
 }
 
 bool PlayLayer::DetonateGrenade(Vec2 touch) {
@@ -72,8 +68,7 @@ bool PlayLayer::DetonateGrenade(Vec2 touch) {
         Grenade* grenade = it->value;
         if (grenade->bounceCount >= 1) continue; // it has touched the ground
         if (!IsPointInCircle(touch, grenade->GetPosition() * s, radius)) continue;
-        IncreaseScore(kDetonatePoints);
-        ShowBonusMessage("+50", grenade->GetPosition());
+        ScoreAt(points::kGrenadeDetonated, grenade->GetPosition());
         grenade->Detonate();
         return true;
     }

@@ -5,6 +5,7 @@
 #include "Game/objects/Player.h"
 #include "Game/objects/Zombie.h"
 #include "Game/play/PlayLayer.h"
+#include "Game/play/Points.h"
 #include "Game/trace/GameTrace.h"
 
 #include <algorithm>
@@ -14,25 +15,25 @@ namespace {
 
 struct Bonus {
     int count;
-    const char* banner;
+    const char* title;
     int points;
     float value;
 };
 
 // By the number of kills; five or more get the last.
 constexpr Bonus kMultiKills[] = {
-    {2, "DOUBLE KILL +50", 50, 0.7f},
-    {3, "TRIPLE KILL +100", 100, 0.7f},
-    {4, "QUAD KILL +200", 200, 0.7f},
-    {5, "SHIT! TOO MANY KILLS +500", 500, 0.6f},
+    {2, "DOUBLE KILL", 50, 0.7f},
+    {3, "TRIPLE KILL", 100, 0.7f},
+    {4, "QUAD KILL", 200, 0.7f},
+    {5, "SHIT! TOO MANY KILLS", 500, 0.6f},
 };
 
 // Only at these lengths of the run exactly; the last one starts it over.
 constexpr Bonus kChainKills[] = {
-    {5, "CASUAL CHAIN KILL +50", 50, 0.7f},        {10, "RESPECTABLE CHAIN KILL +75", 75, 0.7f},
-    {15, "BIG CHAIN KILL +100", 100, 0.7f},        {20, "MEGA CHAIN KILL +175", 175, 0.7f},
-    {25, "ULTRA CHAIN KILL +250", 250, 0.6f},      {30, "MONSTER CHAIN KILL +500", 500, 0.6f},
-    {35, "HOLY SHIT! CHAIN KILL +750", 750, 0.6f}, {40, "GODLIKE CHAIN KILL +1000", 1000, 0.6f},
+    {5, "CASUAL CHAIN KILL", 50, 0.7f},       {10, "RESPECTABLE CHAIN KILL", 75, 0.7f},
+    {15, "BIG CHAIN KILL", 100, 0.7f},        {20, "MEGA CHAIN KILL", 175, 0.7f},
+    {25, "ULTRA CHAIN KILL", 250, 0.6f},      {30, "MONSTER CHAIN KILL", 500, 0.6f},
+    {35, "HOLY SHIT! CHAIN KILL", 750, 0.6f}, {40, "GODLIKE CHAIN KILL", 1000, 0.6f},
 };
 
 constexpr float kCriticalReachWu = 100;
@@ -42,9 +43,9 @@ constexpr float kCriticalFlightLeft = 10;
 } // namespace
 
 // The banner goes up before the points, so a new high score passed by them waits for it to fade.
-void PlayLayer::AwardBonus(const char* what, const char* banner, float value, int points) {
+void PlayLayer::AwardBonus(const char* what, const char* title, float value, int points) {
     GameTrace::OnBonus(what, points);
-    ShowMessage(banner, value);
+    AnnouncePoints(title, points, value);
     IncreaseScore(points);
 }
 
@@ -62,7 +63,7 @@ bool PlayLayer::CheckForCriticalKill(Zombie* zombie) {
     if (!critical) return false;
     ++m_counters.criticalKills;
     ++GameManager::Instance()->totalCriticalKills;
-    AwardBonus("critical", "CRITICAL KILL +10", 0.7f, 10);
+    AwardBonus("critical", "CRITICAL KILL", 0.7f, points::kCritical);
     return true;
 }
 
@@ -74,7 +75,7 @@ void PlayLayer::CheckForMultiKill(int kills) {
     const Bonus& bonus = kMultiKills[std::min(kills, last) - first];
     ++GameManager::Instance()->totalMultiKills;
     GameManager::Instance()->PlaySound("multikill");
-    AwardBonus("multi", bonus.banner, bonus.value, bonus.points);
+    AwardBonus("multi", bonus.title, bonus.value, bonus.points);
 }
 
 bool PlayLayer::CheckForChainKill(int chain) {
@@ -83,6 +84,6 @@ bool PlayLayer::CheckForChainKill(int chain) {
     if (bonus == std::end(kChainKills)) return false;
     ++GameManager::Instance()->totalChainKills;
     GameManager::Instance()->PlaySound("multikill");
-    AwardBonus("chain", bonus->banner, bonus->value, bonus->points);
+    AwardBonus("chain", bonus->title, bonus->value, bonus->points);
     return bonus == std::end(kChainKills) - 1;
 }

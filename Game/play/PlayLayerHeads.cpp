@@ -3,6 +3,7 @@
 #include "Game/app/GameManager.h"
 #include "Game/objects/ZombieHead.h"
 #include "Game/play/PlayLayer.h"
+#include "Game/play/Points.h"
 #include "Game/trace/GameTrace.h"
 
 #include <iterator>
@@ -11,13 +12,13 @@ namespace {
 
 struct Juggle {
     int points;
-    const char* banner;
+    const char* title;
 };
 // By the ground contacts before the burst; a head that touched down more often is no juggle.
 constexpr Juggle kJuggles[] = {
-    {1000, "REAL JUGGLE KILL +1000"},
-    {500, "PRO JUGGLE KILL +500"},
-    {25, "AMATEUR JUGGLE KILL +25"},
+    {1000, "REAL JUGGLE KILL"},
+    {500, "PRO JUGGLE KILL"},
+    {25, "AMATEUR JUGGLE KILL"},
 };
 
 } // namespace
@@ -25,20 +26,19 @@ constexpr Juggle kJuggles[] = {
 void PlayLayer::OnZombieHeadKilled(ZombieHead* head) {
     const GameTrace::KillScope trace("headKilled", head->zombieType, m_counters.score);
     ++GameManager::Instance()->totalHeadKills;
-    IncreaseScore(20);
     const engine::Vec2 p = head->GetPosition();
-    ShowBonusMessage("+20", engine::Vec2(p.x, p.y + 0.5f * head->GetHalfSizeY()));
+    ScoreAt(points::kHeadKilled, engine::Vec2(p.x, p.y + 0.5f * head->GetHalfSizeY()));
 }
 
 void PlayLayer::OnZombieHeadExplode(ZombieHead* head) {
     const GameTrace::KillScope trace("headExplode", head->zombieType, m_counters.score);
     DamageZombiesAroundHead(head);
-    IncreaseScore(5);
+    IncreaseScore(points::kHeadExplode);
     if (head->IsOnGround() || head->bounceCount < 0 || head->bounceCount >= int(std::size(kJuggles))) return;
     const Juggle& juggle = kJuggles[head->bounceCount];
     GameTrace::OnBonus("juggle", juggle.points);
     IncreaseScore(juggle.points);
-    ShowMessage(juggle.banner, 0.6f);
+    AnnouncePoints(juggle.title, juggle.points, 0.6f);
     ++GameManager::Instance()->totalHeadJuggleKills;
     ++m_counters.headJuggleKills;
 }
@@ -47,6 +47,6 @@ void PlayLayer::OnZombieHeadBowlingKill(ZombieHead* head) {
     const GameTrace::KillScope trace("headBowling", head->zombieType, m_counters.score);
     ++GameManager::Instance()->totalHeadBowlingKills;
     ++m_counters.headBowlingKills;
-    IncreaseScore(50);
-    ShowMessage("HEAD BOWLING KILL +50", 0.6f);
+    IncreaseScore(points::kHeadBowling);
+    AnnouncePoints("HEAD BOWLING KILL", points::kHeadBowling, 0.6f);
 }

@@ -9,6 +9,7 @@
 #include "Game/objects/Zombie.h"
 #include "Game/objects/ZombieHead.h"
 #include "Game/play/PlayLayer.h"
+#include "Game/play/Points.h"
 
 #include <algorithm>
 #include <cmath>
@@ -179,41 +180,30 @@ Item* PlayLayer::GetItemToDamage(Bullet* pellet, float& distance) {
 
 void PlayLayer::CollectItem(Item* item) {
     Player* player = m_pPlayer;
-    int bonus = 0; // what the item gives in points; full supplies turn into 10
+    int bonus = 0; // what the item gives in points; full supplies turn into points too
     switch (item->kind) {
     case ITEM_LIFE:
-        if (player->lives == player->maxLives) bonus = 10;
+        if (player->lives == player->maxLives) bonus = points::kFullSupplies;
         break;
     case ITEM_BULLET:
-        if (player->shells >= player->shellCapacity - 1) bonus = 10;
+        if (player->shells >= player->shellCapacity - 1) bonus = points::kFullSupplies;
         break;
     case ITEM_BONUS_POINTS1:
-        bonus = 10;
-        break;
     case ITEM_BONUS_POINTS2:
-        bonus = 25;
-        break;
     case ITEM_BONUS_POINTS3:
-        bonus = 50;
-        break;
     case ITEM_BONUS_POINTS4:
-        bonus = 75;
+        bonus = points::kBonusItems[item->kind - ITEM_BONUS_POINTS1];
         break;
     case ITEM_GRENADE:
-        if (player->grenades == player->maxGrenades) bonus = 10;
+        if (player->grenades == player->maxGrenades) bonus = points::kFullSupplies;
         break;
     }
-    if (bonus > 0) {
-        IncreaseScore(bonus);
-        char text[16];
-        std::snprintf(text, sizeof text, "+%d", bonus);
-        ShowBonusMessage(text, item->GetPosition());
-    }
+    if (bonus > 0) ScoreAt(bonus, item->GetPosition());
     OnItemCollected(item);
     player->AcquireItem(item->kind);
     item->FadeOut();
     GameManager::Instance()->PlaySound("item_pickup");
-    IncreaseScore(5);
+    IncreaseScore(points::kItemCollected);
 }
 
 void PlayLayer::DamageZombie(Zombie* zombie, Bullet* pellet, const Vec2& hit) {

@@ -4,13 +4,13 @@
 #include "Game/app/GameManager.h"
 #include "Game/objects/Zombie.h"
 #include "Game/play/PlayLayer.h"
+#include "Game/play/Points.h"
 #include "Game/trace/GameTrace.h"
 
 using engine::Vec2;
 
 namespace {
 
-constexpr int kKillPoints = 10;
 // The unlock counters of bombie and falling kills count only once this track is unlocked.
 constexpr int kTrackOfKillCounters = 5;
 
@@ -35,7 +35,7 @@ void PlayLayer::CountZombieKill(Zombie* zombie) {
     GameManager* manager = GameManager::Instance();
     ++manager->totalKills;
     ++m_counters.kills;
-    IncreaseScore(kKillPoints);
+    IncreaseScore(points::kKill);
     if (!zombie->isBombie) return;
     ++manager->totalBombieKills;
     ++m_counters.bombieKills;
@@ -61,8 +61,7 @@ void PlayLayer::OnZombieHeadshotKill(Zombie* zombie) {
     ++GameManager::Instance()->totalHeadshotKills;
     ++m_counters.headshotKills;
     CountZombieKill(zombie);
-    IncreaseScore(5);
-    ShowBonusMessage("+5", Beside(zombie, zombie->GetPositionY(), 0.75f));
+    ScoreAt(points::kHeadshot, Beside(zombie, zombie->GetPositionY(), 0.75f));
     CheckForMusicUnlock();
 }
 
@@ -71,8 +70,7 @@ void PlayLayer::OnZombieLegshotKill(Zombie* zombie) {
     ++GameManager::Instance()->totalLegshotKills;
     ++m_counters.legshotKills;
     CountZombieKill(zombie);
-    IncreaseScore(10);
-    ShowBonusMessage("+10", Beside(zombie, zombie->GetPositionY(), -0.25f));
+    ScoreAt(points::kLegshot, Beside(zombie, zombie->GetPositionY(), -0.25f));
     CheckForMusicUnlock();
 }
 
@@ -89,8 +87,7 @@ void PlayLayer::OnZombieRisingHeadKill(Zombie* zombie) {
     const GameTrace::KillScope trace("risingHead", zombie->zombieType, m_counters.score);
     ++GameManager::Instance()->totalRisingHeadKills;
     CountZombieKill(zombie);
-    IncreaseScore(20);
-    ShowBonusMessage("+20", zombie->GetPosition());
+    ScoreAt(points::kRisingHead, zombie->GetPosition());
 }
 
 // A bombie shot in its jump is worth twice one shot as it lands.
@@ -99,11 +96,9 @@ void PlayLayer::OnZombieJumpingInKill(Zombie* zombie) {
     CountZombieKill(zombie);
     const float y = zombie->GetJumpingInZombiePositionY();
     if (zombie->IsLanding()) {
-        IncreaseScore(25);
-        ShowBonusMessage("+25", Beside(zombie, y, -0.25f));
+        ScoreAt(points::kJumpingInLanding, Beside(zombie, y, -0.25f));
     } else {
-        IncreaseScore(50);
-        ShowBonusMessage("+50", Beside(zombie, y, 0));
+        ScoreAt(points::kJumpingInAir, Beside(zombie, y, 0));
     }
 }
 
@@ -120,12 +115,10 @@ void PlayLayer::OnZombieFallingKill(Zombie* zombie) {
     CountZombieKill(zombie);
     const float y = zombie->GetFallingZombiePositionY();
     if (zombie->IsLanding()) {
-        IncreaseScore(50);
-        ShowBonusMessage("+50", Beside(zombie, y, -0.25f));
+        ScoreAt(points::kFallingLanding, Beside(zombie, y, -0.25f));
         return;
     }
-    IncreaseScore(10);
-    ShowBonusMessage("+10", Beside(zombie, y, 0));
+    ScoreAt(points::kFallingAir, Beside(zombie, y, 0));
     if (CheckForChainKill(++m_counters.fallingKillsInRow)) m_counters.fallingKillsInRow = 0;
 }
 
@@ -133,6 +126,5 @@ void PlayLayer::OnZombieFallingKill(Zombie* zombie) {
 void PlayLayer::OnZombieBackKill(Zombie* zombie) {
     const GameTrace::KillScope trace("back", zombie->zombieType, m_counters.score);
     ++GameManager::Instance()->totalBackKills;
-    IncreaseScore(kKillPoints);
-    ShowBonusMessage("+10", Beside(zombie, zombie->GetPositionY(), -0.25f));
+    ScoreAt(points::kBack, Beside(zombie, zombie->GetPositionY(), -0.25f));
 }

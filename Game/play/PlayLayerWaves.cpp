@@ -8,14 +8,13 @@
 #include "Game/objects/ObjectSupport.h"
 #include "Game/objects/Player.h"
 #include "Game/play/PlayLayer.h"
+#include "Game/play/Points.h"
 #include "Game/trace/GameTrace.h"
 
 #include <cstdio>
 
 namespace {
 
-constexpr int kWaveClearedPoints = 100;
-constexpr int kCleanStagePoints = 100;
 // The bonus needs every timer at least this far from firing, and this long since the last one.
 constexpr float kCleanStageQuietTime = 2;
 constexpr float kCleanStageSpacing = 10;
@@ -226,10 +225,10 @@ void PlayLayer::CheckCleanStageBonus() {
     if (m_cleanStageBonusGiven) return;
     m_cleanStageBonusGiven = true;
     m_lastCleanStageBonusTime = m_session.time;
-    GameTrace::OnBonus("cleanStage", kCleanStagePoints);
-    IncreaseScore(kCleanStagePoints);
+    GameTrace::OnBonus("cleanStage", points::kCleanStage);
+    IncreaseScore(points::kCleanStage);
     GameManager::Instance()->PlaySound("clean_stage");
-    ShowMessage("CLEAN STAGE BONUS +100", 0.7f);
+    AnnouncePoints("CLEAN STAGE BONUS", points::kCleanStage, 0.7f);
 }
 
 // Throwers, bombies and risers still to come are dropped with the old schedule.
@@ -238,7 +237,7 @@ void PlayLayer::CheckWaveEnd() {
         m_pPlayer->IsDead())
         return;
     ++m_counters.wave;
-    IncreaseScore(kWaveClearedPoints);
+    IncreaseScore(points::kWaveCleared);
     PrepareWave(m_counters.wave, true);
 }
 
