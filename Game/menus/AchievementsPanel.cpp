@@ -88,8 +88,8 @@ void AchievementsPanel::SetVisible(bool show) {
         rows[i].progress->setVisible(listed);
         rows[i].status->setVisible(listed && list[at].IsDone());
     }
-    nextButton->SetVisible(show);
-    prevButton->SetVisible(show);
+    SetButtonShown(nextButton, show);
+    SetButtonShown(prevButton, show);
 }
 
 void AchievementsPanel::AddFocusEntries(MenuFocus& focus) const {

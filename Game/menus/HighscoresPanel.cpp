@@ -16,8 +16,8 @@ using namespace panel_widgets;
 namespace {
 
 // Columns from the centre, in design units; rank and score right-aligned, the others centred.
-constexpr float kRankX = -370, kScoreX = -130, kWaveX = -20, kStageX = 85, kDateX = 225, kWatchX = 375;
-constexpr float kTitleY = 712, kHeaderY = 650, kFirstRowY = 606, kRowStep = 44;
+constexpr float kRankX = -380, kScoreX = -140, kWaveX = -30, kStageX = 70, kDateX = 205, kWatchX = 395;
+constexpr float kTitleY = 712, kHeaderY = 652, kFirstRowY = 608, kRowStep = 46;
 constexpr float kKillsY = 150, kNoteY = 104;
 constexpr float kRowScale = 0.62f, kHeaderScale = 0.5f;
 constexpr engine::Size kWatchBox{130, 42};
@@ -111,7 +111,7 @@ void HighscoresPanel::SetVisible(bool show) {
         for (engine::LabelBMFont* label :
              {rows[i].rank, rows[i].score, rows[i].wave, rows[i].stage, rows[i].date})
             label->setVisible(listed);
-        rows[i].watch->SetVisible(listed && replays);
+        SetButtonShown(rows[i].watch, listed && replays);
     }
     emptyLabel->setVisible(show && games.empty());
     killsLabel->setVisible(show);

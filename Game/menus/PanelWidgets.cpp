@@ -3,6 +3,7 @@
 #include "Common/GameManagerBase.h"
 #include "Common/TextButton.h"
 #include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
 #include "engine/scene/LabelBMFont.h"
 
 namespace panel_widgets {
@@ -23,14 +24,27 @@ TextButton* AddButton(engine::Node* parent, const char* text, engine::Vec2 at, e
                       float scale) {
     TextButton* button = TextButton::create();
     button->retain();
-    button->Setup(parent, kPanelZ, 0, at.x, at.y, box.width / scale, box.height / scale);
-    button->SetupRandomPosition(0.1f, 0.2f, 1, 1);
-    button->SetupRandomRotation(0.1f, 0.2f, 0, 1);
+    button->Setup(parent, kPanelZ, TextButton::kNoUpdate, at.x, at.y, box.width / scale, box.height / scale);
     button->SetColor(kButtonColor);
     button->SetScale(scale);
     button->SetText(text);
     button->SetVisible(false);
     return button;
+}
+
+void SetButtonShown(TextButton* button, bool shown) {
+    button->SetVisible(shown);
+    engine::Scheduler& scheduler = engine::Director::instance().getScheduler();
+    if (!shown) {
+        scheduler.unscheduleUpdate(button);
+        button->SetPosition(button->position);
+        button->GetLabel()->setRotation(0);
+        return;
+    }
+    if (scheduler.isScheduled(button)) return;
+    button->SetupRandomPosition(0.1f, 0.2f, 1, 1);
+    button->SetupRandomRotation(0.1f, 0.2f, 0, 1);
+    scheduler.scheduleUpdate(button, button, 0, false);
 }
 
 void ReleaseButton(TextButton* button) {

@@ -25,6 +25,9 @@ engine::LabelBMFont* AddLabel(engine::Node* parent, const std::string& text, eng
                               engine::Color3B color = kLabelColor, float anchorX = 0.5f);
 // Retained and hidden; its hit box is `box` in design units as drawn (the label's scale taken out).
 TextButton* AddButton(engine::Node* parent, const char* text, engine::Vec2 at, engine::Size box, float scale);
+// Shows it jittering and wobbling as the menu's other buttons do, or hides it still. Only a shown one draws
+// on the game's random numbers, so a run that never opens the panel plays as it did before it existed.
+void SetButtonShown(TextButton* button, bool shown);
 // Stops its per-frame update and lets it go; null is fine.
 void ReleaseButton(TextButton* button);
 

@@ -1,9 +1,11 @@
-// HIGHSCORES and ACHIEVEMENTS through the real executable, after a game the autoplayer lost: each panel
-// opened from the options by a tap, by the keys and by a gamepad, worked a step, and closed again by BACK,
-// Escape or B, back to the options with their choice as it was; the dump shows each step.
+// HIGHSCORES and ACHIEVEMENTS through the real executable, on a save whose game services hold two posted
+// scores: each panel opened from the options by a tap, by the keys and by a gamepad, worked a step, and
+// closed again by BACK, Escape or B, back to the options with their choice as it was; the dump shows each
+// step.
 #include "Scenario.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
 #include <string>
@@ -51,13 +53,26 @@ const Step kSteps[] = {
      "achievements"},
 };
 
+// The save as the game services leave it after two games, the second a new best: the store's one table.
+void WritePostedScores(const std::filesystem::path& dir) {
+    std::filesystem::create_directories(dir);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "UserDefault.sqlite").string().c_str(), &db), SQLITE_OK);
+    const char* sql =
+        "CREATE TABLE user_default(key TEXT PRIMARY KEY, type TEXT NOT NULL, value TEXT NOT NULL);"
+        "INSERT INTO user_default VALUES('GameServices.Score.GFLB000000000POINT', 'int', '3855');"
+        "INSERT INTO user_default VALUES('GameServices.ScoreHistory.GFLB000000000POINT', 'string', "
+        "'1160,3855');";
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
 class ScorePanelsScenario : public testing::TestWithParam<Step> {};
 
 TEST_P(ScorePanelsScenario, TheDumpShowsTheStep) {
     const Step& step = GetParam();
     Scenario s;
-    // A game played and lost first, so that there is a score to list.
-    ASSERT_EQ(s.Play(9000, {"--autoplay", "--seed", "7"}).exitCode, 0);
+    WritePostedScores(s.Dir() / "data");
     const std::filesystem::path script = s.Dir() / "panels.txt";
     std::ofstream(script) << step.script;
     const Outcome run = s.Play(150, {"--script", script.string()});
@@ -71,7 +86,7 @@ TEST_P(ScorePanelsScenario, TheDumpShowsTheStep) {
         EXPECT_EQ(menu["focusShown"], true);
     }
     if (step.panel == 4) {
-        EXPECT_GE(menu["highscoreRows"], 1) << "the lost game's score";
+        EXPECT_EQ(menu["highscoreRows"], 2) << "the two posted scores";
         EXPECT_EQ(menu["highscoreWatch"], 0) << "no replays kept here";
         EXPECT_EQ(menu["highscoreNote"], "");
     }
