@@ -47,10 +47,14 @@ void MainMenuLayer::OnShow() {
     RefreshFocus();
 }
 
+// A score panel left open (for a replay) stops its buttons, which would draw on the random numbers of
+// whatever runs meanwhile; OnShow opens it again.
 void MainMenuLayer::OnHide() {
     MenuLayer::OnHide();
     unscheduleUpdate();
     StopWaiting();
+    if (currentPanel == PANEL_HIGHSCORES || currentPanel == PANEL_ACHIEVEMENTS)
+        SetPanelVisible(currentPanel, false);
 }
 
 void MainMenuLayer::MenuCallback(engine::Ref* sender) {

@@ -87,9 +87,13 @@ TEST_F(MainMenuScoresTest, TheBestGamesAreListedBestFirstAndAnyOfThemCanBeWatche
     Tap(menu->highscores.GetWatchButton(1));
     EXPECT_EQ(watched, std::vector<std::string>{"b"});
     EXPECT_EQ(menu->highscores.GetNote(), "");
-    // The replay over, the menu comes back to the same list with the same button chosen.
+    // While the replay runs the hidden list's buttons stand still, drawing on no random numbers; the replay
+    // over, the menu comes back to the same list with the same button chosen.
     manager()->GetMenuScene()->ShowMenu(-1);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(director.getScheduler().isScheduled(menu->highscores.GetWatchButton(i))) << i;
     manager()->GetMenuScene()->ShowMenu(MENU_LAYER_MAIN);
+    EXPECT_TRUE(director.getScheduler().isScheduled(menu->highscores.GetWatchButton(0)));
     EXPECT_EQ(menu->GetPanel(), PANEL_HIGHSCORES);
     EXPECT_EQ(menu->GetFocus(), 1);
     // Left by BACK, the next show of the menu starts on its picture buttons again.
