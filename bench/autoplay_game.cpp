@@ -3,12 +3,12 @@
 #include "Common/GameManagerBase.h"
 #include "Game/app/GameManager.h"
 #include "engine/Engine.h"
+#include "host/common/services/LocalGameServices.h"
 #include "host/desktop/AppFactory.h"
 #include "host/desktop/Autoplay.h"
 #include "host/desktop/PlatformMethods.h"
 #include "host/desktop/StageStart.h"
 #include "host/desktop/TraceFile.h"
-#include "host/desktop/services/LocalGameServices.h"
 
 namespace benchsupport {
 
@@ -19,7 +19,7 @@ AutoplayGame::AutoplayGame(int stage, int wave, long seed) {
     engine::FileUtils::instance().setSearchPaths({});
     engine::Application::setLaunchSeedOverride(seed);
     host::registerPlatformMethods();
-    host::LocalGameServices::registerMethods(host::kAppClassName, false);
+    host::LocalGameServices::registerMethods(host::kAppClassName);
     engine::AudioEngine::install(std::make_unique<engine::NullAudioEngine>());
     engine::Director::instance().setFrameSize(engine::Size(1280, 720));
     router.setWindowSize(engine::Size(1280, 720), 1280, 720);

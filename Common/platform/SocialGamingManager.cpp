@@ -2,6 +2,10 @@
 
 #include "Common/platform/PlatformCall.h"
 
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
 using namespace platform_call;
 
 SocialGamingManager* SocialGamingManager::Singleton = nullptr;
@@ -45,4 +49,22 @@ void SocialGamingManager::ShowLeaderboard(const char*) {
 
 void SocialGamingManager::ShowAchievements() {
     CallVoid(AppClass(), "gameServicesShowAchievements", "()V");
+}
+
+bool SocialGamingManager::AreViewsInGame() {
+    return CallBool(AppClass(), "gameServicesViewsInGame", "()Z");
+}
+
+std::vector<int> SocialGamingManager::GetPostedScores(const char* leaderboardId) {
+    std::stringstream in(CallString(AppClass(), "gameServicesPostedScores",
+                                    "(Ljava/lang/String;)Ljava/lang/String;", "",
+                                    {std::string(leaderboardId ? leaderboardId : "")}));
+    std::vector<int> scores;
+    std::string item;
+    while (std::getline(in, item, ',')) {
+        char* end = nullptr;
+        const long value = std::strtol(item.c_str(), &end, 10);
+        if (!item.empty() && *end == '\0' && value > 0 && value <= 2147483647L) scores.push_back(int(value));
+    }
+    return scores;
 }

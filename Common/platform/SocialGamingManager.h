@@ -1,5 +1,6 @@
 #pragma once
 // Sign-in, leaderboards and achievements of the game-services platform.
+#include <vector>
 
 class SocialGamingManager {
 public:
@@ -17,5 +18,10 @@ public:
     void SubmitAchievement(const char* achievementId, float percent);
     void ShowLeaderboard(const char* leaderboardId);
     void ShowAchievements();
+    // Services with no views of their own (ours, on the desktop and the web): the game draws the leaderboard
+    // and the achievements itself. False where the platform shows them.
+    bool AreViewsInGame();
+    // The scores posted to a leaderboard, oldest first; none where the platform does not say.
+    std::vector<int> GetPostedScores(const char* leaderboardId);
     void ResetAchievements() {}
 };

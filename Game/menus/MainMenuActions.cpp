@@ -27,24 +27,34 @@ engine::Vec2 Shaken(const engine::Vec2& home) {
 
 } // namespace
 
+// Back from a replay started on the high scores, they are open again with the choices as they were.
 void MainMenuLayer::OnShow() {
     MenuLayer::OnShow();
     scheduleUpdate();
+    const bool toHighscores = backFromReplay;
     ShowMenu(PANEL_MAIN);
     animTimer = kShakeInterval;
     optionsPulseScale = 1.0f;
     optionsPulseDirection = -1.0f;
     dimOverlay->setVisible(false);
     RefreshSwitchTexts();
-    for (int& choice : panelFocus)
-        choice = 0; // the first button of every panel
+    if (toHighscores) {
+        ShowMenu(PANEL_HIGHSCORES);
+    } else {
+        for (int& choice : panelFocus)
+            choice = 0; // the first button of every panel
+    }
     RefreshFocus();
 }
 
+// A score panel left open (for a replay) stops its buttons, which would draw on the random numbers of
+// whatever runs meanwhile; OnShow opens it again.
 void MainMenuLayer::OnHide() {
     MenuLayer::OnHide();
     unscheduleUpdate();
     StopWaiting();
+    if (currentPanel == PANEL_HIGHSCORES || currentPanel == PANEL_ACHIEVEMENTS)
+        SetPanelVisible(currentPanel, false);
 }
 
 void MainMenuLayer::MenuCallback(engine::Ref* sender) {

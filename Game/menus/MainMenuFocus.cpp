@@ -43,6 +43,10 @@ void MainMenuLayer::ListFocusEntries() {
         addButton(yesButton);
         addButton(noButton);
         break;
+    case PANEL_HIGHSCORES:
+    case PANEL_ACHIEVEMENTS:
+        ListScoresFocus();
+        break;
     default:
         break;
     }
@@ -106,6 +110,12 @@ void MainMenuLayer::PressFocused() {
         break;
     case PANEL_CONTINUE:
         PressContinue(i == 0);
+        break;
+    case PANEL_HIGHSCORES:
+        PressHighscores(i);
+        break;
+    case PANEL_ACHIEVEMENTS:
+        PressAchievements(i);
         break;
     default:
         break;

@@ -1,6 +1,6 @@
 // The main menu's widgets, built once in the order they stack: picture buttons, "BACK", the options list
 // with the keys' help under it, PLAY's wait line, the continue question, the credits, then the background,
-// the overlay and the bracket of the keys' choice.
+// the high scores and achievements, the best score, the overlay and the bracket of the keys' choice.
 #include "Game/menus/MainMenuLayer.h"
 
 #include "Common/FocusHighlight.h"
@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -31,6 +32,8 @@ constexpr int kBackgroundZ = 89, kItemMenuZ = 90, kOverlayZ = 93, kPanelZ = 94, 
 constexpr float kHelpScale = 0.42f;
 constexpr float kHelpLeft = 210, kHelpRight = 20; // clear of BACK and of the edge
 constexpr float kRowStep = 90, kRowHeight = 81;
+// On the ground in the bottom-left corner, clear of the hands, the title and the signs on every shape.
+constexpr float kBestScoreLeft = 24, kBestScoreBottom = 36, kBestScoreScale = 0.7f;
 
 // Every key and gamepad button, as the README lists them.
 constexpr const char* kHelpText = "KEYS: ARROWS OR TAB AND ENTER CHOOSE, ESC BACK, P PAUSE, R RELOAD,\n"
@@ -87,6 +90,9 @@ bool MainMenuLayer::init() {
     BuildWaitLabel();
     BuildContinueQuestion();
     BuildCredits();
+    highscores.Build(this, W());
+    achievements.Build(this, W());
+    BuildBestScore();
     BuildBackgroundAndOverlay();
     focusHighlight = FocusHighlight::create();
     focusHighlight->SetBounds(engine::Rect(0, 0, W(), H()));
@@ -117,6 +123,7 @@ void MainMenuLayer::OnScreenEdgesChanged(const engine::Rect& visible) {
     quitItemHome = engine::Vec2(visible.getMinX() + ItemWidth(quitItem) / 2, 0.8f * H());
     quitItem->setPosition(quitItemHome);
     backButton->SetPosition(engine::Vec2(visible.getMinX() + 100, visible.getMinY() + 45));
+    bestScoreLabel->setPosition(visible.getMinX() + kBestScoreLeft, visible.getMinY() + kBestScoreBottom);
 }
 
 TextButton* MainMenuLayer::AddTextButton(const char* text, float x, float y, float width) {
@@ -195,6 +202,24 @@ void MainMenuLayer::BuildCredits() {
     const float ys[6] = {y1, y1 - kRowStep, y3, y3 - kRowStep, y5, y5 - kRowStep};
     for (int i = 0; i < 6; ++i)
         creditLabels[i] = AddLabel(texts[i], x, ys[i], 1.2f);
+}
+
+void MainMenuLayer::BuildBestScore() {
+    bestScoreLabel = engine::LabelBMFont::create("", kFont);
+    bestScoreLabel->setColor(kLabelColor);
+    bestScoreLabel->setAnchorPoint(engine::Vec2(0, 0.5f));
+    bestScoreLabel->setScale(kBestScoreScale);
+    bestScoreLabel->setPosition(kBestScoreLeft, kBestScoreBottom);
+    bestScoreLabel->setVisible(false);
+    addChild(bestScoreLabel, kPanelZ);
+}
+
+void MainMenuLayer::RefreshBestScore(bool shown) {
+    const int best = GameManager::Instance()->getBestScore();
+    char text[24];
+    GameManager::FormatScoreText(best, text, int(sizeof(text)));
+    bestScoreLabel->setString(std::string("BEST SCORE ") + text);
+    bestScoreLabel->setVisible(shown && best > 0);
 }
 
 void MainMenuLayer::BuildBackgroundAndOverlay() {

@@ -1,8 +1,11 @@
 #pragma once
 // The first menu after loading and the one the game returns to: three live picture buttons (play, options,
-// quit) and three text panels over a dark-red overlay (options, credits, the continue question).
+// quit) with the best score, and text panels over a dark-red overlay (options, credits, the continue
+// question, and the high scores and achievements where the game draws the game services' views).
 #include "Common/MenuFocus.h"
 #include "Common/MenuLayer.h"
+#include "Game/menus/AchievementsPanel.h"
+#include "Game/menus/HighscoresPanel.h"
 #include "engine/core/Geometry.h"
 
 #include <vector>
@@ -22,6 +25,9 @@ enum EMainMenuPanel {
     PANEL_OPTIONS = 1,
     PANEL_CREDITS = 2,
     PANEL_CONTINUE = 3,
+    PANEL_HIGHSCORES = 4,
+    PANEL_ACHIEVEMENTS = 5,
+    PANEL_COUNT
 };
 
 class MainMenuLayer : public MenuLayer {
@@ -48,7 +54,8 @@ public:
     // Which panel is open (an EMainMenuPanel).
     int GetPanel() const override;
     // The chosen button of the open panel, in the order the keys walk them: PLAY, OPTIONS, QUIT; the
-    // options list top to bottom, then BACK; YES, NO; BACK on the credits.
+    // options list top to bottom, then BACK; YES, NO; BACK on the credits; the high scores' WATCH buttons
+    // top to bottom, then BACK; the achievements' NEXT, PREV, BACK.
     int GetFocus() const override;
 
     int currentPanel = PANEL_MAIN;
@@ -72,9 +79,14 @@ public:
     engine::LabelBMFont* creditLabels[6] = {};
     engine::LabelBMFont* helpLabel = nullptr; // the keys and buttons, under the options list
     engine::LabelBMFont* waitLabel = nullptr; // PLAY's wait for what the host still fetches, with its share
+    engine::LabelBMFont* bestScoreLabel = nullptr; // on the main panel once there is one
+    HighscoresPanel highscores;
+    AchievementsPanel achievements;
     FocusHighlight* focusHighlight = nullptr;
     MenuFocus focus;
-    int panelFocus[4] = {}; // the choice each panel had last, by EMainMenuPanel
+    int panelFocus[PANEL_COUNT] = {}; // the choice each panel had last, by EMainMenuPanel
+    // A replay was started from the high scores: the menu shows them again, as they were, when it comes back.
+    bool backFromReplay = false;
     float animTimer = 0.075f;
     float optionsPulseScale = 1.0f;
     float optionsPulseDirection = -1.0f;
@@ -88,6 +100,8 @@ private:
     void BuildCredits();
     void BuildHelpLine();
     void BuildBackgroundAndOverlay();
+    void BuildBestScore();
+    void RefreshBestScore(bool shown);
     TextButton* AddTextButton(const char* text, float x, float y, float width);
     engine::LabelBMFont* AddLabel(const char* text, float x, float y, float scale);
     // The options list top to bottom, without the entries that do not exist.
@@ -102,6 +116,16 @@ private:
     std::vector<TextButton*> OptionsButtons() const;
     void PressOptionsButton(TextButton* button);
     void PressContinue(bool yes);
+    // HIGHSCORES and ACHIEVEMENTS: the services' view, which the game draws itself where the services have
+    // none (MainMenuScores.cpp).
+    void OpenLeaderboard();
+    void OpenAchievements();
+    void HighscoresTouch(const engine::Vec2& p);
+    void AchievementsTouch(const engine::Vec2& p);
+    void PressHighscores(int entry);
+    void PressAchievements(int entry);
+    void WatchGame(int game);
+    void ListScoresFocus();
 
     // Keys and pad (MainMenuFocus.cpp).
     void ListFocusEntries();

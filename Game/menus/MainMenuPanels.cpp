@@ -1,14 +1,12 @@
 // Opening and closing the main menu's panels, and the taps on their text buttons.
 #include "Common/MenuScene.h"
 #include "Common/TextButton.h"
-#include "Common/platform/SocialGamingManager.h"
 #include "Common/platform/URLHelper.h"
 #include "Game/app/ContinueGame.h"
 #include "Game/app/GameApp.h"
 #include "Game/app/GameManager.h"
 #include "Game/app/SoundSwitches.h"
 #include "Game/menus/MainMenuLayer.h"
-#include "Game/play/Achievements.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Menu.h"
@@ -38,6 +36,7 @@ void MainMenuLayer::SetPanelVisible(int panel, bool visible) {
     switch (panel) {
     case PANEL_MAIN:
         itemMenu->setVisible(visible);
+        RefreshBestScore(visible);
         return;
     case PANEL_OPTIONS:
         for (TextButton* button : OptionsButtons())
@@ -54,6 +53,14 @@ void MainMenuLayer::SetPanelVisible(int panel, bool visible) {
         yesButton->SetVisible(visible);
         noButton->SetVisible(visible);
         break;
+    case PANEL_HIGHSCORES:
+        highscores.SetVisible(visible);
+        backButton->SetVisible(visible);
+        break;
+    case PANEL_ACHIEVEMENTS:
+        achievements.SetVisible(visible);
+        backButton->SetVisible(visible);
+        break;
     default:
         return;
     }
@@ -68,9 +75,12 @@ void MainMenuLayer::HideMenu() {
 
 void MainMenuLayer::ShowMenu(int panel) {
     if (panel != PANEL_MAIN) StopWaiting(); // another panel chosen meanwhile
+    if (panel != PANEL_HIGHSCORES) backFromReplay = false;
     HideMenu();
-    SetPanelVisible(panel, true);
+    if (panel == PANEL_HIGHSCORES) highscores.Refresh();
+    if (panel == PANEL_ACHIEVEMENTS) achievements.Refresh();
     currentPanel = panel;
+    SetPanelVisible(panel, true);
 }
 
 void MainMenuLayer::RefreshSwitchTexts() {
@@ -86,6 +96,8 @@ void MainMenuLayer::OnBack() {
         ShowMenu(PANEL_MAIN);
         break;
     case PANEL_CREDITS:
+    case PANEL_HIGHSCORES:
+    case PANEL_ACHIEVEMENTS:
         ShowMenu(PANEL_OPTIONS);
         break;
     default:
@@ -108,6 +120,12 @@ bool MainMenuLayer::touchBegan(engine::Touch* touch) {
     case PANEL_CONTINUE:
         ContinueTouch(p);
         break;
+    case PANEL_HIGHSCORES:
+        HighscoresTouch(p);
+        return true;
+    case PANEL_ACHIEVEMENTS:
+        AchievementsTouch(p);
+        return true;
     default:
         break;
     }
@@ -132,13 +150,12 @@ bool MainMenuLayer::OptionsTouch(const engine::Vec2& p) {
 }
 
 void MainMenuLayer::PressOptionsButton(TextButton* button) {
-    SocialGamingManager* services = SocialGamingManager::Instance();
     if (button == backButton) {
         ShowMenu(PANEL_MAIN);
     } else if (button == highscoresButton) {
-        services->ShowLeaderboard(kScoreLeaderboardId);
+        OpenLeaderboard();
     } else if (button == achievementsButton) {
-        services->ShowAchievements();
+        OpenAchievements();
     } else if (button == soundsButton) {
         // The tap below is heard only when the sounds were just switched on.
         ToggleSounds();

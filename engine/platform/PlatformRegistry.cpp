@@ -64,4 +64,14 @@ int PlatformRegistry::callStaticIntMethod(const std::string& className, const st
     return answer ? *answer : fallback;
 }
 
+std::string PlatformRegistry::callStaticStringMethod(const std::string& className, const std::string& method,
+                                                     const std::string& signature,
+                                                     const std::string& fallback, const PlatformArgs& args) {
+    PlatformMethod fn;
+    if (!find(className, method, signature, fn)) return fallback;
+    const PlatformValue result = fn(args);
+    const std::string* answer = std::get_if<std::string>(&result);
+    return answer ? *answer : fallback;
+}
+
 } // namespace engine

@@ -28,6 +28,10 @@ public:
     // `fallback` when the method is missing or does not answer an int.
     static int callStaticIntMethod(const std::string& className, const std::string& method,
                                    const std::string& signature, int fallback, const PlatformArgs& args = {});
+    // `fallback` when the method is missing or does not answer a string.
+    static std::string callStaticStringMethod(const std::string& className, const std::string& method,
+                                              const std::string& signature, const std::string& fallback,
+                                              const PlatformArgs& args = {});
 };
 
 } // namespace engine

@@ -4,11 +4,11 @@
 // gets a fresh store and game on a fixed seed, so a failing input replays alone; the loaded pictures stay
 // between inputs. Everything written goes to one temporary folder, removed at exit; links never open.
 #include "engine/Engine.h"
+#include "host/common/services/LocalGameServices.h"
 #include "host/desktop/Host.h"
 #include "host/desktop/Runners.h"
 #include "host/desktop/Script.h"
 #include "host/desktop/StateDump.h"
-#include "host/desktop/services/LocalGameServices.h"
 #include "tests/support/TempFolder.h"
 
 #include <SDL.h>

@@ -10,6 +10,7 @@
 #include "engine/resources/ImagePrefetch.h"
 #include "engine/resources/ResourceCaches.h"
 #include "engine/storage/UserDefault.h"
+#include "host/common/services/LocalGameServices.h"
 #include "host/desktop/AppFactory.h"
 #include "host/desktop/Autoplay.h"
 #include "host/desktop/Cursor.h"
@@ -27,7 +28,6 @@
 #include "host/desktop/Window.h"
 #include "host/desktop/WindowDump.h"
 #include "host/desktop/WindowPlacement.h"
-#include "host/desktop/services/LocalGameServices.h"
 
 #include <SDL.h>
 
@@ -93,7 +93,7 @@ void setUpEngine(const Options& options, UrlOpener opener, const Window* window)
     if (options.seed) engine::Application::setLaunchSeedOverride(*options.seed);
     registerPlatformMethods(std::move(opener));
     registerCursorMethods(!options.headless);
-    LocalGameServices::registerMethods(kAppClassName, !options.headless);
+    LocalGameServices::registerMethods(kAppClassName);
     if (options.headless)
         engine::AudioEngine::install(std::make_unique<engine::NullAudioEngine>());
     else

@@ -5,8 +5,7 @@ namespace host {
 void registerPlatformMethods(UrlOpener opener) {
     // A desktop is never a tablet.
     registerAppMethods([opener](const std::string& url) { return opener.open(url); }, false);
-    // The game-services methods register from services/LocalGameServices (see Host.cpp), which needs to
-    // know whether their views may open a window.
+    // The game-services methods register from host/common's LocalGameServices (see Host.cpp).
 }
 
 } // namespace host

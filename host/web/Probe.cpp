@@ -21,6 +21,7 @@
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/UserDefault.h"
+#include "host/common/services/LocalGameServices.h"
 #include "host/web/WebAudio.h"
 #include "host/web/WebCursor.h"
 #include "host/web/WebHost.h"
@@ -145,9 +146,15 @@ json Probe() {
                                           : json(nullptr);
             if (main->moreGamesButton)
                 root["menu"]["moreGames"] = FrameBox(main->moreGamesButton->GetLabel());
+            if (main->highscoresButton)
+                root["menu"]["highscores"] = FrameBox(main->highscoresButton->GetLabel());
+            root["menu"]["highscoreRows"] = main->highscores.GetRowCount();
+            root["menu"]["bestScore"] =
+                main->bestScoreLabel->isVisible() ? json(main->bestScoreLabel->getString()) : json(nullptr);
         }
     }
     if (PlayLayer* layer = manager->GetPlayLayer()) root["play"] = Play(*layer);
+    root["gameServices"] = host::LocalGameServices::dump();
     return root;
 }
 

@@ -9,6 +9,7 @@
 #include "host/common/AppMethods.h"
 #include "host/common/GameApplication.h"
 #include "host/common/WebLinks.h"
+#include "host/common/services/LocalGameServices.h"
 #include "host/web/LaterPackage.h"
 #include "host/web/StoreSync.h"
 #include "host/web/WebAudio.h"
@@ -103,6 +104,7 @@ bool WebHost::open() {
         [touch = isTouchScreen()](const engine::PlatformArgs&) { return engine::PlatformValue(touch); });
     registerCursorMethods();
     registerDownloadMethods();
+    LocalGameServices::registerMethods(kAppClassName); // kept in the store, so in IndexedDB
     auto webAudio = std::make_unique<WebAudio>(engine::SdlMixerAudio::openOrNull(), kResourceRoot,
                                                std::vector<std::string>{"desktop/sounds", "desktop/music"});
     audio = webAudio.get();

@@ -59,6 +59,27 @@ TEST_F(PlatformRegistryTest, IntQueriesAnswerTheFallbackUnlessAnIntComesBack) {
     EXPECT_EQ(PlatformRegistry::callStaticIntMethod(kApp, "notAnInt", "()I", -1), -1);
 }
 
+// A string query hands its argument over and answers the fallback for a missing method or another type.
+TEST_F(PlatformRegistryTest, StringQueriesAnswerTheFallbackUnlessAStringComesBack) {
+    const char* kSig = "(Ljava/lang/String;)Ljava/lang/String;";
+    PlatformRegistry::registerMethod(kApp, "echo", kSig, [](const PlatformArgs& a) {
+        return PlatformValue{"<" + std::get<std::string>(a.at(0)) + ">"};
+    });
+    PlatformRegistry::registerMethod(kApp, "notAString", kSig,
+                                     [](const PlatformArgs&) { return PlatformValue{7}; });
+    EXPECT_EQ(PlatformRegistry::callStaticStringMethod(kApp, "echo", kSig, "none", {std::string("x")}),
+              "<x>");
+    struct Case {
+        const char* method;
+        const char* sig;
+    };
+    for (const Case c :
+         {Case{"echo", "()Ljava/lang/String;"}, Case{"missing", kSig}, Case{"notAString", kSig}})
+        EXPECT_EQ(PlatformRegistry::callStaticStringMethod(kApp, c.method, c.sig, "none", {std::string("x")}),
+                  "none")
+            << c.method << c.sig;
+}
+
 TEST_F(PlatformRegistryTest, AMethodMayClearTheRegistryWhileItRuns) {
     PlatformRegistry::registerMethod(kApp, "quitApplication", "()V", [](const PlatformArgs&) {
         PlatformRegistry::unregisterAll();

@@ -6,9 +6,9 @@
 #include "Game/play/Achievements.h"
 #include "Game/play/PlayLayer.h"
 #include "engine/Engine.h"
+#include "host/common/services/LocalGameServices.h"
 #include "host/desktop/AppFactory.h"
 #include "host/desktop/PlatformMethods.h"
-#include "host/desktop/services/LocalGameServices.h"
 
 #include "InProcessEngine.h"
 
@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         hosttest::PrepareInProcessEngine(dir);
         LocalGameServices::resetSession();
-        LocalGameServices::registerMethods(host::kAppClassName, false);
+        LocalGameServices::registerMethods(host::kAppClassName);
         app = hosttest::LaunchInProcessGame();
     }
     void TearDown() override { hosttest::ShutDownInProcessGame(app); }

@@ -1,13 +1,13 @@
-// The desktop's local game services, reached the way the game reaches them: through the bridge classes
-// and the platform registry, on a real store file.
+// The local game services of the desktop and the web, reached the way the game reaches them: through the
+// bridge classes and the platform registry, on a real store file.
 #include "Common/AppConfig.h"
 #include "Common/GameManagerBase.h"
 #include "Common/platform/SocialGamingManager.h"
 #include "engine/platform/PlatformRegistry.h"
 #include "engine/storage/UserDefault.h"
+#include "host/common/services/LocalGameServices.h"
 #include "host/desktop/DumpSections.h"
 #include "host/desktop/PlatformMethods.h"
-#include "host/desktop/services/LocalGameServices.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -28,13 +28,13 @@ protected:
         delete AppConfig::Singleton;
         delete SocialGamingManager::Singleton;
     }
-    // A start of the program: the store opens and the methods are registered (headless: views recorded).
+    // A start of the program: the store opens and the methods are registered.
     void Open() {
         engine::UserDefault::destroyInstance();
         engine::UserDefault::setStoreFile(dir.file("UserDefault.sqlite"));
         engine::PlatformRegistry::unregisterAll();
         LocalGameServices::resetSession();
-        LocalGameServices::registerMethods(host::kAppClassName, false);
+        LocalGameServices::registerMethods(host::kAppClassName);
     }
     testsupport::TempFolder dir{"gf-services-test"};
 };
@@ -65,7 +65,7 @@ TEST_F(LocalGameServicesTest, HistoryKeepsTheLatestScores) {
     EXPECT_EQ(history.back(), LocalGameServices::kHistoryLength + 5);
 }
 
-TEST_F(LocalGameServicesTest, HeadlessViewsAndSignInAreRecordedInTheDump) {
+TEST_F(LocalGameServicesTest, ViewsAndSignInAreRecordedInTheDump) {
     SocialGamingManager* services = SocialGamingManager::Instance();
     services->AuthenticatePlayer();
     services->SubmitScore(1234, "LB_KILLS", "kills");
@@ -80,8 +80,18 @@ TEST_F(LocalGameServicesTest, HeadlessViewsAndSignInAreRecordedInTheDump) {
                                      {"signedIn", true},
                                      {"viewsShown", {"leaderboards", "achievements"}}};
     EXPECT_EQ(root["gameServices"], expected);
-    EXPECT_NE(LocalGameServices::leaderboardsText().find("LB_KILLS: best 1234"), std::string::npos);
-    EXPECT_NE(LocalGameServices::achievementsText().find("ACH_DONE: 100%"), std::string::npos);
+}
+
+// The services have no views of their own, so the game draws them, from the scores they hand back.
+TEST_F(LocalGameServicesTest, TheGameDrawsTheViewsFromThePostedScores) {
+    SocialGamingManager* services = SocialGamingManager::Instance();
+    EXPECT_TRUE(services->AreViewsInGame());
+    EXPECT_TRUE(services->GetPostedScores("LB_POINTS").empty());
+    for (int score : {300, 900, 900})
+        services->SubmitScore(score, "LB_POINTS", "points");
+    services->SubmitScore(5, "LB_KILLS", "kills");
+    EXPECT_EQ(services->GetPostedScores("LB_POINTS"), (std::vector<int>{300, 900, 900}));
+    EXPECT_EQ(services->GetPostedScores("LB_KILLS"), std::vector<int>{5});
 }
 
 } // namespace

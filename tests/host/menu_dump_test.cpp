@@ -60,7 +60,11 @@ TEST_F(MenuDumpTest, ShowsTheStartMenuAtRest) {
                                                      {"musicsShown", false},
                                                      {"musicPage", 0},
                                                      {"focus", 0},
-                                                     {"focusShown", false}}));
+                                                     {"focusShown", false},
+                                                     {"highscoreRows", 0},
+                                                     {"highscoreWatch", 0},
+                                                     {"highscoreNote", ""},
+                                                     {"achievementPage", 0}}));
 }
 
 TEST_F(MenuDumpTest, ReadsThePanelFromTheMainMenuAndTheMusicFromTheStageSelect) {
@@ -80,7 +84,11 @@ TEST_F(MenuDumpTest, ReadsThePanelFromTheMainMenuAndTheMusicFromTheStageSelect) 
                                                      {"musicsShown", true},
                                                      {"musicPage", 1},
                                                      {"focus", 3},
-                                                     {"focusShown", true}}));
+                                                     {"focusShown", true},
+                                                     {"highscoreRows", 0},
+                                                     {"highscoreWatch", 0},
+                                                     {"highscoreNote", ""},
+                                                     {"achievementPage", 0}}));
     menus->ShowMenu(-1);
     EXPECT_EQ(host::buildStateDump(1)["menu"]["layer"], -1);
 }

@@ -4,8 +4,8 @@
 // says they are. The keys play as on the desktop, by their place on the keyboard; the system arrow is hidden
 // in play and shown in the pause menu. The browser window turns 21:9 and the picture reaches its edges. Then
 // QUIT from the pause menu, a reload on a 21:9 high-DPI screen, and the store is there as it was flushed:
-// the keys lead to the next game, which comes without the tutorial, and a gamepad plays it. No error may
-// reach the console on the way.
+// HIGHSCORES opens the game's own panel; the keys lead to the next game, which comes without the tutorial,
+// and a gamepad plays it. No error may reach the console on the way.
 //   node browser_test.js URL SHOTS_DIR
 'use strict';
 const crypto = require('crypto');
@@ -21,7 +21,8 @@ const QUIT = [640, 149]; // in frame pixels, y up
 // A 21:9 monitor, and a window of that shape on a screen of twice the pixels (in CSS pixels; in device
 // pixels 1920 x 810).
 const WIDE = { width: 2560, height: 1080, scale: 1 }, WIDE_HIGH_DPI = { width: 960, height: 405, scale: 2 };
-const MENU_LAYER_MAIN = 0, MENU_LAYER_SELECT_STAGE = 1, PANEL_MAIN = 0, PANEL_OPTIONS = 1, PLAYING = 1, PLAYER_IDLE = 1;
+const MENU_LAYER_MAIN = 0, MENU_LAYER_SELECT_STAGE = 1, PANEL_MAIN = 0, PANEL_OPTIONS = 1, PANEL_HIGHSCORES = 4;
+const PLAYING = 1, PLAYER_IDLE = 1;
 
 // Frame pixels (y up) to the page's (y down); the frame fills the page here.
 const toPage = (x, y) => [Math.round(x), Math.round(H - y)];
@@ -221,6 +222,28 @@ async function moreGames(page) {
   const opened = await page.waitFor('window.gfOpened', 5000, 'a link to open').catch(() => null);
   check('MORE GAMES opens its link in a new tab', !!opened && /^https:\/\//.test(opened[0]) && opened[1] === '_blank',
         JSON.stringify(opened));
+  await page.key('Escape', 'Escape', 27);
+  await probeUntil(page, (p) => p.menu.panel === PANEL_MAIN, 5000, 'Escape back to the main menu');
+}
+
+// HIGHSCORES in the options opens the game's own panel (the browser's game services have no views of their
+// own) with the services' record of it; Escape goes back to the options and on to the main menu.
+async function highscores(page) {
+  await sleep(800);
+  const shown = await probeUntil(page, (p) => p.menu.panel === PANEL_MAIN, 5000, 'the main menu');
+  await page.click(...centreOf(shown.menu.options, pageMapper(shown.view)));
+  const options = await probeUntil(page, (p) => p.menu.panel === PANEL_OPTIONS && p.menu.highscores, 5000,
+                                   'the options with HIGHSCORES');
+  await sleep(800);
+  await page.click(...centreOf(options.menu.highscores, pageMapper(options.view)));
+  const panel = await probeUntil(page, (p) => p.menu.panel === PANEL_HIGHSCORES, 5000, 'the high scores')
+    .catch(() => null);
+  check('HIGHSCORES opens the game\'s own panel', !!panel && panel.gameServices.viewsShown.includes('leaderboards'),
+        panel ? JSON.stringify(panel.gameServices) : 'still on panel ' + (await probe(page)).menu.panel);
+  await page.screenshot(path.join(shots, 'highscores.png'));
+  await page.key('Escape', 'Escape', 27);
+  const back = await probeUntil(page, (p) => p.menu.panel === PANEL_OPTIONS, 5000, 'Escape').catch(() => null);
+  check('Escape closes the high scores, back to the options', !!back);
   await page.key('Escape', 'Escape', 27);
   await probeUntil(page, (p) => p.menu.panel === PANEL_MAIN, 5000, 'Escape back to the main menu');
 }
@@ -449,6 +472,7 @@ async function main() {
     check('M switches the music on again', !!music && music.store.MusicOn === 'true', music ? music.music : '');
     await checkHighDpi(page);
     await moreGames(page);
+    await highscores(page);
     // What it means to a player: the tutorial, done once, stays done.
     await keysToStageOne(page);
     await sleep(1000); // a tutorial would be there from the game's start

@@ -1,10 +1,7 @@
-#include "host/desktop/services/LocalGameServices.h"
+#include "host/common/services/LocalGameServices.h"
 
 #include "engine/platform/PlatformRegistry.h"
 #include "engine/storage/UserDefault.h"
-#include "host/desktop/DumpSections.h"
-
-#include <SDL.h>
 
 #include <algorithm>
 #include <sstream>
@@ -56,14 +53,20 @@ bool stringAndInt(const PlatformArgs& args, std::string& text, int& number) {
     return true;
 }
 
-void showView(const char* name, const char* title, const std::string& text, bool showViews) {
+// The game draws the views itself; the services keep the record of which it opened.
+PlatformValue recordView(const char* name) {
     session().viewsShown.emplace_back(name);
-    if (showViews) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title, text.c_str(), nullptr);
+    return PlatformValue();
 }
 
-const DumpSectionRegistrar dumpSection("gameServices", [](nlohmann::json& root) {
-    root["gameServices"] = LocalGameServices::dump();
-});
+std::string postedScores(const PlatformArgs& args) {
+    const auto* id = args.empty() ? nullptr : std::get_if<std::string>(&args[0]);
+    if (!id) return "";
+    std::string text;
+    for (int v : LocalGameServices::scoreHistory(*id))
+        text += (text.empty() ? "" : ",") + std::to_string(v);
+    return text;
+}
 
 } // namespace
 
@@ -102,21 +105,6 @@ int LocalGameServices::achievementPercent(const std::string& id) {
     return store().getIntegerForKey(kAchievementPrefix + id, 0);
 }
 
-std::string LocalGameServices::leaderboardsText() {
-    std::string text;
-    for (const auto& [id, best] : storedValues(kScorePrefix))
-        text += id + ": best " + std::to_string(best) + " (" + std::to_string(scoreHistory(id).size()) +
-                " posted)\n";
-    return text.empty() ? "No scores yet." : text;
-}
-
-std::string LocalGameServices::achievementsText() {
-    std::string text;
-    for (const auto& [id, percent] : storedValues(kAchievementPrefix))
-        text += id + ": " + std::to_string(percent) + "%\n";
-    return text.empty() ? "No achievements yet." : text;
-}
-
 nlohmann::json LocalGameServices::dump() {
     nlohmann::json scores = nlohmann::json::object(), achievements = nlohmann::json::object();
     for (const auto& [id, best] : storedValues(kScorePrefix))
@@ -133,7 +121,7 @@ void LocalGameServices::resetSession() {
     session() = Session();
 }
 
-void LocalGameServices::registerMethods(const std::string& appClass, bool showViews) {
+void LocalGameServices::registerMethods(const std::string& appClass) {
     PlatformRegistry::registerMethod(appClass, "gameServicesIsAvailable", "()Z",
                                      [](const PlatformArgs&) { return PlatformValue(true); });
     PlatformRegistry::registerMethod(appClass, "gameServicesSignIn", "()V", [](const PlatformArgs&) {
@@ -154,16 +142,15 @@ void LocalGameServices::registerMethods(const std::string& appClass, bool showVi
                                          if (stringAndInt(args, id, percent)) updateAchievement(id, percent);
                                          return PlatformValue();
                                      });
+    PlatformRegistry::registerMethod(appClass, "gameServicesShowLeaderboards", "()V",
+                                     [](const PlatformArgs&) { return recordView("leaderboards"); });
+    PlatformRegistry::registerMethod(appClass, "gameServicesShowAchievements", "()V",
+                                     [](const PlatformArgs&) { return recordView("achievements"); });
+    PlatformRegistry::registerMethod(appClass, "gameServicesViewsInGame", "()Z",
+                                     [](const PlatformArgs&) { return PlatformValue(true); });
     PlatformRegistry::registerMethod(
-        appClass, "gameServicesShowLeaderboards", "()V", [showViews](const PlatformArgs&) {
-            showView("leaderboards", "Leaderboards", leaderboardsText(), showViews);
-            return PlatformValue();
-        });
-    PlatformRegistry::registerMethod(
-        appClass, "gameServicesShowAchievements", "()V", [showViews](const PlatformArgs&) {
-            showView("achievements", "Achievements", achievementsText(), showViews);
-            return PlatformValue();
-        });
+        appClass, "gameServicesPostedScores", "(Ljava/lang/String;)Ljava/lang/String;",
+        [](const PlatformArgs& args) { return PlatformValue(postedScores(args)); });
 }
 
 } // namespace host
