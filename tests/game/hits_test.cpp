@@ -350,6 +350,23 @@ TEST_F(HitsTest, OnlyKillsCountForTheShot) {
     EXPECT_TRUE(scores.Bonuses().empty());
 }
 
+// Close to the player a pellet that only wounds is no critical kill; the one that kills is.
+TEST_F(HitsTest, OnlyAKillCloseToThePlayerIsCritical) {
+    const float x = player->GetPositionX() + 60 * Wu();
+    Zombie* zombie = zombies.WalkerAt(x, 300, 4, 100);
+    shots.NewShot();
+    shots.Level(300, x - 20, x + 20);
+    layer->CheckCollisions();
+    ASSERT_FALSE(zombie->IsDead());
+    EXPECT_TRUE(scores.Bonuses().empty());
+
+    zombie->hitPoints = 1;
+    shots.Level(300, x - 20, x + 20);
+    layer->CheckCollisions();
+    ASSERT_TRUE(zombie->IsDead());
+    EXPECT_EQ(scores.Bonuses(), (std::vector<std::string>{"critical 10"}));
+}
+
 // A pellet spent this frame is not looked at again before it retires.
 TEST_F(HitsTest, ASpentPelletHitsOnce) {
     Zombie* zombie = zombies.WalkerAt(600, 300, 4, 100);
