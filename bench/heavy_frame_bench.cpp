@@ -28,8 +28,8 @@
 #include "Game/objects/Zombie.h"
 #include "Game/objects/ZombieHead.h"
 #include "Game/play/PlayLayer.h"
+#include "Game/play/PlaySetup.h"
 #include "engine/Engine.h"
-#include "tests/game/PlayLayerProbe.h"
 #include "tests/support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
@@ -125,9 +125,10 @@ public:
     explicit HeavyScene(PlayLayer* l) : layer(l) {}
 
     void Quieten() {
-        WaveSchedule& s = PlayLayerProbe::Schedule(layer);
+        WaveSchedule s = layer->View().schedule;
         s.lifeOrAmmo.count = s.bonusPoints.count = s.grenade.count = 0;
-        PlayLayerProbe::HouseAdDelay(layer) = 0;
+        PlaySetup(*layer).Schedule(s);
+        PlaySetup(*layer).HouseAdIn(0);
     }
 
     // Every kind back to its count; `perKind` caps how many of a kind come in one go, so that the ages of

@@ -1,7 +1,7 @@
 #pragma once
 // The gameplay layer of the game scene and the director of a game in progress. It lives for the whole run,
 // so a game left for the menus survives there. Its state is in parts with one job each, private and shown
-// read-only through View():
+// read-only through View(); PlaySetup.h is the one way to write them from outside, a situation at a time:
 //   PlayPools.h     the fourteen object pools, the kinds listed once
 //   PlaySession.h   play state, menu, tutorial, stage: where the layer stands
 //   GameCounters.h  wave, score and kills of the game, with the table that resets, saves and shows them
@@ -318,7 +318,7 @@ public:
     void FreeAllObjects();
 
 private:
-    friend struct PlayLayerProbe; // the tests' way in
+    friend class PlaySetup; // the way tests and developer starts put a game in a state
 
     // ---- the parts
     Player* m_pPlayer = nullptr; // retained; not pooled
@@ -389,12 +389,6 @@ private:
     void CollectItem(Item* item);
     // Zombies that reached the player blow up on him.
     void CheckZombieContact();
-    // The multi-kill and critical-kill checks made so far, whatever they gave: the tests read them.
-    struct BonusChecks {
-        int multi = 0;
-        int lastMultiKills = -1;
-        int critical = 0;
-    } m_bonusChecks;
 
     // Touches by situation.
     void OnRunningTouch(engine::Vec2 p);

@@ -50,7 +50,6 @@ void PlayLayer::AwardBonus(const char* what, const char* title, float value, int
 }
 
 bool PlayLayer::CheckForCriticalKill(Zombie* zombie) {
-    ++m_bonusChecks.critical;
     bool critical = false;
     if (zombie->walksOnGround) {
         critical = m_pPlayer && zombie->GetPositionX() < m_pPlayer->GetPositionX() + kCriticalReachWu * Wu();
@@ -68,8 +67,6 @@ bool PlayLayer::CheckForCriticalKill(Zombie* zombie) {
 }
 
 void PlayLayer::CheckForMultiKill(int kills) {
-    ++m_bonusChecks.multi;
-    m_bonusChecks.lastMultiKills = kills;
     constexpr int first = kMultiKills[0].count, last = std::end(kMultiKills)[-1].count;
     if (kills < first) return;
     const Bonus& bonus = kMultiKills[std::min(kills, last) - first];

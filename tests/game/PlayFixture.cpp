@@ -1,7 +1,6 @@
 #include "PlayFixture.h"
 
 #include "Common/GameScene.h"
-#include "PlayLayerProbe.h"
 
 namespace gametest {
 
@@ -15,11 +14,7 @@ void PlayFixture::SetUp() {
     manager()->GetGameScene()->ActivateGameLayer(GAME_LAYER_PLAY);
     manager()->RunSceneWithId(SCENE_GAME);
     Step();
-    if (!layer->View().player) {
-        PlayLayerProbe::PlayerSlot(layer) = Player::create();
-        layer->View().player->retain();
-    }
-    player = layer->View().player;
+    player = Arrange().EnsurePlayer();
     layer->FreeAllObjects();
     player->Setup(layer, -1);
     audio().clearRecord();

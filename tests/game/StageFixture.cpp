@@ -1,6 +1,9 @@
 #include "StageFixture.h"
 
+#include "Common/TextButton.h"
+#include "Game/app/ContinueGame.h"
 #include "Game/app/StartNewGame.h"
+#include "Game/objects/Zombie.h"
 
 namespace gametest {
 
@@ -32,6 +35,58 @@ void StageFixture::TapScreen(engine::Vec2 screen) {
 
 void StageFixture::Tap(engine::Vec2 design) {
     TapScreen(design * Scale());
+}
+
+void StageFixture::ClearWave() {
+    Arrange().Schedule(WaveSchedule{});
+    Arrange().ClearZombies();
+    const int wave = layer->View().counters.wave;
+    Step();
+    ASSERT_EQ(layer->View().counters.wave, wave + 1);
+}
+
+void StageFixture::Kill(int kills, int points) {
+    GameCounters counters = layer->View().counters;
+    counters.kills += kills;
+    counters.headshotKills += kills;
+    Arrange().Counters(counters);
+    layer->IncreaseScore(points);
+}
+
+void StageFixture::QuitFromPauseMenu() {
+    Tap(Centre(layer->View().hud.pauseButton));
+    ASSERT_EQ(layer->View().session.menu, MENU_PAUSE);
+    Tap(layer->View().hud.quitButton->position);
+    Step();
+    ASSERT_EQ(manager()->GetRunningSceneId(), SCENE_MENU);
+}
+
+void StageFixture::RestartApp() {
+    Restart();
+    layer = manager()->GetPlayLayer();
+    ASSERT_NE(layer, nullptr);
+    player = layer->View().player;
+}
+
+void StageFixture::Continue() {
+    ASSERT_TRUE(ContinueGame());
+    Step();
+    ASSERT_EQ(manager()->GetRunningSceneId(), SCENE_GAME);
+}
+
+void StageFixture::Die() {
+    player->lives = 1;
+    player->TakeDamage();
+    ASSERT_TRUE(player->IsDead());
+    StepSeconds(3.1f);
+    ASSERT_EQ(layer->View().session.playState, PLAY_STATE_GAME_OVER);
+}
+
+void StageFixture::DieAndLeave() {
+    Die();
+    Tap(Playfield());
+    Step();
+    ASSERT_EQ(manager()->GetRunningSceneId(), SCENE_MENU);
 }
 
 } // namespace gametest

@@ -4,6 +4,7 @@
 
 #include "Game/objects/Player.h"
 #include "Game/play/PlayLayer.h"
+#include "Game/play/PlaySetup.h"
 
 namespace gametest {
 
@@ -18,6 +19,27 @@ protected:
     void Tap(engine::Vec2 design);
     void TapScreen(engine::Vec2 screen);
     void StepSeconds(float seconds) { Step(int(seconds * 60.0f + 0.5f)); }
+
+    // The named situations a test puts the game in; results are read through layer->View().
+    PlaySetup Arrange() { return PlaySetup(*layer); }
+
+    const GameCounters& Counters() const { return layer->View().counters; }
+
+    // A game played, left and continued as a player does it.
+    // The wave under way ends as play ends it: its walkers all sent and the field clear; the next wave
+    // starts in the frame loop (+100 and its autosave).
+    void ClearWave();
+    // Kills as the handlers count them in the game, with their points.
+    void Kill(int kills, int points);
+    void QuitFromPauseMenu();
+    // The app closed and started again on the same store.
+    void RestartApp();
+    // As the main menu continues.
+    void Continue();
+    // The last life goes and the game-over panel comes after its 3 s.
+    void Die();
+    // Then a tap ends the game and the menus come.
+    void DieAndLeave();
 
     float Scale() { return manager()->GetSizeScaleFactor(); }
     engine::Vec2 Centre(engine::Node* node) { return node->getPosition(); }

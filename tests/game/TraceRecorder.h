@@ -11,6 +11,17 @@ namespace gametest {
 
 class TraceRecorder : public TraceSink {
 public:
+    TraceRecorder() = default;
+    TraceRecorder(const TraceRecorder&) = delete;
+    TraceRecorder& operator=(const TraceRecorder&) = delete;
+    // A fixture's recorder listens from the end of its set-up, so the launch is not in it, to its end.
+    ~TraceRecorder() override {
+        if (listening) Trace::SetSink(nullptr);
+    }
+    void Listen() {
+        Trace::SetSink(this);
+        listening = true;
+    }
     struct Event {
         std::string name;
         nlohmann::ordered_json fields;
@@ -25,7 +36,17 @@ public:
             if (e.name == name) out.push_back(e.fields);
         return out;
     }
+    // The `key` of every `name` event, in order.
+    std::vector<std::string> Values(const std::string& name, const char* key) const {
+        std::vector<std::string> out;
+        for (const Event& e : events)
+            if (e.name == name) out.push_back(e.fields[key]);
+        return out;
+    }
     std::vector<Event> events;
+
+private:
+    bool listening = false;
 };
 
 } // namespace gametest

@@ -1,8 +1,7 @@
 // The centre banner in a running game: how it shakes and fades, the wave milestones that follow a wave's
 // banner, and the new high score, which waits for the banner to be idle and never comes in a first game.
-#include "HitsFixture.h"
-#include "PlayLayerProbe.h"
 #include "StageFixture.h"
+#include "TraceRecorder.h"
 
 #include "engine/scene/LabelBMFont.h"
 
@@ -17,11 +16,7 @@ class BannerTest : public StageFixture {
 protected:
     void SetUp() override {
         StageFixture::SetUp();
-        Trace::SetSink(&trace);
-    }
-    void TearDown() override {
-        Trace::SetSink(nullptr);
-        StageFixture::TearDown();
+        trace.Listen();
     }
     const Banner& TheBanner() { return layer->View().banner; }
     engine::LabelBMFont* Label() { return layer->View().hud.messageLabel; }

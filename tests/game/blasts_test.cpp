@@ -1,7 +1,11 @@
 // Area damage: how much a blast does by nearness, what its kills score, the four kinds of blast with their
 // centres, radii and points, and the tap that sets a grenade off in the air.
-#include "HitsFixture.h"
+#include "PlayFixture.h"
+#include "ScoreWatch.h"
+#include "ShotFirer.h"
 #include "StageFixture.h"
+#include "TraceRecorder.h"
+#include "ZombieMaker.h"
 
 #include "Game/objects/Grenade.h"
 #include "Game/objects/Player.h"
@@ -13,10 +17,22 @@ namespace {
 
 using engine::Vec2;
 
-class BlastsTest : public HitsFixture {
+class BlastsTest : public PlayFixture {
+protected:
+    void SetUp() override {
+        PlayFixture::SetUp();
+        manager()->FreeAllTextMessages();
+        trace.Listen();
+    }
+
 protected:
     // Where a zombie's distance scale is 0, so a blast's damage reaches it unchanged.
     float FarRight() const { return W(); }
+
+    ZombieMaker zombies{layer};
+    ShotFirer shots{layer};
+    TraceRecorder trace;
+    ScoreWatch scores{layer, trace};
 };
 
 // Full damage at the centre, falling off to the minimum at the radius; a zombie whose body the circle
@@ -35,7 +51,7 @@ TEST_F(BlastsTest, DamageFallsOffWithDistanceFromTheCentre) {
     };
     for (const auto& c : cases) {
         Clear();
-        Zombie* zombie = WalkerAt(FarRight(), y, 4, 1000);
+        Zombie* zombie = zombies.WalkerAt(FarRight(), y, 4, 1000);
         ASSERT_FLOAT_EQ(zombie->GetCollisionHeight(), 210 * wu);
         EXPECT_EQ(layer->DamageZombiesInRadius(FarRight(), y + c.centreAbove, radius, 25, 150, 25, nullptr),
                   0);
@@ -46,22 +62,20 @@ TEST_F(BlastsTest, DamageFallsOffWithDistanceFromTheCentre) {
 // Each kill of a scoring blast: its points and its text above the zombie; then one multi-kill check with
 // the kills. The excluded zombie and the dead are left alone.
 TEST_F(BlastsTest, ABlastKillingTwoScoresEachAndChecksForAMultiKill) {
-    Zombie* a = WalkerAt(600, 300);
-    Zombie* b = WalkerAt(700, 300);
-    Zombie* excluded = WalkerAt(650, 300);
-    Zombie* dead = WalkerAt(620, 300, 4, 50);
+    Zombie* a = zombies.WalkerAt(600, 300);
+    Zombie* b = zombies.WalkerAt(700, 300);
+    Zombie* excluded = zombies.WalkerAt(650, 300);
+    Zombie* dead = zombies.WalkerAt(620, 300, 4, 50);
     dead->state = Zombie::ZOMBIE_STATE_DEAD;
-    Checks() = {};
     EXPECT_EQ(layer->DamageZombiesInRadius(650, 300, 200 * Wu(), 25, 150, 25, excluded), 2);
     EXPECT_TRUE(a->IsDead());
     EXPECT_TRUE(b->IsDead());
     EXPECT_FALSE(excluded->IsDead());
     EXPECT_EQ(excluded->hitPoints, 1);
     EXPECT_EQ(dead->hitPoints, 50);
-    EXPECT_EQ(ScoredTimes(25), 2);
-    EXPECT_EQ(Checks().multi, 1);
-    EXPECT_EQ(Checks().lastMultiKills, 2);
-    const std::vector<Text> texts = Texts();
+    EXPECT_EQ(scores.ScoredTimes(25), 2);
+    EXPECT_EQ(scores.Bonuses(), (std::vector<std::string>{"multi 50"})) << "one check, with its two kills";
+    const std::vector<ScoreWatch::Text> texts = scores.Texts();
     ASSERT_EQ(texts.size(), 2u);
     for (size_t i = 0; i < 2; ++i) {
         Zombie* z = i == 0 ? a : b;
@@ -73,14 +87,12 @@ TEST_F(BlastsTest, ABlastKillingTwoScoresEachAndChecksForAMultiKill) {
 
 // A blast that scores nothing a kill still kills, and reports no kills.
 TEST_F(BlastsTest, ABlastWithoutPointsKillsButCountsNoKills) {
-    Zombie* zombie = WalkerAt(600, 300);
-    Checks() = {};
+    Zombie* zombie = zombies.WalkerAt(600, 300);
     EXPECT_EQ(layer->DamageZombiesInRadius(600, 300, 200 * Wu(), 50, 300, 0, nullptr), 0);
     EXPECT_TRUE(zombie->IsDead());
-    EXPECT_EQ(ScoredTimes(0), 0);
-    EXPECT_TRUE(Texts().empty());
-    EXPECT_EQ(Checks().multi, 1);
-    EXPECT_EQ(Checks().lastMultiKills, 0);
+    EXPECT_EQ(scores.ScoredTimes(0), 0);
+    EXPECT_TRUE(scores.Texts().empty());
+    EXPECT_TRUE(scores.Bonuses().empty());
 }
 
 // A rising zombie's head: 150 wu around it, 25 a kill, not itself. A severed head's: five head radii.
@@ -94,14 +106,14 @@ TEST_F(BlastsTest, BurstingHeadsBlastTheirNeighbours) {
                  {"severed head", 5 * ZombieHead::GetRadius(), true}};
     for (const auto& c : cases) {
         Clear();
-        Zombie* source = WalkerAt(600, 300);
-        Zombie* inside = WalkerAt(600 + c.radius - 5 * wu, 300);
+        Zombie* source = zombies.WalkerAt(600, 300);
+        Zombie* inside = zombies.WalkerAt(600 + c.radius - 5 * wu, 300);
         const float halfWidth = inside->GetCollisionWidth() / 2;
-        Zombie* outside = WalkerAt(600 - c.radius - halfWidth - 2, 300);
+        Zombie* outside = zombies.WalkerAt(600 - c.radius - halfWidth - 2, 300);
         trace.events.clear();
         if (c.severed) {
             source->hitPoints = 1000;
-            EXPECT_EQ(layer->DamageZombiesAroundHead(HeadAt(600, 300)), 1) << c.name;
+            EXPECT_EQ(layer->DamageZombiesAroundHead(zombies.HeadAt(600, 300)), 1) << c.name;
             EXPECT_LT(source->hitPoints, 1000) << c.name << ": a head spares no one";
         } else {
             layer->OnZombieRisingHeadExplode(source);
@@ -111,7 +123,7 @@ TEST_F(BlastsTest, BurstingHeadsBlastTheirNeighbours) {
         EXPECT_TRUE(inside->IsDead()) << c.name;
         EXPECT_FALSE(outside->IsDead()) << c.name;
         EXPECT_EQ(outside->hitPoints, 1) << c.name;
-        EXPECT_EQ(ScoredTimes(25), 1) << c.name;
+        EXPECT_EQ(scores.ScoredTimes(25), 1) << c.name;
     }
 }
 
@@ -123,8 +135,8 @@ TEST_F(BlastsTest, AGrenadeScoresItsKillsOnlyWhenShotInTheAir) {
         Clear();
         Grenade* grenade = layer->CreateGrenade(4);
         grenade->SetPosition({700, 300});
-        Zombie* inside = WalkerAt(700 + 195 * wu, 300, 4, 50);
-        Zombie* tough = WalkerAt(700, 300, 4, 1000);
+        Zombie* inside = zombies.WalkerAt(700 + 195 * wu, 300, 4, 50);
+        Zombie* tough = zombies.WalkerAt(700, 300, 4, 1000);
         trace.events.clear();
         if (shot)
             grenade->Detonate();
@@ -133,15 +145,15 @@ TEST_F(BlastsTest, AGrenadeScoresItsKillsOnlyWhenShotInTheAir) {
         EXPECT_TRUE(inside->IsDead()) << shot;
         EXPECT_FALSE(tough->IsDead()) << shot;
         EXPECT_LE(tough->hitPoints, 1000 - 350) << shot;
-        EXPECT_EQ(ScoredTimes(25), shot ? 1 : 0) << shot;
+        EXPECT_EQ(scores.ScoredTimes(25), shot ? 1 : 0) << shot;
     }
 }
 
 // Two bombies in the air, each in the other's blast: the first one's blast sets off the second, whose
 // blast must not go back to the first. Only the first is this blast's kill; the second is the bombie's.
 TEST_F(BlastsTest, BombiesInEachOthersBlastEndTheChain) {
-    Zombie* a = Bombie(ZOMBIE_TYPE_NORMAL, 4);
-    Zombie* b = Bombie(ZOMBIE_TYPE_NORMAL, 5);
+    Zombie* a = zombies.Bombie(ZOMBIE_TYPE_NORMAL, 4);
+    Zombie* b = zombies.Bombie(ZOMBIE_TYPE_NORMAL, 5);
     ASSERT_NE(StepUntil([&] { return a->IsJumpingIn() && b->IsJumpingIn(); }, 240), -1);
     ASSERT_FALSE(a->IsLanding());
     a->hitPoints = b->hitPoints = 1;
@@ -155,11 +167,11 @@ TEST_F(BlastsTest, BombiesInEachOthersBlastEndTheChain) {
 TEST_F(BlastsTest, ShootingAGrenadeInTheAirGivesFifty) {
     Grenade* grenade = layer->CreateGrenade(4);
     grenade->SetPosition({700, 500});
-    const int score = Score();
+    const int score = scores.Score();
     ASSERT_TRUE(layer->DetonateGrenade(Vec2(700, 500) * Scale()));
     EXPECT_TRUE(grenade->removeRequested);
-    EXPECT_EQ(Score() - score, 50);
-    const std::vector<Text> texts = Texts();
+    EXPECT_EQ(scores.Score() - score, 50);
+    const std::vector<ScoreWatch::Text> texts = scores.Texts();
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, "+50");
     EXPECT_EQ(texts[0].at, Vec2(700, 500));
@@ -181,7 +193,7 @@ TEST_F(BlastsTest, ShootingAGrenadeInTheAirGivesFifty) {
     Step(12);
     EXPECT_LT(label->getOpacity(), 255);
     Step(30);
-    EXPECT_TRUE(Texts().empty());
+    EXPECT_TRUE(scores.Texts().empty());
 }
 
 class GrenadeTapTest : public StageFixture {};

@@ -1,6 +1,10 @@
 // The bonuses of a kill's circumstances: critical kills near the player or at the end of a throw, the
 // multi-kill of a shot or blast with its place against a critical kill, and chains of falling zombies.
-#include "ScoringFixture.h"
+#include "PlayFixture.h"
+#include "ScoreWatch.h"
+#include "ShotFirer.h"
+#include "TraceRecorder.h"
+#include "ZombieMaker.h"
 
 #include "Game/objects/Bullet.h"
 
@@ -11,12 +15,23 @@ namespace {
 
 using engine::Vec2;
 
-class BonusTest : public ScoringFixture {
+class BonusTest : public PlayFixture {
 protected:
+    void SetUp() override {
+        PlayFixture::SetUp();
+        trace.Listen();
+        Reset();
+    }
+    // A fresh field, fresh counters and an idle banner; the lifetime totals go on.
+    void Reset() {
+        PlayFixture::Reset();
+        scores.Fresh();
+    }
+
     float PlayerX() { return player->GetPositionX(); }
     // A thrown zombie with `degreesLeft` of its half-sine flight to go, on screen where a pellet finds it.
     Zombie* ThrownWithFlightLeft(float degreesLeft) {
-        Zombie* zombie = Throwing();
+        Zombie* zombie = zombies.Throwing();
         zombie->SetPosition({700, 400});
         zombie->throwTravelled = zombie->throwDistance * (180 - degreesLeft) / 180;
         return zombie;
@@ -30,11 +45,16 @@ protected:
     // One pellet through the zombie's middle.
     void ShootThrough(Zombie* zombie) {
         const Vec2 p = zombie->GetPosition();
-        Level(p.y, p.x - 60 * Wu(), p.x + 1.5f * zombie->GetThrowingZombieRadius() + 5);
-        PlayLayerProbe::Shot(layer) = {0, 5};
+        shots.Level(p.y, p.x - 60 * Wu(), p.x + 1.5f * zombie->GetThrowingZombieRadius() + 5);
+        shots.NewShot();
         layer->CheckCollisions();
         ASSERT_TRUE(zombie->IsDead());
     }
+
+    ZombieMaker zombies{layer};
+    ShotFirer shots{layer};
+    TraceRecorder trace;
+    ScoreWatch scores{layer, trace};
 };
 
 // Critical: a pellet kill of a zombie within 100 wu of the player, or of a thrown one in the last eighteenth
@@ -55,20 +75,20 @@ TEST_F(BonusTest, ACriticalKillIsOneCloseToThePlayerOrAtTheEndOfAThrow) {
         Reset();
         const bool thrown = std::isnan(c.walkerDxWu);
         Zombie* zombie = thrown ? ThrownWithFlightLeft(c.degreesLeft)
-                                : WalkerAt(PlayerX() + c.walkerDxWu * Wu(), 300, 4, 1);
-        const auto before = Tally();
+                                : zombies.WalkerAt(PlayerX() + c.walkerDxWu * Wu(), 300, 4, 1);
+        const auto before = scores.Tally();
         ShootThrough(zombie);
-        const auto changes = ChangedSince(before);
+        const auto changes = scores.ChangedSince(before);
         EXPECT_EQ(changes.count("criticalKills"), c.critical ? 1u : 0u) << c.name;
         EXPECT_EQ(changes.count("totalCriticalKills"), c.critical ? 1u : 0u) << c.name;
-        EXPECT_EQ(Score() - before.at("score"), KillPoints() + (c.critical ? 10 : 0)) << c.name;
+        EXPECT_EQ(scores.Score() - before.at("score"), KillPoints() + (c.critical ? 10 : 0)) << c.name;
         if (c.critical) {
-            EXPECT_EQ(Bonuses(), (std::vector<std::string>{"critical 10"})) << c.name;
-            EXPECT_STREQ(BannerText(), "CRITICAL KILL +10") << c.name;
+            EXPECT_EQ(scores.Bonuses(), (std::vector<std::string>{"critical 10"})) << c.name;
+            EXPECT_STREQ(scores.BannerText(), "CRITICAL KILL +10") << c.name;
             EXPECT_FLOAT_EQ(layer->View().banner.value, 0.7f) << c.name;
         } else {
-            EXPECT_TRUE(Bonuses().empty()) << c.name;
-            EXPECT_TRUE(Banners().empty()) << c.name;
+            EXPECT_TRUE(scores.Bonuses().empty()) << c.name;
+            EXPECT_TRUE(scores.Banners().empty()) << c.name;
         }
     }
 }
@@ -90,20 +110,21 @@ TEST_F(BonusTest, AMultiKillGoesByTheNumberOfKills) {
     };
     for (const Case& c : cases) {
         Reset();
-        const auto before = Tally();
+        const auto before = scores.Tally();
         layer->CheckForMultiKill(c.kills);
-        EXPECT_EQ(Score() - before.at("score"), c.points) << c.kills;
+        EXPECT_EQ(scores.Score() - before.at("score"), c.points) << c.kills;
         EXPECT_EQ(PlayCount("multikill"), c.banner ? 1 : 0) << c.kills;
-        const auto changes = ChangedSince(before);
+        const auto changes = scores.ChangedSince(before);
         EXPECT_EQ(changes.count("totalMultiKills") ? changes.at("totalMultiKills") : 0, c.banner ? 1 : 0)
             << c.kills;
         if (!c.banner) {
-            EXPECT_TRUE(Banners().empty()) << c.kills;
+            EXPECT_TRUE(scores.Banners().empty()) << c.kills;
             continue;
         }
-        EXPECT_EQ(Banners(), (std::vector<std::string>{c.banner})) << c.kills;
+        EXPECT_EQ(scores.Banners(), (std::vector<std::string>{c.banner})) << c.kills;
         EXPECT_FLOAT_EQ(layer->View().banner.value, c.value) << c.kills;
-        EXPECT_EQ(Bonuses(), (std::vector<std::string>{"multi " + std::to_string(c.points)})) << c.kills;
+        EXPECT_EQ(scores.Bonuses(), (std::vector<std::string>{"multi " + std::to_string(c.points)}))
+            << c.kills;
     }
 }
 
@@ -125,27 +146,28 @@ TEST_F(BonusTest, ATripleKillComesWithTheShotsLastPelletAndBeforeItsCriticalKill
     };
     for (const Case& c : cases) {
         Reset();
-        PlayLayerProbe::Shot(layer) = {0, 5};
+        shots.NewShot();
         if (c.missesFirst) {
             layer->OnBulletExitScreen(nullptr);
             layer->OnBulletExitScreen(nullptr);
         }
         for (int i = 0; i < 3; ++i) {
             const float x = i == c.criticalPellet ? PlayerX() + 60 * Wu() : 500 + 200 * float(i);
-            WalkerAt(x, 300, 4, 1);
-            Level(300, x - 20, x + 20);
+            zombies.WalkerAt(x, 300, 4, 1);
+            shots.Level(300, x - 20, x + 20);
         }
-        const int score = Score();
+        const int score = scores.Score();
         layer->CheckCollisions();
         if (!c.missesFirst) {
-            EXPECT_EQ(Bonuses().size(), c.criticalPellet >= 0 ? 1u : 0u) << c.name << ": two pellets fly on";
+            EXPECT_EQ(scores.Bonuses().size(), c.criticalPellet >= 0 ? 1u : 0u)
+                << c.name << ": two pellets fly on";
             layer->OnBulletExitScreen(nullptr);
             layer->OnBulletExitScreen(nullptr);
         }
-        EXPECT_EQ(Bonuses(), c.bonuses) << c.name;
-        EXPECT_STREQ(BannerText(), c.banner) << c.name;
+        EXPECT_EQ(scores.Bonuses(), c.bonuses) << c.name;
+        EXPECT_STREQ(scores.BannerText(), c.banner) << c.name;
         EXPECT_EQ(KillPoints(), 30) << c.name;
-        EXPECT_EQ(Score() - score, 30 + 100 + (c.criticalPellet >= 0 ? 10 : 0)) << c.name;
+        EXPECT_EQ(scores.Score() - score, 30 + 100 + (c.criticalPellet >= 0 ? 10 : 0)) << c.name;
         EXPECT_EQ(PlayCount("multikill"), 1) << c.name;
     }
 }
@@ -153,37 +175,37 @@ TEST_F(BonusTest, ATripleKillComesWithTheShotsLastPelletAndBeforeItsCriticalKill
 // Falling zombies shot in the air in a row: a bonus at every fifth up to the fortieth, which starts the
 // run again, so the forty-fifth is a casual chain once more. A kill as one lands neither adds nor breaks.
 TEST_F(BonusTest, ChainsOfFallingKillsRestartAtForty) {
-    GameCounters& counters = PlayLayerProbe::Counters(layer);
+    const GameCounters& counters = layer->View().counters;
     auto shootOneInTheAir = [&] {
         trace.events.clear();
-        Shoot(FallingInTheAir(700), 0);
-        return Bonuses();
+        shots.ShootWhereDrawn(zombies.FallingInTheAir(700), 0);
+        return scores.Bonuses();
     };
-    counters.fallingKillsInRow = 3;
+    Arrange().FallingKillsInRow(3);
     EXPECT_TRUE(shootOneInTheAir().empty());
     EXPECT_EQ(shootOneInTheAir(), (std::vector<std::string>{"chain 50"}));
-    EXPECT_STREQ(BannerText(), "CASUAL CHAIN KILL +50");
+    EXPECT_STREQ(scores.BannerText(), "CASUAL CHAIN KILL +50");
     EXPECT_FLOAT_EQ(layer->View().banner.value, 0.7f);
-    EXPECT_EQ(Kills(), (std::vector<std::string>{"falling 70"})) << "the chain is scored in its kill";
+    EXPECT_EQ(scores.Kills(), (std::vector<std::string>{"falling 70"})) << "the chain is scored in its kill";
     EXPECT_EQ(counters.fallingKillsInRow, 5);
 
-    Zombie* lander = Landing(Falling(700));
+    Zombie* lander = zombies.Landing(zombies.Falling(700));
     EXPECT_EQ(counters.fallingKillsInRow, 0) << "touching down alive breaks the run";
-    counters.fallingKillsInRow = 5;
-    Shoot(lander, 0);
+    Arrange().FallingKillsInRow(5);
+    shots.ShootWhereDrawn(lander, 0);
     EXPECT_EQ(counters.fallingKillsInRow, 5) << "a kill as it lands is no link";
 
-    counters.fallingKillsInRow = 39;
+    Arrange().FallingKillsInRow(39);
     const int chains = manager()->getTotalChainKills();
     EXPECT_EQ(shootOneInTheAir(), (std::vector<std::string>{"chain 1000"}));
-    EXPECT_STREQ(BannerText(), "GODLIKE CHAIN KILL +1000");
+    EXPECT_STREQ(scores.BannerText(), "GODLIKE CHAIN KILL +1000");
     EXPECT_FLOAT_EQ(layer->View().banner.value, 0.6f);
-    EXPECT_EQ(Kills(), (std::vector<std::string>{"falling 1020"}));
+    EXPECT_EQ(scores.Kills(), (std::vector<std::string>{"falling 1020"}));
     EXPECT_EQ(counters.fallingKillsInRow, 0) << "the fortieth starts the run again";
     for (int k = 41; k < 45; ++k)
         EXPECT_TRUE(shootOneInTheAir().empty()) << k;
     EXPECT_EQ(shootOneInTheAir(), (std::vector<std::string>{"chain 50"})) << "the forty-fifth";
-    EXPECT_STREQ(BannerText(), "CASUAL CHAIN KILL +50");
+    EXPECT_STREQ(scores.BannerText(), "CASUAL CHAIN KILL +50");
     EXPECT_EQ(manager()->getTotalChainKills(), chains + 2);
 }
 
@@ -203,11 +225,11 @@ TEST_F(BonusTest, EveryChainLengthHasItsBanner) {
     for (const auto& c : chains) {
         Reset();
         EXPECT_FALSE(layer->CheckForChainKill(c.chain - 1));
-        EXPECT_TRUE(Banners().empty()) << c.chain - 1;
+        EXPECT_TRUE(scores.Banners().empty()) << c.chain - 1;
         EXPECT_EQ(layer->CheckForChainKill(c.chain), c.chain == 40) << c.chain;
-        EXPECT_EQ(Banners(), (std::vector<std::string>{c.banner}));
+        EXPECT_EQ(scores.Banners(), (std::vector<std::string>{c.banner}));
         EXPECT_FLOAT_EQ(layer->View().banner.value, c.value) << c.chain;
-        EXPECT_EQ(Score(), c.points) << c.chain;
+        EXPECT_EQ(scores.Score(), c.points) << c.chain;
         EXPECT_EQ(PlayCount("multikill"), 1) << c.chain;
     }
     EXPECT_FALSE(layer->CheckForChainKill(45)) << "the run restarts before it gets there";

@@ -2,6 +2,7 @@
 // the saved one after a restart, and what the record says is there to continue.
 #include "SavesFixture.h"
 
+#include "Game/app/ContinueGame.h"
 #include "Game/objects/Zombie.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/LabelBMFont.h"
@@ -12,7 +13,7 @@
 namespace gametest {
 namespace {
 
-class ContinueTest : public SavesFixture {};
+using ContinueTest = SavesFixture;
 
 // Wave 7 reached through six cleared waves, left in its middle with one life, continued after a restart:
 // wave 7 from its start, with its start score and kills and the supplies the player left with.

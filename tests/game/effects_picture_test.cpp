@@ -1,6 +1,7 @@
 #include "PartsAtRest.h"
+#include "PlayFixture.h"
 #include "ScenePicture.h"
-#include "ZombieFixture.h"
+#include "ZombieMaker.h"
 
 #include "Common/Geometry.h"
 #include "Game/effects/Blood.h"
@@ -19,10 +20,10 @@ using engine::Vec2;
 constexpr engine::Color3B kPinkTint{255, 178, 178};
 
 // Blood and body parts on screen. Set GF_SCREENSHOT_DIR to keep the pictures.
-class EffectsPictureTest : public ZombieFixture {
+class EffectsPictureTest : public PlayFixture {
 protected:
     void SetUp() override {
-        ZombieFixture::SetUp();
+        PlayFixture::SetUp();
         picture.Open();
     }
 
@@ -94,6 +95,7 @@ protected:
         return StepUntil([&] { return PartsAtRest(group); }, 600) != -1;
     }
 
+    ZombieMaker zombies{layer};
     ScenePicture picture;
 };
 
@@ -102,9 +104,9 @@ protected:
 TEST_F(EffectsPictureTest, BurstsSprayRedBloodAndThrowThePiecesAbout) {
     srand48(11);
     layer->PrepareGameplay(); // the stage picture behind
-    Zombie* normal = Walking(ZOMBIE_TYPE_NORMAL, 3);
+    Zombie* normal = zombies.Walking(ZOMBIE_TYPE_NORMAL, 3);
     normal->SetPositionX(0.45f * W());
-    Zombie* bombie = Walking(ZOMBIE_TYPE_TOUGH, 7);
+    Zombie* bombie = zombies.Walking(ZOMBIE_TYPE_TOUGH, 7);
     bombie->SetPositionX(0.75f * W());
     Step();
     ZombieExplode* burst = BlowApart(normal, false);

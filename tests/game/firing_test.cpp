@@ -1,5 +1,4 @@
 #include "PlayFixture.h"
-#include "PlayLayerProbe.h"
 
 #include "Common/Geometry.h"
 #include "Game/effects/ShotgunFX.h"
@@ -127,7 +126,7 @@ TEST_F(FiringTest, APelletLeavesOnlyOnceItsStreakHasLeft) {
     const float margin = pellet->trailSprite->getContentSize().width * pellet->trailSprite->getScaleX();
     const float step = pellet->speedX / 60;
     pellet->SetPosition({manager()->GetDesignScreenWidth() + margin - step - 0.5f, 300});
-    PlayLayerProbe::Shot(layer).pelletsLeft = 1;
+    Arrange().Shot(layer->View().shot.kills, 1);
     Step();
     EXPECT_EQ(Active(layer->View().pools.Get<Bullet>()), 1);
     EXPECT_FLOAT_EQ(pellet->trailSprite->getPositionX(), pellet->GetPositionX());
@@ -179,7 +178,7 @@ TEST_F(FiringTest, GrenadeButtonReachesOverItsCountLabel) {
     icon->retain();
     icon->setPosition(80, 600);
     icon->setScale(1.2f);
-    PlayLayerProbe::Hud(layer).grenadeIcon = icon;
+    Arrange().GrenadeIcon(icon);
     const float s = Scale();
     const float a = icon->getContentSize().width * 1.2f * s * 1.25f;
     const float b = icon->getContentSize().height * 1.2f * s * 1.25f;
@@ -198,7 +197,7 @@ TEST_F(FiringTest, GrenadeButtonReachesOverItsCountLabel) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(layer->IsGrenadeTouch(c.point), c.hit) << c.point.x << "," << c.point.y;
-    PlayLayerProbe::Hud(layer).grenadeIcon = own;
+    Arrange().GrenadeIcon(own);
     icon->release();
 }
 

@@ -1,8 +1,10 @@
 // The end of a game: the best score kept only then, the leaderboards and achievements posted through the
 // bridge, and the record saved with nothing to continue.
-#include "SavesFixture.h"
+#include "StageFixture.h"
+#include "TraceRecorder.h"
 
 #include "FakeGameServices.h"
+#include "Game/app/ContinueGame.h"
 #include "Game/play/Achievements.h"
 
 #include <map>
@@ -10,10 +12,11 @@
 namespace gametest {
 namespace {
 
-class GameOverTest : public SavesFixture {
+class GameOverTest : public StageFixture {
 protected:
     void SetUp() override {
-        SavesFixture::SetUp();
+        StageFixture::SetUp();
+        sink.Listen();
         services.Register();
     }
     // Lifetime results some way into playing.
@@ -36,6 +39,7 @@ protected:
     }
 
     FakeServices services;
+    TraceRecorder sink;
 };
 
 // Neither QUIT nor the autosaves touch the best score; the game over keeps it, flushed, and a worse game
@@ -57,11 +61,11 @@ TEST_F(GameOverTest, TheBestScoreIsStoredOnlyAtGameOver) {
     DieAndLeave();
     EXPECT_EQ(manager()->getBestScore(), 5500);
     EXPECT_EQ(ReadStore("BestScore"), "5500");
-    const auto gameOver = Events("gameover");
+    const auto gameOver = sink.Named("gameover");
     ASSERT_EQ(gameOver.size(), 1u);
     EXPECT_EQ(gameOver[0]["score"], 5500);
     EXPECT_EQ(gameOver[0]["wave"], 2);
-    const auto saves = Events("save");
+    const auto saves = sink.Named("save");
     ASSERT_EQ(saves.size(), 1u);
     EXPECT_EQ(saves[0]["reason"], "gameover");
     EXPECT_EQ(saves[0]["flush"], true);
@@ -157,7 +161,7 @@ TEST_F(GameOverTest, ADeadPlayersGameLeftBeforeThePanelsTapIsOverAllTheSame) {
         }
         if (c.how == Leave::PAUSE_QUIT_BEFORE_PANEL) QuitFromPauseMenu();
         app->OnApplicationQuit(); // after QUIT too: the game is over once
-        EXPECT_EQ(Events("gameover").size(), 1u);
+        EXPECT_EQ(sink.Named("gameover").size(), 1u);
         EXPECT_EQ(ReadStore("BestScore"), std::to_string(best));
         EXPECT_EQ(ReadStore("SavegameWave"), "0");
         ASSERT_FALSE(services.scores.empty());

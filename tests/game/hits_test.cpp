@@ -1,8 +1,13 @@
 // What a pellet hits: the zombie first on its path, the nearer depth layer of two drawn on top of each
 // other, heads before zombies on their layer, items only when nothing else is hit; the shot's bookkeeping
 // for its multi-kill; and the zombies that reach the player.
-#include "HitsFixture.h"
+#include "PlayFixture.h"
+#include "ScoreWatch.h"
+#include "ShotFirer.h"
+#include "TraceRecorder.h"
+#include "ZombieMaker.h"
 
+#include "Game/objects/Item.h"
 #include "Game/objects/Player.h"
 #include "Game/trace/GameTrace.h"
 
@@ -15,11 +20,29 @@ namespace {
 
 using engine::Vec2;
 
-class HitsTest : public HitsFixture {
+class HitsTest : public PlayFixture {
+protected:
+    void SetUp() override {
+        PlayFixture::SetUp();
+        manager()->FreeAllTextMessages();
+        trace.Listen();
+    }
+    const ShotTally& Shot() { return layer->View().shot; }
+    Item* ItemAt(int kind, engine::Vec2 p) {
+        Item* item = layer->CreateItem(kind);
+        item->SetPosition(p);
+        return item;
+    }
+
 public: // the contact cases name them
-    Zombie* AWalker() { return WalkerAt(600, 300, 4, 100); }
-    Zombie* ABombie() { return Bombie(); }
-    Zombie* AThrownOne() { return Throwing(); }
+    Zombie* AWalker() { return zombies.WalkerAt(600, 300, 4, 100); }
+    Zombie* ABombie() { return zombies.Bombie(); }
+    Zombie* AThrownOne() { return zombies.Throwing(); }
+
+    ZombieMaker zombies{layer};
+    ShotFirer shots{layer};
+    TraceRecorder trace;
+    ScoreWatch scores{layer, trace};
 };
 
 // Along the path the first zombie is hit; of two on the same spot (closer than a tenth of a width) the
@@ -45,11 +68,11 @@ TEST_F(HitsTest, APelletHitsTheFirstZombieOnItsPathOrTheNearerLayerOfTwoOnOneSpo
     for (const Case& c : cases) {
         Clear();
         Zombie *a = nullptr, *b = nullptr;
-        if (c.bFirst) b = WalkerAt(c.xB, y, c.layerB, 100);
-        a = WalkerAt(c.xA, y, c.layerA, 100);
-        if (!c.bFirst) b = WalkerAt(c.xB, y, c.layerB, 100);
+        if (c.bFirst) b = zombies.WalkerAt(c.xB, y, c.layerB, 100);
+        a = zombies.WalkerAt(c.xA, y, c.layerA, 100);
+        if (!c.bFirst) b = zombies.WalkerAt(c.xB, y, c.layerB, 100);
         ASSERT_LT(5, 0.1f * a->GetSizeX()) << "595 and 600 stand on one spot";
-        Bullet* pellet = Level(y + 20, 100, 1000);
+        Bullet* pellet = shots.Level(y + 20, 100, 1000);
         Vec2 hit;
         float distance = -1;
         Zombie* target = layer->GetZombieToDamage(pellet, hit, distance);
@@ -60,7 +83,7 @@ TEST_F(HitsTest, APelletHitsTheFirstZombieOnItsPathOrTheNearerLayerOfTwoOnOneSpo
         EXPECT_FLOAT_EQ(distance, 1000 - expected->GetPositionX()) << c.name;
 
         layer->CheckCollisions();
-        EXPECT_TRUE(Spent(pellet)) << c.name;
+        EXPECT_TRUE(shots.Spent(pellet)) << c.name;
         EXPECT_LT(expected->hitPoints, 100) << c.name;
         EXPECT_EQ((expected == a ? b : a)->hitPoints, 100) << c.name << ": one pellet, one zombie";
     }
@@ -74,36 +97,37 @@ TEST_F(HitsTest, AWalkerIsHitOnlyOnceThePelletIsPastIt) {
     } cases[] = {{-1, false}, {0, false}, {1, true}};
     for (const auto& c : cases) {
         Clear();
-        Zombie* zombie = WalkerAt(600, 300);
-        Bullet* pellet = Pellet({100, 200}, {600 + c.tipPastZombie, 250});
+        Zombie* zombie = zombies.WalkerAt(600, 300);
+        Bullet* pellet = shots.Pellet({100, 200}, {600 + c.tipPastZombie, 250});
         Vec2 hit;
         float distance = 0;
         EXPECT_EQ(layer->GetZombieToDamage(pellet, hit, distance) != nullptr, c.hit) << c.tipPastZombie;
         layer->CheckCollisions();
-        EXPECT_EQ(Spent(pellet), c.hit) << c.tipPastZombie;
+        EXPECT_EQ(shots.Spent(pellet), c.hit) << c.tipPastZombie;
         EXPECT_EQ(zombie->IsDead(), c.hit) << c.tipPastZombie;
     }
 }
 
 // The zombie is as tall as its collision height, centred on its y.
 TEST_F(HitsTest, AWalkerIsAsTallAsItsCollisionHeight) {
-    Zombie* zombie = WalkerAt(600, 300, 4, 100);
+    Zombie* zombie = zombies.WalkerAt(600, 300, 4, 100);
     const float half = zombie->GetCollisionHeight() / 2;
     for (const auto& [dy, hit] :
          {std::pair{half - 1, true}, {-half + 1, true}, {half + 1, false}, {-half - 1, false}}) {
         Vec2 at;
         float distance = 0;
-        EXPECT_EQ(layer->GetZombieToDamage(Level(300 + dy, 100, 700), at, distance) == zombie, hit) << dy;
+        EXPECT_EQ(layer->GetZombieToDamage(shots.Level(300 + dy, 100, 700), at, distance) == zombie, hit)
+            << dy;
     }
 }
 
 // A thrown zombie is a circle, hit where the path first enters it, and only while it is on screen.
 TEST_F(HitsTest, AThrownZombieIsHitWhereThePathEntersItsCircle) {
-    Zombie* zombie = Throwing();
+    Zombie* zombie = zombies.Throwing();
     zombie->SetPosition({700, 400});
     const float r = zombie->GetThrowingZombieRadius();
     ASSERT_GT(r, 0);
-    Bullet* pellet = Level(400, 100, 700 + 2 * r);
+    Bullet* pellet = shots.Level(400, 100, 700 + 2 * r);
     Vec2 hit;
     float distance = 0;
     ASSERT_EQ(layer->GetZombieToDamage(pellet, hit, distance), zombie);
@@ -112,14 +136,14 @@ TEST_F(HitsTest, AThrownZombieIsHitWhereThePathEntersItsCircle) {
     EXPECT_NEAR(distance, 3 * r, 0.01f);
 
     Clear();
-    Zombie* offScreen = Throwing();
+    Zombie* offScreen = zombies.Throwing();
     offScreen->SetPosition({W() + r / 2, 400});
-    EXPECT_EQ(layer->GetZombieToDamage(Level(400, 100, W() - 1), hit, distance), nullptr);
+    EXPECT_EQ(layer->GetZombieToDamage(shots.Level(400, 100, W() - 1), hit, distance), nullptr);
 }
 
 // Touching down, a falling zombie is hit where it is drawn (its falling y), not at its position.
 TEST_F(HitsTest, AFallingZombieIsHitWhereItIsDrawn) {
-    Zombie* zombie = Falling(700);
+    Zombie* zombie = zombies.Falling(700);
     const float half = zombie->GetCollisionHeight() / 2;
     ASSERT_NE(StepUntil(
                   [&] {
@@ -132,9 +156,10 @@ TEST_F(HitsTest, AFallingZombieIsHitWhereItIsDrawn) {
     const float drawn = zombie->GetFallingZombiePositionY();
     Vec2 hit;
     float distance = 0;
-    EXPECT_EQ(layer->GetZombieToDamage(Level(drawn + half - 1, 100, 1000), hit, distance), zombie);
-    EXPECT_EQ(layer->GetZombieToDamage(Level(zombie->GetPositionY(), 100, 1000), hit, distance), nullptr);
-    EXPECT_EQ(layer->GetZombieToDamage(Level(drawn + half - 1, 100, 690), hit, distance), nullptr)
+    EXPECT_EQ(layer->GetZombieToDamage(shots.Level(drawn + half - 1, 100, 1000), hit, distance), zombie);
+    EXPECT_EQ(layer->GetZombieToDamage(shots.Level(zombie->GetPositionY(), 100, 1000), hit, distance),
+              nullptr);
+    EXPECT_EQ(layer->GetZombieToDamage(shots.Level(drawn + half - 1, 100, 690), hit, distance), nullptr)
         << "the path must reach it";
 }
 
@@ -146,13 +171,13 @@ TEST_F(HitsTest, AHeadTakesThePelletUnlessTheZombieIsOnANearerLayer) {
     } cases[] = {{2, 5, true}, {5, 5, false}, {7, 5, false}};
     for (const auto& c : cases) {
         Clear();
-        Zombie* zombie = WalkerAt(600, 300, c.zombieLayer, 100);
-        ZombieHead* head = HeadAt(800, 320, c.headLayer);
+        Zombie* zombie = zombies.WalkerAt(600, 300, c.zombieLayer, 100);
+        ZombieHead* head = zombies.HeadAt(800, 320, c.headLayer);
         const float headHitPoints = head->hitPoints;
-        PlayLayerProbe::Shot(layer) = {0, 5};
-        Bullet* pellet = Level(320, 100, 1000);
+        shots.NewShot();
+        Bullet* pellet = shots.Level(320, 100, 1000);
         layer->CheckCollisions();
-        EXPECT_TRUE(Spent(pellet));
+        EXPECT_TRUE(shots.Spent(pellet));
         EXPECT_EQ(zombie->hitPoints < 100, c.zombieHit) << c.zombieLayer << " " << c.headLayer;
         EXPECT_EQ(head->hitPoints < headHitPoints, !c.zombieHit) << c.zombieLayer << " " << c.headLayer;
         EXPECT_EQ(Shot().pelletsLeft, c.zombieHit ? 4 : 5) << "a pellet in a head is not counted down";
@@ -163,22 +188,22 @@ TEST_F(HitsTest, AHeadTakesThePelletUnlessTheZombieIsOnANearerLayer) {
 // A head that fades is never hit; a head is hit where the path enters it.
 TEST_F(HitsTest, HeadsAreChosenByTheirDistanceFromTheCornerOrTheirLayer) {
     const float r = ZombieHead::GetRadius();
-    ZombieHead* near = HeadAt(500, 300, 6);
-    ZombieHead* far = HeadAt(800, 300, 2);
+    ZombieHead* near = zombies.HeadAt(500, 300, 6);
+    ZombieHead* far = zombies.HeadAt(800, 300, 2);
     Vec2 hit;
     float distance = 0;
-    EXPECT_EQ(layer->GetZombieHeadToDamage(Level(300, 100, 1000), hit, distance), far);
+    EXPECT_EQ(layer->GetZombieHeadToDamage(shots.Level(300, 100, 1000), hit, distance), far);
     EXPECT_NEAR(hit.x, 800 - r, 0.01f);
     EXPECT_NEAR(distance, Vec2(800 - r, 300).length(), 0.01f);
 
-    ZombieHead* overNear = HeadAt(500 + 0.2f * r, 300, 3);
+    ZombieHead* overNear = zombies.HeadAt(500 + 0.2f * r, 300, 3);
     far->lieTime = 0; // fading out
-    EXPECT_EQ(layer->GetZombieHeadToDamage(Level(300, 100, 1000), hit, distance), overNear);
+    EXPECT_EQ(layer->GetZombieHeadToDamage(shots.Level(300, 100, 1000), hit, distance), overNear);
     overNear->layer = 6;
-    EXPECT_EQ(layer->GetZombieHeadToDamage(Level(300, 100, 1000), hit, distance), overNear)
+    EXPECT_EQ(layer->GetZombieHeadToDamage(shots.Level(300, 100, 1000), hit, distance), overNear)
         << "one layer: the farther from the corner";
     overNear->layer = 7;
-    EXPECT_EQ(layer->GetZombieHeadToDamage(Level(300, 100, 1000), hit, distance), near);
+    EXPECT_EQ(layer->GetZombieHeadToDamage(shots.Level(300, 100, 1000), hit, distance), near);
 }
 
 // Whatever takes the pellet, nothing behind it is collected; an item alone is.
@@ -189,26 +214,26 @@ TEST_F(HitsTest, NothingBehindAHitIsCollected) {
     } cases[] = {{"zombie", true, false}, {"head", false, true}, {"nothing else", false, false}};
     for (const auto& c : cases) {
         Clear();
-        if (c.zombie) WalkerAt(500, 400, 4, 100);
-        if (c.head) HeadAt(500, 400);
+        if (c.zombie) zombies.WalkerAt(500, 400, 4, 100);
+        if (c.head) zombies.HeadAt(500, 400);
         Item* item = ItemAt(ITEM_BONUS_POINTS1, {800, 400});
-        const int score = Score();
-        Bullet* pellet = Level(400, 100, 1000);
+        const int score = scores.Score();
+        Bullet* pellet = shots.Level(400, 100, 1000);
         layer->CheckCollisions();
-        EXPECT_TRUE(Spent(pellet)) << c.name;
+        EXPECT_TRUE(shots.Spent(pellet)) << c.name;
         const bool collected = !c.zombie && !c.head;
         EXPECT_EQ(item->isFadingOut, collected) << c.name;
-        EXPECT_EQ(Score() - score, collected ? 15 : 0) << c.name;
+        EXPECT_EQ(scores.Score() - score, collected ? 15 : 0) << c.name;
     }
 }
 
 TEST_F(HitsTest, AMissLeavesThePelletFlying) {
-    WalkerAt(600, 300);
-    HeadAt(600, 700);
+    zombies.WalkerAt(600, 300);
+    zombies.HeadAt(600, 700);
     ItemAt(ITEM_LIFE, {1100, 600});
-    Bullet* pellet = Level(100, 100, 1000);
+    Bullet* pellet = shots.Level(100, 100, 1000);
     layer->CheckCollisions();
-    EXPECT_FALSE(Spent(pellet));
+    EXPECT_FALSE(shots.Spent(pellet));
 }
 
 // An item is hit inside twice its own radius, and only while the pellet is on screen.
@@ -216,13 +241,13 @@ TEST_F(HitsTest, AnItemIsHitWithinTwiceItsRadius) {
     Item* item = ItemAt(ITEM_GRENADE, {700, 500});
     const float r = 2 * item->GetCollisionRadius();
     float distance = 0;
-    EXPECT_EQ(layer->GetItemToDamage(Level(500 + r - 1, 100, 1000), distance), item);
+    EXPECT_EQ(layer->GetItemToDamage(shots.Level(500 + r - 1, 100, 1000), distance), item);
     EXPECT_NEAR(distance, Vec2(700 - std::sqrt(2 * r - 1), 500 + r - 1).length(), 0.5f);
-    EXPECT_EQ(layer->GetItemToDamage(Level(500 + r + 1, 100, 1000), distance), nullptr);
-    Bullet* gone = Pellet({100, 500}, {W() + 10, 500});
+    EXPECT_EQ(layer->GetItemToDamage(shots.Level(500 + r + 1, 100, 1000), distance), nullptr);
+    Bullet* gone = shots.Pellet({100, 500}, {W() + 10, 500});
     EXPECT_EQ(layer->GetItemToDamage(gone, distance), nullptr) << "a pellet that never was on screen";
     item->FadeOut();
-    EXPECT_EQ(layer->GetItemToDamage(Level(500, 100, 1000), distance), nullptr) << "collected already";
+    EXPECT_EQ(layer->GetItemToDamage(shots.Level(500, 100, 1000), distance), nullptr) << "collected already";
 }
 
 // What each item gives: 5 points always, 10 more (with their text) for bonus points or a full supply.
@@ -254,13 +279,13 @@ TEST_F(HitsTest, CollectingAnItemGivesItsPointsAndItsSupply) {
         player->grenades = c.grenades;
         const Vec2 at(800, 450);
         Item* item = ItemAt(c.kind, at);
-        const int score = Score();
-        Level(450, 100, 1000);
+        const int score = scores.Score();
+        shots.Level(450, 100, 1000);
         layer->CheckCollisions();
-        EXPECT_EQ(Score() - score, c.points) << c.name;
+        EXPECT_EQ(scores.Score() - score, c.points) << c.name;
         EXPECT_TRUE(item->isFadingOut) << c.name;
         EXPECT_EQ(PlayCount("item_pickup"), 1) << c.name;
-        const std::vector<Text> texts = Texts();
+        const std::vector<ScoreWatch::Text> texts = scores.Texts();
         ASSERT_EQ(texts.size(), c.text ? 1u : 0u) << c.name;
         if (c.text) {
             EXPECT_EQ(texts[0].text, c.text) << c.name;
@@ -270,7 +295,7 @@ TEST_F(HitsTest, CollectingAnItemGivesItsPointsAndItsSupply) {
     // The supply itself is the player's: a life at full lives still raises the limit.
     Clear();
     ItemAt(ITEM_LIFE, {800, 450});
-    Level(450, 100, 1000);
+    shots.Level(450, 100, 1000);
     layer->CheckCollisions();
     EXPECT_EQ(player->maxLives, 4);
 }
@@ -278,58 +303,74 @@ TEST_F(HitsTest, CollectingAnItemGivesItsPointsAndItsSupply) {
 // Five pellets, three kills: one multi-kill check with 3 once the fifth is decided, by a hit or by
 // leaving the screen, and no second one for a stray pellet of an earlier shot.
 TEST_F(HitsTest, AShotIsCheckedForItsMultiKillOnceItsFifthPelletIsDecided) {
+    const std::vector<std::string> triple = {"multi 100"};
     for (const bool exitsFirst : {false, true}) {
         Clear();
-        Checks() = {};
-        PlayLayerProbe::Shot(layer) = {0, 5};
+        trace.events.clear();
+        shots.NewShot();
         for (float x : {500.0f, 700.0f, 900.0f}) {
-            WalkerAt(x, 300);
-            Level(300, x - 50, x + 50);
+            zombies.WalkerAt(x, 300);
+            shots.Level(300, x - 50, x + 50);
         }
         if (exitsFirst) {
             layer->OnBulletExitScreen(nullptr);
             layer->OnBulletExitScreen(nullptr);
-            EXPECT_EQ(Checks().multi, 0);
+            EXPECT_TRUE(scores.Bonuses().empty());
         }
         layer->CheckCollisions();
         EXPECT_EQ(Shot().kills, 3);
-        EXPECT_EQ(Checks().critical, 3) << "every pellet kill is checked for a critical kill";
+        EXPECT_EQ(layer->View().counters.criticalKills, 0) << "none of them near the player";
         if (!exitsFirst) {
             EXPECT_EQ(Shot().pelletsLeft, 2);
-            EXPECT_EQ(Checks().multi, 0) << "two pellets still fly";
+            EXPECT_TRUE(scores.Bonuses().empty()) << "two pellets still fly";
             layer->OnBulletExitScreen(nullptr);
-            EXPECT_EQ(Checks().multi, 0);
+            EXPECT_TRUE(scores.Bonuses().empty());
             layer->OnBulletExitScreen(nullptr);
         }
-        EXPECT_EQ(Checks().multi, 1) << exitsFirst;
-        EXPECT_EQ(Checks().lastMultiKills, 3) << exitsFirst;
+        EXPECT_EQ(scores.Bonuses(), triple) << exitsFirst;
         layer->OnBulletExitScreen(nullptr);
-        EXPECT_EQ(Checks().multi, 1) << "a stray pellet does not check the shot again";
+        EXPECT_EQ(scores.Bonuses(), triple) << "a stray pellet does not check the shot again";
     }
 }
 
 // A hit that does not kill counts the pellet down but is no critical kill, and a thrown zombie's kill
 // counts like any other.
 TEST_F(HitsTest, OnlyKillsCountForTheShot) {
-    Checks() = {};
-    PlayLayerProbe::Shot(layer) = {0, 5};
-    WalkerAt(600, 300, 4, 100);
-    Zombie* thrown = Throwing();
+    shots.NewShot();
+    zombies.WalkerAt(600, 300, 4, 100);
+    Zombie* thrown = zombies.Throwing();
     thrown->SetPosition({900, 500});
     thrown->hitPoints = 1;
-    Level(300, 550, 650);
-    Level(500, 800, 1000);
+    shots.Level(300, 550, 650);
+    shots.Level(500, 800, 1000);
     layer->CheckCollisions();
     EXPECT_EQ(Shot().pelletsLeft, 3);
     EXPECT_EQ(Shot().kills, 1);
     EXPECT_TRUE(thrown->IsDead());
-    EXPECT_EQ(Checks().critical, 1);
+    EXPECT_TRUE(scores.Bonuses().empty());
+}
+
+// Close to the player a pellet that only wounds is no critical kill; the one that kills is.
+TEST_F(HitsTest, OnlyAKillCloseToThePlayerIsCritical) {
+    const float x = player->GetPositionX() + 60 * Wu();
+    Zombie* zombie = zombies.WalkerAt(x, 300, 4, 100);
+    shots.NewShot();
+    shots.Level(300, x - 20, x + 20);
+    layer->CheckCollisions();
+    ASSERT_FALSE(zombie->IsDead());
+    EXPECT_TRUE(scores.Bonuses().empty());
+
+    zombie->hitPoints = 1;
+    shots.Level(300, x - 20, x + 20);
+    layer->CheckCollisions();
+    ASSERT_TRUE(zombie->IsDead());
+    EXPECT_EQ(scores.Bonuses(), (std::vector<std::string>{"critical 10"}));
 }
 
 // A pellet spent this frame is not looked at again before it retires.
 TEST_F(HitsTest, ASpentPelletHitsOnce) {
-    Zombie* zombie = WalkerAt(600, 300, 4, 100);
-    Level(300, 100, 1000);
+    Zombie* zombie = zombies.WalkerAt(600, 300, 4, 100);
+    shots.Level(300, 100, 1000);
     layer->CheckCollisions();
     const float left = zombie->hitPoints;
     layer->CheckCollisions();
@@ -390,8 +431,8 @@ TEST_F(HitsTest, NothingReachesADeadPlayer) {
 // The trace: the item collected, each of its points as a score event, and the kill report's fields.
 TEST_F(HitsTest, TheTraceCarriesEveryPointAndTheKillReports) {
     ItemAt(ITEM_BONUS_POINTS2, {800, 450});
-    const int before = Score();
-    Level(450, 100, 1000);
+    const int before = scores.Score();
+    shots.Level(450, 100, 1000);
     layer->CheckCollisions();
     std::vector<int> points;
     for (const auto& e : trace.Named("score")) {
@@ -412,8 +453,8 @@ TEST_F(HitsTest, TheTraceCarriesEveryPointAndTheKillReports) {
 
 // A falling zombie that lands alive breaks the run of falling kills.
 TEST_F(HitsTest, ALandingFallingZombieEndsTheRunOfFallingKills) {
-    Zombie* zombie = Falling(700);
-    PlayLayerProbe::Counters(layer).fallingKillsInRow = 4;
+    Zombie* zombie = zombies.Falling(700);
+    Arrange().FallingKillsInRow(4);
     ASSERT_NE(StepUntil([&] { return zombie->state == Zombie::ZOMBIE_STATE_WALKING; }, 300), -1);
     EXPECT_EQ(layer->View().counters.fallingKillsInRow, 0);
 }

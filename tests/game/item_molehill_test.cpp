@@ -1,7 +1,6 @@
 // Items flying their arc, fading when collected and lost past the left edge; molehills popping, standing
 // and fading; both frozen while the game is paused.
 #include "PlayFixture.h"
-#include "PlayLayerProbe.h"
 
 #include "Game/objects/Item.h"
 #include "Game/objects/Molehill.h"
@@ -103,7 +102,7 @@ TEST_F(ItemMolehillTest, FlightSpeedByKindAndWave) {
         {ITEM_GRENADE, 30, 800},
     };
     for (const Case& c : cases) {
-        PlayLayerProbe::Counters(layer).wave = c.wave;
+        Arrange().Wave(c.wave);
         Item* item = layer->CreateItem(c.kind);
         EXPECT_FLOAT_EQ(item->flightSpeed, c.speed * Wu()) << c.kind << " wave " << c.wave;
         const float x = item->GetPositionX();
@@ -143,7 +142,7 @@ TEST_F(ItemMolehillTest, ACollectedItemFadesAwayAndComesBackFresh) {
     EXPECT_FALSE(item->isLost);
 
     // The faded object is the next one taken: whole, opaque, turning and at the start of its path.
-    PlayLayerProbe::Counters(layer).wave = 2;
+    Arrange().Wave(2);
     Item* again = layer->CreateItem(ITEM_LIFE);
     ASSERT_EQ(again, item);
     EXPECT_FALSE(again->isFadingOut);

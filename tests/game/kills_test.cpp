@@ -1,6 +1,10 @@
 // What each kill report is worth: the counters of the game and the lifetime totals it adds to, its points
 // in the trace, the text at the spot; the severed heads' kills, bowling and the juggle by ground contacts.
-#include "ScoringFixture.h"
+#include "PlayFixture.h"
+#include "ScoreWatch.h"
+#include "ShotFirer.h"
+#include "TraceRecorder.h"
+#include "ZombieMaker.h"
 
 #include "Game/objects/ZombieHead.h"
 
@@ -13,37 +17,54 @@ namespace {
 using engine::Vec2;
 using Deltas = std::map<std::string, int>;
 
-class KillsTest : public ScoringFixture {
+class KillsTest : public PlayFixture {
+protected:
+    void SetUp() override {
+        PlayFixture::SetUp();
+        trace.Listen();
+        Reset();
+    }
+    // A fresh field, fresh counters and an idle banner; the lifetime totals go on.
+    void Reset() {
+        PlayFixture::Reset();
+        scores.Fresh();
+    }
+
 public:
     Zombie* AWalker() { return Standing(false); }
     Zombie* AWalkerGoingAway() { return Standing(true); }
     Zombie* ABombieOnTheGround() {
-        Zombie* zombie = Bombie();
+        Zombie* zombie = zombies.Bombie();
         EXPECT_NE(StepUntil([&] { return zombie->state == Zombie::ZOMBIE_STATE_WALKING; }), -1);
         zombie->SetFacingBackward(false);
         return zombie;
     }
-    Zombie* AFallerInTheAir() { return FallingInTheAir(700); }
-    Zombie* AFallerLanding() { return Landing(Falling(700)); }
-    Zombie* ABombieInTheAir() { return BombieInTheAir(); }
-    Zombie* ABombieLanding() { return Landing(Bombie()); }
-    Zombie* AFallerTouchingDown() { return TouchingDown(Falling(700)); }
-    Zombie* ABombieTouchingDown() { return TouchingDown(Bombie()); }
-    Zombie* AHeadOutOfTheGround() { return Rising(500, true); }
+    Zombie* AFallerInTheAir() { return zombies.FallingInTheAir(700); }
+    Zombie* AFallerLanding() { return zombies.Landing(zombies.Falling(700)); }
+    Zombie* ABombieInTheAir() { return zombies.BombieInTheAir(); }
+    Zombie* ABombieLanding() { return zombies.Landing(zombies.Bombie()); }
+    Zombie* AFallerTouchingDown() { return zombies.TouchingDown(zombies.Falling(700)); }
+    Zombie* ABombieTouchingDown() { return zombies.TouchingDown(zombies.Bombie()); }
+    Zombie* AHeadOutOfTheGround() { return zombies.Rising(500, true); }
     Zombie* ARiser() {
-        Zombie* zombie = Rising(500, true);
+        Zombie* zombie = zombies.Rising(500, true);
         EXPECT_NE(StepUntil([&] { return zombie->IsRising(); }), -1);
         return zombie;
     }
     Zombie* AThrownOne() {
-        Zombie* zombie = Throwing();
+        Zombie* zombie = zombies.Throwing();
         zombie->SetPosition({700, 400});
         return zombie;
     }
 
+    ZombieMaker zombies{layer};
+    ShotFirer shots{layer};
+    TraceRecorder trace;
+    ScoreWatch scores{layer, trace};
+
 private:
     Zombie* Standing(bool back) {
-        Zombie* zombie = WalkerAt(600, 300, 4, 100);
+        Zombie* zombie = zombies.WalkerAt(600, 300, 4, 100);
         zombie->SetFacingBackward(back);
         zombie->walkBackTimer = 100;
         return zombie;
@@ -163,28 +184,28 @@ TEST_F(KillsTest, EachReportCountsScoresAndShowsItsPoints) {
         Reset();
         Zombie* zombie = (this->*c.make)();
         Vec2 at = c.at.Of(zombie);
-        const auto before = Tally();
+        const auto before = scores.Tally();
         trace.events.clear();
         if (std::isnan(c.dyWu))
             layer->OnZombieJumpingInKill(zombie);
         else
-            Shoot(zombie, c.dyWu * Wu());
+            shots.ShootWhereDrawn(zombie, c.dyWu * Wu());
         if (c.reportedDying) at = c.at.Of(zombie);
         EXPECT_TRUE(std::isnan(c.dyWu) || zombie->IsDead()) << c.name;
-        EXPECT_EQ(Kills(), c.reports) << c.name;
-        EXPECT_EQ(ChangedSince(before), c.changes) << c.name;
+        EXPECT_EQ(scores.Kills(), c.reports) << c.name;
+        EXPECT_EQ(scores.ChangedSince(before), c.changes) << c.name;
         int points = 0;
         for (const auto& e : trace.Named("kill"))
             points += e["points"].get<int>();
-        EXPECT_EQ(Score() - before.at("score"), points) << c.name << ": every point is in a report";
-        const std::vector<Text> texts = Texts();
+        EXPECT_EQ(scores.Score() - before.at("score"), points) << c.name << ": every point is in a report";
+        const std::vector<ScoreWatch::Text> texts = scores.Texts();
         ASSERT_EQ(texts.size(), c.text ? 1u : 0u) << c.name;
         if (c.text) {
             EXPECT_EQ(texts[0].text, c.text) << c.name;
             EXPECT_NEAR(texts[0].at.x, at.x, 0.01f) << c.name;
             EXPECT_NEAR(texts[0].at.y, at.y, 0.01f) << c.name;
         }
-        EXPECT_TRUE(Bonuses().empty()) << c.name;
+        EXPECT_TRUE(scores.Bonuses().empty()) << c.name;
     }
 }
 
@@ -193,11 +214,11 @@ TEST_F(KillsTest, TheMusicCountersRunOnceTrackFiveIsUnlocked) {
     for (const bool unlocked : {false, true}) {
         Reset();
         if (unlocked) manager()->SetMusicUnlocked(5);
-        const auto before = Tally();
-        Shoot(ABombieInTheAir(), 0);
-        Shoot(AFallerInTheAir(), 0);
-        Shoot(ABombieOnTheGround(), 0);
-        const auto changes = ChangedSince(before);
+        const auto before = scores.Tally();
+        shots.ShootWhereDrawn(ABombieInTheAir(), 0);
+        shots.ShootWhereDrawn(AFallerInTheAir(), 0);
+        shots.ShootWhereDrawn(ABombieOnTheGround(), 0);
+        const auto changes = scores.ChangedSince(before);
         EXPECT_EQ(changes.count("unlockMusicBombieKills") ? changes.at("unlockMusicBombieKills") : 0,
                   unlocked ? 2 : 0);
         EXPECT_EQ(changes.count("unlockMusicFallingKills") ? changes.at("unlockMusicFallingKills") : 0,
@@ -206,11 +227,22 @@ TEST_F(KillsTest, TheMusicCountersRunOnceTrackFiveIsUnlocked) {
     }
 }
 
-class HeadKillsTest : public ScoringFixture {
+class HeadKillsTest : public PlayFixture {
 protected:
+    void SetUp() override {
+        PlayFixture::SetUp();
+        trace.Listen();
+        Reset();
+    }
+    // A fresh field, fresh counters and an idle banner; the lifetime totals go on.
+    void Reset() {
+        PlayFixture::Reset();
+        scores.Fresh();
+    }
+
     // In the air where it was made after `contacts` touches of the ground, held still.
     ZombieHead* HeadInTheAir(int contacts) {
-        ZombieHead* head = HeadAt(500, 400);
+        ZombieHead* head = zombies.HeadAt(500, 400);
         head->bounceCount = contacts;
         head->maxBounces = 4;
         head->gravity = {};
@@ -222,6 +254,11 @@ protected:
         head->hitPoints = 5;
         head->TakeDamage(head->GetPosition() - Vec2(20, 5));
     }
+
+    ZombieMaker zombies{layer};
+    ShotFirer shots{layer};
+    TraceRecorder trace;
+    ScoreWatch scores{layer, trace};
 };
 
 // Burst off the ground, a head is juggled by its ground contacts so far: none is real, one pro, two amateur;
@@ -244,25 +281,26 @@ TEST_F(HeadKillsTest, TheJuggleGoesByTheGroundContactsOfAHeadBurstInTheAir) {
         ZombieHead* head = HeadInTheAir(c.contacts);
         if (c.onGround) head->SetPosition({500, head->groundY});
         const Vec2 at = head->GetPosition() + Vec2(0, 0.5f * head->GetHalfSizeY());
-        const auto before = Tally();
+        const auto before = scores.Tally();
         Burst(head);
         const std::string name = std::to_string(c.contacts) + (c.onGround ? " on the ground" : "");
-        EXPECT_EQ(Kills(),
+        EXPECT_EQ(scores.Kills(),
                   (std::vector<std::string>{"headKilled 20", "headExplode " + std::to_string(5 + c.juggle)}))
             << name;
         Deltas expected = {{"totalHeadKills", 1}};
         if (c.banner) expected.insert({{"headJuggleKills", 1}, {"totalHeadJuggleKills", 1}});
-        EXPECT_EQ(ChangedSince(before), expected) << name;
-        EXPECT_EQ(Score() - before.at("score"), 25 + c.juggle) << name;
+        EXPECT_EQ(scores.ChangedSince(before), expected) << name;
+        EXPECT_EQ(scores.Score() - before.at("score"), 25 + c.juggle) << name;
         if (c.banner) {
-            EXPECT_EQ(Bonuses(), (std::vector<std::string>{"juggle " + std::to_string(c.juggle)})) << name;
-            EXPECT_STREQ(BannerText(), c.banner) << name;
+            EXPECT_EQ(scores.Bonuses(), (std::vector<std::string>{"juggle " + std::to_string(c.juggle)}))
+                << name;
+            EXPECT_STREQ(scores.BannerText(), c.banner) << name;
             EXPECT_FLOAT_EQ(layer->View().banner.value, 0.6f) << name;
         } else {
-            EXPECT_TRUE(Bonuses().empty()) << name;
-            EXPECT_TRUE(Banners().empty()) << name;
+            EXPECT_TRUE(scores.Bonuses().empty()) << name;
+            EXPECT_TRUE(scores.Banners().empty()) << name;
         }
-        const std::vector<Text> texts = Texts();
+        const std::vector<ScoreWatch::Text> texts = scores.Texts();
         ASSERT_EQ(texts.size(), 1u) << name;
         EXPECT_EQ(texts[0].text, "+20") << name;
         EXPECT_EQ(texts[0].at, at) << name;
@@ -273,16 +311,17 @@ TEST_F(HeadKillsTest, TheJuggleGoesByTheGroundContactsOfAHeadBurstInTheAir) {
 TEST_F(HeadKillsTest, BowlingTakesTheBannerAndTheBlastsKillsCountInTheBurst) {
     ZombieHead* head = HeadInTheAir(1);
     head->bowlingCandidate = true;
-    WalkerAt(550, 380, 4, 1);
-    WalkerAt(450, 420, 4, 1);
-    const auto before = Tally();
+    zombies.WalkerAt(550, 380, 4, 1);
+    zombies.WalkerAt(450, 420, 4, 1);
+    const auto before = scores.Tally();
     Burst(head);
     // Two blast kills of 25 and their double kill inside the burst, its 5 and the pro juggle.
-    EXPECT_EQ(Kills(), (std::vector<std::string>{"headKilled 20", "bodyshot 10", "bodyshot 10",
-                                                 "headExplode " + std::to_string(10 + 10 + 50 + 50 + 5 + 500),
-                                                 "headBowling 50"}));
-    EXPECT_EQ(Bonuses(), (std::vector<std::string>{"multi 50", "juggle 500"}));
-    EXPECT_EQ(Banners(),
+    EXPECT_EQ(scores.Kills(),
+              (std::vector<std::string>{"headKilled 20", "bodyshot 10", "bodyshot 10",
+                                        "headExplode " + std::to_string(10 + 10 + 50 + 50 + 5 + 500),
+                                        "headBowling 50"}));
+    EXPECT_EQ(scores.Bonuses(), (std::vector<std::string>{"multi 50", "juggle 500"}));
+    EXPECT_EQ(scores.Banners(),
               (std::vector<std::string>{"DOUBLE KILL +50", "PRO JUGGLE KILL +500", "HEAD BOWLING KILL +50"}));
     EXPECT_FLOAT_EQ(layer->View().banner.value, 0.6f);
     const Deltas expected = {
@@ -290,8 +329,8 @@ TEST_F(HeadKillsTest, BowlingTakesTheBannerAndTheBlastsKillsCountInTheBurst) {
         {"headBowlingKills", 1}, {"totalHeadBowlingKills", 1}, {"kills", 2},
         {"totalKills", 2},       {"bodyshotKills", 2},         {"totalBodyshotKills", 2},
         {"totalMultiKills", 1}};
-    EXPECT_EQ(ChangedSince(before), expected);
-    EXPECT_EQ(Score() - before.at("score"), 20 + 625 + 50);
+    EXPECT_EQ(scores.ChangedSince(before), expected);
+    EXPECT_EQ(scores.Score() - before.at("score"), 20 + 625 + 50);
 }
 
 } // namespace

@@ -377,7 +377,7 @@ TEST_F(MainMenuTest, WidgetsStandWhereTheLayoutPutsThem) {
 
 // A game left through the pause menu's QUIT in its first wave: nothing is saved past wave 1, yet PLAY
 // offers it, and YES carries on with the very same game rather than a rebuilt one.
-class MainMenuLiveGameTest : public SavesFixture {};
+using MainMenuLiveGameTest = SavesFixture;
 
 TEST_F(MainMenuLiveGameTest, PlayOffersTheLiveGameAndYesCarriesOnWithIt) {
     StartStage(1);

@@ -14,8 +14,8 @@
 #include "Game/objects/Zombie.h"
 #include "Game/objects/ZombieHead.h"
 #include "Game/play/PlayLayer.h"
+#include "Game/play/PlaySetup.h"
 #include "GameTest.h"
-#include "PlayLayerProbe.h"
 
 #include <functional>
 
@@ -119,7 +119,7 @@ TEST_F(ObjectPoolTest, FreedObjectsComeBackLastInFirstOut) {
     EXPECT_NE(fresh, a);
     EXPECT_NE(fresh, b);
     for (Bullet* o : {a, b, fresh})
-        PlayLayerProbe::Pools(layer).Get<Bullet>().freeList.AddBack(o); // back to the pool that owns them
+        PlaySetup(*layer).ReturnUnused(o); // back to the pool that owns them
 }
 
 // A long run tells from the steps whether its pools still grow: reuse is not growth.
@@ -165,8 +165,7 @@ TEST_F(ObjectPoolTest, TrashGoesByKind) {
     EXPECT_TRUE(Scheduled(burst->parts[0]));
 
     // An object that is not active changes neither list.
-    ObjectPool<BloodDrop>& drops = PlayLayerProbe::Pools(layer).Get<BloodDrop>();
-    layer->FreeGameObject(drop, drops.freeList, drops.activeList);
+    layer->ReleaseBloodDrop(drop);
     EXPECT_EQ(Free(layer->View().pools.Get<BloodDrop>()), 1);
     EXPECT_EQ(Active(layer->View().pools.Get<BloodDrop>()), 0);
 }
@@ -202,7 +201,7 @@ TEST_F(ObjectPoolTest, TrashGoesStraightToTheObjectsNode) {
     // Put into play by hand (no node), it is searched for.
     Bullet* byHand = layer->GetBulletFromFreeList();
     byHand->Setup(layer, -2);
-    PlayLayerProbe::Pools(layer).Get<Bullet>().activeList.AddBack(byHand);
+    PlaySetup(*layer).PutInPlayByHand(byHand);
     layer->MoveToTrash(byHand);
     EXPECT_EQ(Active(bullets), 2);
     EXPECT_EQ(bullets.freeList.GetTail()->value, byHand);
@@ -227,7 +226,7 @@ TEST_F(ObjectPoolTest, FreeAllObjectsEmptiesEveryPool) {
     layer->FreeAllObjects(); // nothing to do yet
     Zombie* zombie = layer->GetZombieFromFreeList();
     zombie->Setup(layer, -2, 5);
-    PlayLayerProbe::Pools(layer).Get<Zombie>().activeList.AddBack(zombie);
+    PlaySetup(*layer).PutInPlayByHand(zombie);
     layer->CreateZombieHead(500, 300, 0, {1, 0}, ZOMBIE_TYPE_NORMAL, 2);
     layer->CreateExplosion(1, 2, 0, 0);
     layer->CreateBloodStreak2(1, 2, 0, 0);
@@ -252,7 +251,7 @@ TEST_F(ObjectPoolTest, FreeAllObjectsEmptiesEveryPool) {
 TEST_F(ObjectPoolTest, ZombieSetupClampsItsLayerAndSpeed) {
     Zombie* zombie = layer->GetZombieFromFreeList();
     zombie->Setup(layer, -2, 12);
-    PlayLayerProbe::Pools(layer).Get<Zombie>().activeList.AddBack(zombie);
+    PlaySetup(*layer).PutInPlayByHand(zombie);
     EXPECT_EQ(zombie->layer, 10);
     EXPECT_FLOAT_EQ(zombie->GetPositionY(), 165 * wu);
     EXPECT_EQ(zombie->GetBaseSprite()->getZOrder(), PlayLayer::GetZOrderForLayer(10) + 2);
@@ -276,7 +275,7 @@ TEST_F(ObjectPoolTest, CollisionBoxIsDrawnOnThePlayLayerWhileInUse) {
     Bullet* bullet = layer->GetBulletFromFreeList();
     bullet->showCollisionBox = true;
     bullet->Setup(layer, -2);
-    PlayLayerProbe::Pools(layer).Get<Bullet>().activeList.AddBack(bullet);
+    PlaySetup(*layer).PutInPlayByHand(bullet);
     ASSERT_NE(bullet->collisionBox, nullptr);
     EXPECT_EQ(bullet->collisionBox->getParent(), layer);
     EXPECT_EQ(bullet->collisionBox->getZOrder(), 85);

@@ -1,5 +1,4 @@
 // The HUD on a started stage: where its widgets sit, and what the per-frame refresh shows.
-#include "PlayLayerProbe.h"
 #include "StageFixture.h"
 
 #include "Common/GameScene.h"
@@ -96,13 +95,13 @@ TEST_F(PlayHudTest, ShellAndLifeIconsShowWhatThePlayerHas) {
 TEST_F(PlayHudTest, ScoreBestAndGrenadeCountFollowTheGame) {
     StartStage(1);
     manager()->setBestScore(200);
-    PlayLayerProbe::Counters(layer).score = 150;
+    Arrange().Score(150);
     player->grenades = 3;
     Step();
     EXPECT_EQ(layer->View().hud.scoreLabel->getString(), "150");
     EXPECT_EQ(layer->View().hud.bestLabel->getString(), "BEST:200");
     EXPECT_EQ(layer->View().hud.grenadeCountLabel->getString(), "x3");
-    PlayLayerProbe::Counters(layer).score = 201;
+    Arrange().Score(201);
     Step();
     EXPECT_EQ(layer->View().hud.bestLabel->getString(), "BEST:201")
         << "the current score once it passes the best";
@@ -111,10 +110,12 @@ TEST_F(PlayHudTest, ScoreBestAndGrenadeCountFollowTheGame) {
 
 TEST_F(PlayHudTest, GameOverPanelShowsTheGamesCounts) {
     StartStage(2);
-    PlayLayerProbe::Counters(layer).score = 1234;
-    PlayLayerProbe::Counters(layer).wave = 4;
-    PlayLayerProbe::Counters(layer).kills = 30;
-    PlayLayerProbe::Counters(layer).criticalKills = 2;
+    GameCounters counters = layer->View().counters;
+    counters.score = 1234;
+    counters.wave = 4;
+    counters.kills = 30;
+    counters.criticalKills = 2;
+    Arrange().Counters(counters);
     layer->BeginPlayState(PLAY_STATE_GAME_OVER);
     EXPECT_EQ(layer->View().hud.statValueLabels[0]->getString(), "  1234");
     EXPECT_EQ(layer->View().hud.statValueLabels[1]->getString(), "  3");

@@ -1,7 +1,6 @@
 // The keys in a game: Escape and P pause where the pause button would and resume where RESUME would, and
 // nowhere else; R reloads, G and Space throw a grenade; the pause menu is walked with the arrows and pressed
 // with Enter; Enter ends a tutorial and the game-over screen; M keeps a paused game's music paused.
-#include "PlayLayerProbe.h"
 #include "StageFixture.h"
 
 #include "Common/FocusHighlight.h"
@@ -19,7 +18,7 @@ protected:
     void Key(unsigned short key) { app->getDesktopInputListener()->onKeyDown(key); }
     bool Paused() { return layer->View().session.menu == MENU_PAUSE && manager()->IsGamePaused(); }
     int PauseFocus() { return layer->View().pauseFocus.GetIndex(); }
-    bool HighlightShown() { return PlayLayerProbe::Hud(layer).pauseHighlight->isVisible(); }
+    bool HighlightShown() { return layer->View().hud.pauseHighlight->isVisible(); }
 };
 
 TEST_F(PlayKeysTest, EscapeOpensThePauseMenuAndThenResumes) {
@@ -91,14 +90,14 @@ TEST_F(PlayKeysTest, RReloadsAndGOrSpaceThrowAGrenade) {
 
 TEST_F(PlayKeysTest, ThePauseMenuWalksAndPressesWithTheKeys) {
     StartStage(1);
-    PlayLayerProbe::Counters(layer).score = 40;
+    Arrange().Score(40);
     Escape();
     EXPECT_TRUE(HighlightShown()) << "opened from the keys, it shows the choice";
     EXPECT_EQ(PauseFocus(), 0);
     Key(kKeyDown);
     EXPECT_EQ(PauseFocus(), 1);
-    EXPECT_NEAR(PlayLayerProbe::Hud(layer).pauseHighlight->getPositionY(),
-                layer->View().hud.restartButton->position.y, 0.5f);
+    EXPECT_NEAR(layer->View().hud.pauseHighlight->getPositionY(), layer->View().hud.restartButton->position.y,
+                0.5f);
     Key(kKeyEnter); // RESTART
     EXPECT_FALSE(Paused());
     EXPECT_EQ(layer->View().counters.score, 0);

@@ -1,5 +1,4 @@
 // The play layer's frame loop and play states on a started stage.
-#include "PlayLayerProbe.h"
 #include "StageFixture.h"
 
 #include "Common/GameScene.h"
@@ -108,7 +107,7 @@ TEST_F(PlayLoopTest, PauseMenuKeepsTheHudFreshAndPulsesPaused) {
     EXPECT_EQ(PlayCount("ui_btn_tap"), 1);
 
     const float bannerScale = layer->View().banner.scale;
-    PlayLayerProbe::Counters(layer).score = 1234;
+    Arrange().Score(1234);
     player->shells = 1;
     Step();
     EXPECT_EQ(layer->View().hud.scoreLabel->getString(), "1234");
@@ -155,7 +154,7 @@ TEST_F(PlayLoopTest, GameOverComesOnTheFirstFrameWithMoreThanThreeDeadSeconds) {
     EXPECT_EQ(layer->View().hud.statValueLabels[1]->getString(), "  0") << "waves survived in wave 1";
 
     // The panel was filled once: later points do not show.
-    PlayLayerProbe::Counters(layer).score = 500;
+    Arrange().Score(500);
     Step(10);
     EXPECT_EQ(layer->View().session.playState, PLAY_STATE_GAME_OVER);
     EXPECT_EQ(layer->View().hud.statValueLabels[0]->getString(), "  0");
@@ -176,11 +175,15 @@ TEST_F(PlayLoopTest, AGameLeftForTheMenusStandsStillUntilTheyTakeOver) {
         StartStage(1);
         Step();
         Zombie* walker = layer->CreateZombieWalking(ZOMBIE_TYPE_NORMAL, 3);
-        WaveSchedule& schedule = PlayLayerProbe::Schedule(layer);
-        schedule.maxLiveZombies = 20;
-        schedule.throwing.remaining = 5;
+        const WaveSchedule& schedule = layer->View().schedule;
+        WaveSchedule s = schedule;
+        s.maxLiveZombies = 20;
+        s.throwing.remaining = 5;
+        Arrange().Schedule(s);
         (this->*exit.leave)();
-        schedule.throwing.timer = -1; // due in the next Think
+        s = schedule;
+        s.throwing.timer = -1; // due in the next Think
+        Arrange().Schedule(s);
         const float x = walker->GetPositionX();
         const int zombies = Active(layer->View().pools.Get<Zombie>());
         Step();
@@ -209,7 +212,7 @@ TEST_F(PlayLoopTest, PausedGameNeverReachesGameOver) {
 
 TEST_F(PlayLoopTest, AnyTouchAfterGameOverEndsTheGameForTheMenus) {
     StartStage(1);
-    PlayLayerProbe::Counters(layer).score = 70;
+    Arrange().Score(70);
     KillPlayer();
     player->deadTime = 3.5f;
     Step();
@@ -228,8 +231,10 @@ TEST_F(PlayLoopTest, RestartKeepsTheStagePictureWithoutLoadingItAgain) {
     StartStage(3);
     engine::Texture2D* picture = layer->View().hud.background->getTexture();
     ASSERT_NE(picture, nullptr);
-    PlayLayerProbe::Counters(layer).score = 300;
-    PlayLayerProbe::Counters(layer).kills = 12;
+    GameCounters counters = layer->View().counters;
+    counters.score = 300;
+    counters.kills = 12;
+    Arrange().Counters(counters);
     Pause();
     engine::TextureCache::instance().removeAllTextures(); // a reload would show up here
     manager()->setTutorialDone(false);

@@ -2,7 +2,6 @@
 // gun follows, A and the right trigger fire where it points, X and the left shoulder reload, Y and the
 // left trigger throw a grenade, Start pauses and resumes, B backs out of the pause menu, A ends a tutorial
 // and game over. The crosshair shows only while the game takes the pointer; then the system arrow hides.
-#include "PlayLayerProbe.h"
 #include "StageFixture.h"
 
 #include "Common/FocusHighlight.h"
@@ -131,7 +130,7 @@ TEST_F(PlayPadTest, StartPausesTheMenuIsWalkedAndBOrStartResume) {
     StartStage(1);
     Button(GAMEPAD_BUTTON_START);
     ASSERT_TRUE(Paused());
-    EXPECT_TRUE(PlayLayerProbe::Hud(layer).pauseHighlight->isVisible());
+    EXPECT_TRUE(layer->View().hud.pauseHighlight->isVisible());
     Button(GAMEPAD_BUTTON_START);
     EXPECT_FALSE(Paused());
     Button(GAMEPAD_BUTTON_START);

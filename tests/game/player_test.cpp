@@ -1,5 +1,4 @@
 #include "PlayFixture.h"
-#include "PlayLayerProbe.h"
 
 #include "Game/effects/Blood.h"
 #include "Game/effects/BodyExplode.h"
@@ -41,7 +40,7 @@ TEST_F(PlayerTest, StartsAGameIdleWithFullGunAndNoGrenades) {
 
 TEST_F(PlayerTest, WaitsUnderANewGamesTutorialUntilTheGameResumes) {
     manager()->setTutorialDone(false);
-    PlayLayerProbe::Session(layer).newGame = true;
+    Arrange().NewGame(true);
     layer->FreeAllObjects();
     player->Setup(layer, -1);
     EXPECT_EQ(player->state, Player::PLAYER_STATE_WAITING);
@@ -51,7 +50,7 @@ TEST_F(PlayerTest, WaitsUnderANewGamesTutorialUntilTheGameResumes) {
     player->OnGamePaused(false);
     EXPECT_EQ(player->state, Player::PLAYER_STATE_IDLE);
     EXPECT_EQ(player->GetBaseSprite()->numberOfRunningActions(), 1u);
-    PlayLayerProbe::Session(layer).newGame = false;
+    Arrange().NewGame(false);
 }
 
 TEST_F(PlayerTest, AimIsLimitedAndSplitBetweenBodyAndHands) {

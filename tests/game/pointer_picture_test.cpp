@@ -3,7 +3,6 @@
 // red dimming; the crosshair drawn where the pointer is, its light ring and red dot, and faded where the
 // gun cannot aim. Set GF_SCREENSHOT_DIR to keep the pictures.
 #include "FakeGameServices.h"
-#include "PlayLayerProbe.h"
 #include "ScenePicture.h"
 #include "StageFixture.h"
 
@@ -99,7 +98,7 @@ TEST_F(PointerPictureTest, TheBracketMarksThePauseMenusChoiceOverTheDimming) {
     Key(kKeyEscape);
     Key(kKeyDown);
     Step();
-    ExpectBracket(PlayLayerProbe::Hud(layer).pauseHighlight, "focus-pause-restart.png");
+    ExpectBracket(layer->View().hud.pauseHighlight, "focus-pause-restart.png");
 }
 
 TEST_F(PointerPictureTest, TheCrosshairIsDrawnWhereThePointerIs) {

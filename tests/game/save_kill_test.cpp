@@ -1,10 +1,10 @@
 // A game killed at any moment while it autosaves, again and again: the store then holds the last save the
 // game finished or the one it was making, whole, with a hash that matches, so nothing is reset.
 #include "GameTest.h"
-#include "PlayLayerProbe.h"
 
 #include "Game/app/StartNewGame.h"
 #include "Game/play/PlayLayer.h"
+#include "Game/play/PlaySetup.h"
 #include "tests/support/ForkKill.h"
 
 namespace gametest {
@@ -19,12 +19,13 @@ protected:
         manager()->setTutorialGrenadeDone(true);
         StartNewGame(1);
         PlayLayer* layer = manager()->GetPlayLayer();
-        GameCounters& counters = PlayLayerProbe::Counters(layer);
         for (int i = from; i < from + 100000; ++i) {
             manager()->totalKills = i;
             manager()->totalHeadshotKills = i / 2;
+            GameCounters counters = layer->View().counters;
             counters.score = 10 * i;
             counters.kills = i % 1000;
+            PlaySetup(*layer).Counters(counters);
             layer->Autosave();
             if (!report(i)) break;
         }

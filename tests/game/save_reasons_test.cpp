@@ -5,7 +5,7 @@
 namespace gametest {
 namespace {
 
-class SaveReasonsTest : public SavesFixture {};
+using SaveReasonsTest = SavesFixture;
 
 TEST_F(SaveReasonsTest, TheSwitchesWaitForTheNextFlushAndQuitAndStartFlush) {
     app->OnApplicationQuit(); // a first start saves nothing until then

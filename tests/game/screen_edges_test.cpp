@@ -1,6 +1,5 @@
 // On a screen of another shape than the frame: what the game is told it shows, and the HUD and the menus
 // keeping their corner widgets at the screen's corners, the centred ones in its middle.
-#include "PlayLayerProbe.h"
 #include "StageFixture.h"
 
 #include "Common/MenuItem.h"
@@ -111,12 +110,12 @@ TEST_F(ScreenEdgesTest, ACornerWidgetBesideTheFieldTakesItsTouches) {
     Show(3440, 1440);
     const engine::Vec2 grenade = Hud().grenadeIcon->getPosition();
     ASSERT_LT(grenade.x, 0); // left of the field
-    PlayLayerProbe::PlayerSlot(layer)->grenades = 1;
+    layer->View().player->grenades = 1;
     const engine::Vec2 at = grenade * Scale();
     director.getTouchDispatcher().touchBegan(0, at);
     director.getTouchDispatcher().touchEnded(0, at);
     Step(1);
-    EXPECT_EQ(PlayLayerProbe::PlayerSlot(layer)->grenades, 0);
+    EXPECT_EQ(layer->View().player->grenades, 0);
 }
 
 TEST_F(ScreenEdgesTest, TheMainMenusCornerWidgetsFollowTheScreen) {

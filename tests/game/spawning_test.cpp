@@ -1,6 +1,7 @@
 // One zombie at a time: the kind and speed level the walking channel gives it, where each entry brings it
 // in, the molehill of a riser, the throwers' kinds by wave, and the creation from the pool.
-#include "WavesFixture.h"
+#include "PlayFixture.h"
+#include "WaveDriver.h"
 
 #include "Game/objects/Molehill.h"
 #include "engine/scene/Sprite.h"
@@ -11,8 +12,12 @@
 namespace gametest {
 namespace {
 
-class SpawningTest : public WavesFixture {
+class SpawningTest : public PlayFixture {
 protected:
+    void SetUp() override {
+        PlayFixture::SetUp();
+        waves.Start();
+    }
     // `spawns` zombies of `kind`, the schedule arranged afresh before each; the speed levels seen.
     struct Seen {
         int lowest = 100, highest = -1;
@@ -21,17 +26,19 @@ protected:
     Seen Spawn(EWalkingZombieType kind, int spawns, const std::function<void(WalkingChannel&)>& arrange) {
         Seen seen;
         for (int i = 0; i < spawns; ++i) {
-            PlayLayerProbe::Schedule(layer) = Idle();
-            arrange(Walking());
+            WaveSchedule s = WaveDriver::Idle();
+            arrange(s.walking);
+            waves.Set(s);
             layer->SpawnZombieWalking(kind);
-            Zombie* z = Last();
+            Zombie* z = waves.Last();
             seen.lowest = std::min(seen.lowest, z->speedLevel);
             seen.highest = std::max(seen.highest, z->speedLevel);
             ++seen.count[z->zombieType];
         }
         return seen;
     }
-    float W() { return manager()->GetDesignScreenWidth(); }
+
+    WaveDriver waves{layer};
 };
 
 TEST_F(SpawningTest, SpeedLevelsByKindAndBonus) {
@@ -119,17 +126,19 @@ TEST_F(SpawningTest, SpeedLevelsByKindAndBonus) {
 }
 
 TEST_F(SpawningTest, BudgetsRunOutAndBothKindsShareTheDraws) {
-    PlayLayerProbe::Schedule(layer) = Idle();
-    WalkingChannel& w = Walking();
-    w.fastChance = 101;
-    w.fastBudget = 2;
-    w.speedUpChance = 100;
-    w.speedUpBudget = 1;
+    waves.Set(WaveDriver::Idle());
+    waves.ChangeWalking([](WalkingChannel& w) {
+        w.fastChance = 101;
+        w.fastBudget = 2;
+        w.speedUpChance = 100;
+        w.speedUpBudget = 1;
+    });
+    const WalkingChannel& w = waves.Walking();
     for (int i = 0; i < 4; ++i)
         layer->SpawnZombieWalking(WALKING_ZOMBIE_NORMAL);
     EXPECT_EQ(w.fastBudget, 0);
     EXPECT_EQ(w.speedUpBudget, 0);
-    EXPECT_EQ(Last()->zombieType, ZOMBIE_TYPE_NORMAL) << "after the budget";
+    EXPECT_EQ(waves.Last()->zombieType, ZOMBIE_TYPE_NORMAL) << "after the budget";
 
     // With both budgets left a draw picks which kind is tried.
     const Seen both = Spawn(WALKING_ZOMBIE_NORMAL, 200, [](WalkingChannel& c) {
@@ -158,11 +167,11 @@ TEST_F(SpawningTest, SprintersAreWalkersOnlyWhileTheBudgetLasts) {
         w.sprintBudget = 2;
         w.boostDistance = {int(0.6f * W()), int(0.8f * W())};
     };
-    PlayLayerProbe::Schedule(layer) = Idle();
-    arrange(Walking());
+    waves.Set(WaveDriver::Idle());
+    waves.ChangeWalking(arrange);
     for (int i = 0; i < 3; ++i) {
         layer->SpawnZombieWalking(WALKING_ZOMBIE_NORMAL);
-        Zombie* z = Last();
+        Zombie* z = waves.Last();
         if (i < 2) {
             EXPECT_GE(z->boostSpeedLevel, 3);
             EXPECT_LE(z->boostSpeedLevel, 5);
@@ -172,25 +181,25 @@ TEST_F(SpawningTest, SprintersAreWalkersOnlyWhileTheBudgetLasts) {
             EXPECT_EQ(z->boostSpeedLevel, 0) << "the budget is spent";
         }
     }
-    PlayLayerProbe::Schedule(layer) = Idle();
-    arrange(Walking());
+    waves.Set(WaveDriver::Idle());
+    waves.ChangeWalking(arrange);
     layer->SpawnZombieFalling();
-    EXPECT_EQ(Last()->boostSpeedLevel, 0);
-    EXPECT_EQ(Walking().sprintBudget, 2);
+    EXPECT_EQ(waves.Last()->boostSpeedLevel, 0);
+    EXPECT_EQ(waves.Walking().sprintBudget, 2);
 }
 
 TEST_F(SpawningTest, FallersDropNearerThePlayerInLaterWaves) {
     for (const int wave : {1, 30}) {
-        PlayLayerProbe::Counters(layer).wave = wave;
+        Arrange().Wave(wave);
         const float g = std::max(0.7f - 0.01f * float(wave), 0.5f);
         float lo = 1e9f, hi = 0;
         bool layers[11] = {};
         for (int i = 0; i < 150; ++i) {
             layer->SpawnZombieFalling();
-            const float x = Last()->GetPositionX();
+            const float x = waves.Last()->GetPositionX();
             lo = std::min(lo, x);
             hi = std::max(hi, x);
-            layers[Last()->layer] = true;
+            layers[waves.Last()->layer] = true;
         }
         EXPECT_GE(lo, g * W()) << "wave " << wave;
         EXPECT_LT(lo, (g + 0.01f) * W()) << "wave " << wave;
@@ -204,14 +213,15 @@ TEST_F(SpawningTest, RisersComeUpRightInFrontOfThePlayerOnAMolehill) {
     const float a = player->GetPositionX() + 0.8f * width, b = a + 0.2f * width;
     int facing = 0;
     for (int i = 0; i < 200; ++i) {
-        PlayLayerProbe::Schedule(layer) = Idle();
-        const int molehills = Active(PlayLayerProbe::Pools(layer).Get<Molehill>());
+        waves.Set(WaveDriver::Idle());
+        const ObjectPool<Molehill>& hills = layer->View().pools.Get<Molehill>();
+        const int molehills = Active(hills);
         layer->SpawnZombieRising();
-        Zombie* z = Last();
+        Zombie* z = waves.Last();
         EXPECT_GE(z->GetPositionX(), a);
         EXPECT_LE(z->GetPositionX(), b);
-        ASSERT_EQ(Active(PlayLayerProbe::Pools(layer).Get<Molehill>()), molehills + 1);
-        Molehill* hill = PlayLayerProbe::Pools(layer).Get<Molehill>().activeList.GetTail()->value;
+        ASSERT_EQ(Active(hills), molehills + 1);
+        Molehill* hill = hills.activeList.GetTail()->value;
         EXPECT_FLOAT_EQ(hill->GetPositionX(), z->GetPositionX());
         EXPECT_FLOAT_EQ(hill->GetPositionY(), z->GetOnGroundPositionY() - 76.8f * Wu());
         EXPECT_EQ(hill->GetBaseSprite()->getZOrder(), PlayLayer::GetZOrderForLayer(z->layer) + 5);
@@ -237,10 +247,10 @@ TEST_F(SpawningTest, RisersComeUpRightInFrontOfThePlayerOnAMolehill) {
     for (const auto& k : kinds) {
         int lowest = 100, highest = -1, seen = 0;
         for (int i = 0; i < 200; ++i) {
-            PlayLayerProbe::Schedule(layer) = Idle();
-            k.arrange(Walking());
+            waves.Set(WaveDriver::Idle());
+            waves.ChangeWalking(k.arrange);
             layer->SpawnZombieRising();
-            Zombie* z = Last();
+            Zombie* z = waves.Last();
             ASSERT_EQ(z->zombieType, k.type);
             if (!z->risesFacingPlayer) continue;
             ++seen;
@@ -260,11 +270,11 @@ TEST_F(SpawningTest, ThrowersByWaveFlyFromLayerZero) {
     };
     for (const Case c :
          {Case{3, true, false, false}, Case{5, true, true, false}, Case{6, true, true, true}}) {
-        PlayLayerProbe::Counters(layer).wave = c.wave;
+        Arrange().Wave(c.wave);
         int count[kZombieTypeCount] = {};
         for (int i = 0; i < 60; ++i) {
             layer->SpawnZombieThrowing();
-            Zombie* z = Last();
+            Zombie* z = waves.Last();
             EXPECT_EQ(z->layer, 0);
             EXPECT_FALSE(z->walksOnGround);
             ++count[z->zombieType];
@@ -274,16 +284,18 @@ TEST_F(SpawningTest, ThrowersByWaveFlyFromLayerZero) {
         EXPECT_EQ(count[ZOMBIE_TYPE_TOUGH] > 0, c.tough) << "wave " << c.wave;
     }
     // The throw speed is set for the wave: 10 wu per second faster per wave, at most 1000 wu.
-    PlayLayerProbe::Counters(layer).wave = 30;
+    Arrange().Wave(30);
     layer->SpawnZombieThrowing();
-    EXPECT_GE(Last()->throwSpeed, 900 * Wu() - 0.01f);
-    EXPECT_LE(Last()->throwSpeed, 1000 * Wu() + 0.01f);
+    EXPECT_GE(waves.Last()->throwSpeed, 900 * Wu() - 0.01f);
+    EXPECT_LE(waves.Last()->throwSpeed, 1000 * Wu() + 0.01f);
 
-    PlayLayerProbe::Schedule(layer).throwing.variantChance = 100;
-    PlayLayerProbe::Schedule(layer).throwing.variantBudget = 1;
+    waves.Change([](WaveSchedule& s) {
+        s.throwing.variantChance = 100;
+        s.throwing.variantBudget = 1;
+    });
     layer->SpawnZombieThrowing();
     layer->SpawnZombieThrowing();
-    EXPECT_EQ(PlayLayerProbe::Schedule(layer).throwing.variantBudget, 0);
+    EXPECT_EQ(waves.Schedule().throwing.variantBudget, 0);
 }
 
 TEST_F(SpawningTest, EveryCreationSetsUpOnTheLayerJoinsTheTailAndEndsACleanSpell) {
@@ -295,22 +307,22 @@ TEST_F(SpawningTest, EveryCreationSetsUpOnTheLayerJoinsTheTailAndEndsACleanSpell
         [&] { return layer->CreateZombieThrowing(ZOMBIE_TYPE_FAST, false); },
     };
     for (const auto& create : creations) {
-        PlayLayerProbe::CleanStageBonusGiven(layer) = true;
+        Arrange().CleanStageBonusGiven(true);
         Zombie* z = create();
-        EXPECT_EQ(Last(), z);
+        EXPECT_EQ(waves.Last(), z);
         EXPECT_EQ(z->parentNode, layer);
         EXPECT_EQ(director.getScheduler().getPriority(z), -2);
-        EXPECT_FALSE(PlayLayerProbe::CleanStageBonusGiven(layer));
+        EXPECT_FALSE(layer->View().cleanStageBonusGiven);
         EXPECT_FALSE(z->IsDead());
     }
     int layers[5];
     int i = 0;
-    for (auto it = PlayLayerProbe::Pools(layer).Get<Zombie>().activeList.GetHead(); it; it = it->next)
+    for (auto it = layer->View().pools.Get<Zombie>().activeList.GetHead(); it; it = it->next)
         layers[i++] = it->value->layer;
     EXPECT_EQ(layers[0], 4);
     EXPECT_EQ(layers[3], 4);
     EXPECT_EQ(layers[4], 0) << "thrown zombies fly on the nearest layer";
-    EXPECT_EQ(Live(), 5);
+    EXPECT_EQ(waves.Live(), 5);
 }
 
 } // namespace

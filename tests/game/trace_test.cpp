@@ -1,9 +1,9 @@
 // The game's trace as a listener outside the game sees it: the wave's schedule, every spawn with the live
 // count, the score changes adding up to the score, items, the player, grenades, banners and scenes.
+#include "PlayFixture.h"
 #include "TraceRecorder.h"
-#include "WavesFixture.h"
+#include "WaveDriver.h"
 
-#include "Common/Trace.h"
 #include "Game/objects/Grenade.h"
 #include "Game/objects/Item.h"
 
@@ -18,15 +18,12 @@ namespace {
 
 using nlohmann::ordered_json;
 
-class TraceTest : public WavesFixture {
+class TraceTest : public PlayFixture {
 protected:
     void SetUp() override {
-        WavesFixture::SetUp();
-        Trace::SetSink(&sink);
-    }
-    void TearDown() override {
-        Trace::SetSink(nullptr);
-        WavesFixture::TearDown();
+        PlayFixture::SetUp();
+        waves.Start();
+        sink.Listen();
     }
     std::vector<ordered_json> Events(const std::string& name) { return sink.Named(name); }
     int ScoreSum() {
@@ -39,6 +36,7 @@ protected:
         return sum;
     }
 
+    WaveDriver waves{layer};
     TraceRecorder sink;
 };
 
@@ -48,7 +46,7 @@ TEST_F(TraceTest, TheWaveEventCarriesTheScheduleJustDrawn) {
     ASSERT_EQ(waves.size(), 1u);
     EXPECT_EQ(waves[0]["wave"], 7);
     const ordered_json& schedule = waves[0]["schedule"];
-    const WaveSchedule& s = PlayLayerProbe::Schedule(layer);
+    const WaveSchedule& s = layer->View().schedule;
     EXPECT_EQ(schedule["maxLive"], s.maxLiveZombies);
     EXPECT_EQ(schedule["walking"], s.walking.remaining);
     EXPECT_EQ(schedule["throwing"], s.throwing.remaining);
@@ -60,7 +58,7 @@ TEST_F(TraceTest, TheWaveEventCarriesTheScheduleJustDrawn) {
     EXPECT_EQ(schedule["fastBudget"], s.walking.fastBudget);
     EXPECT_EQ(schedule["toughBudget"], s.walking.toughBudget);
     EXPECT_EQ(schedule["fallingBudget"], s.walking.fallingBudget);
-    EXPECT_EQ(schedule["houseAdDelay"], PlayLayerProbe::HouseAdDelay(layer));
+    EXPECT_EQ(schedule["houseAdDelay"], layer->View().houseAdDelay);
     EXPECT_FLOAT_EQ(schedule["throwingTimer"].get<float>(), s.throwing.timer);
     EXPECT_EQ(schedule["walkingBursts"], s.walking.burst.left);
     EXPECT_TRUE(schedule["houseAdDelay"].is_number_float());
@@ -73,9 +71,9 @@ TEST_F(TraceTest, EverySpawnIsTracedWithTheLiveCountAfterIt) {
     layer->PrepareWave(12, false);
     const ordered_json drawn = Events("wave").back()["schedule"];
     for (int frame = 0; frame < 90 * 60; ++frame)
-        Think();
+        waves.Think();
     const std::vector<ordered_json> spawns = Events("spawn");
-    ASSERT_EQ(int(spawns.size()), InPlay()) << "one event per zombie created";
+    ASSERT_EQ(int(spawns.size()), waves.InPlay()) << "one event per zombie created";
     const std::set<std::string> channels = {"walking", "falling", "throwing", "bombie", "rising"};
     int live = 0, walkingChannel = 0, fallers = 0, throwers = 0;
     for (const ordered_json& e : spawns) {
@@ -90,8 +88,8 @@ TEST_F(TraceTest, EverySpawnIsTracedWithTheLiveCountAfterIt) {
         EXPECT_GE(e["layer"], 0);
         EXPECT_LE(e["layer"], channel == "throwing" ? 0 : 10);
     }
-    EXPECT_EQ(walkingChannel + PlayLayerProbe::Schedule(layer).walking.remaining, drawn["walking"]);
-    EXPECT_EQ(throwers + PlayLayerProbe::Schedule(layer).throwing.remaining, drawn["throwing"]);
+    EXPECT_EQ(walkingChannel + waves.Schedule().walking.remaining, drawn["walking"]);
+    EXPECT_EQ(throwers + waves.Schedule().throwing.remaining, drawn["throwing"]);
     EXPECT_LE(fallers, drawn["fallingBudget"]);
     // Ticks lost to the cap show as timer events.
     bool capped = false;
@@ -101,22 +99,22 @@ TEST_F(TraceTest, EverySpawnIsTracedWithTheLiveCountAfterIt) {
 }
 
 TEST_F(TraceTest, ScoreEventsAddUpToTheScore) {
-    PlayLayerProbe::Session(layer).time = 100;
-    PlayLayerProbe::LastCleanStageBonusTime(layer) = 0;
-    Think(); // a clean stage
+    Arrange().Clock(100);
+    Arrange().LastCleanStageBonusAt(0);
+    waves.Think(); // a clean stage
     layer->IncreaseScore(15);
-    Walking().remaining = 0;
-    Think(); // the wave's end
-    EXPECT_EQ(PlayLayerProbe::Counters(layer).wave, 2);
+    waves.ChangeWalking([](WalkingChannel& w) { w.remaining = 0; });
+    waves.Think(); // the wave's end
+    EXPECT_EQ(layer->View().counters.wave, 2);
 
     // A milestone is added when its wave banner has faded.
     layer->PrepareWave(11, false);
-    for (int frame = 0; frame < 200 && PlayLayerProbe::BannerOf(layer).state != MESSAGE_STATE_IDLE; ++frame)
+    for (int frame = 0; frame < 200 && layer->View().banner.state != MESSAGE_STATE_IDLE; ++frame)
         layer->UpdateMessage(kFrame);
-    EXPECT_STREQ(PlayLayerProbe::BannerOf(layer).text, "KILLING FRENZY +100");
+    EXPECT_STREQ(layer->View().banner.text, "KILLING FRENZY +100");
 
-    EXPECT_EQ(PlayLayerProbe::Counters(layer).score, 315);
-    EXPECT_EQ(ScoreSum(), PlayLayerProbe::Counters(layer).score);
+    EXPECT_EQ(layer->View().counters.score, 315);
+    EXPECT_EQ(ScoreSum(), layer->View().counters.score);
     const std::vector<ordered_json> bonuses = Events("bonus");
     ASSERT_EQ(bonuses.size(), 2u);
     EXPECT_EQ(bonuses[0]["what"], "cleanStage");
@@ -125,20 +123,22 @@ TEST_F(TraceTest, ScoreEventsAddUpToTheScore) {
 
     // A new game starts the score again from 0, and says so.
     layer->PrepareRestartGame();
-    EXPECT_EQ(PlayLayerProbe::Counters(layer).score, 0);
+    EXPECT_EQ(layer->View().counters.score, 0);
     EXPECT_EQ(Events("score").back()["reset"], true);
     EXPECT_EQ(ScoreSum(), 0);
 }
 
 TEST_F(TraceTest, ItemsAreSpawnedCollectedOrLost) {
-    PlayLayerProbe::Schedule(layer).lifeOrAmmo = {1, 0, {5, 6}};
-    PlayLayerProbe::Schedule(layer).lifeChance = 100;
-    Think();
+    waves.Change([](WaveSchedule& s) {
+        s.lifeOrAmmo = {1, 0, {5, 6}};
+        s.lifeChance = 100;
+    });
+    waves.Think();
     ASSERT_EQ(Events("item").size(), 1u);
     EXPECT_EQ(Events("item")[0]["kind"], "life");
     EXPECT_EQ(Events("item")[0]["action"], "spawned");
 
-    Item* lost = PlayLayerProbe::Pools(layer).Get<Item>().activeList.GetHead()->value;
+    Item* lost = layer->View().pools.Get<Item>().activeList.GetHead()->value;
     lost->MoveToTrash();
     Item* collected = layer->CreateItem(ITEM_GRENADE);
     layer->OnItemCollected(collected);

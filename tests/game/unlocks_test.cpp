@@ -1,7 +1,8 @@
 // Milestones in the lifetime totals: stages after thrown-in zombies, music tracks after the kill mixes,
 // each saved at once with a matching hash, announced once, several in one check in their order.
 #include "FakeGameServices.h"
-#include "SavesFixture.h"
+#include "StageFixture.h"
+#include "TraceRecorder.h"
 
 #include "Game/play/Achievements.h"
 #include "engine/scene/LabelBMFont.h"
@@ -9,10 +10,11 @@
 namespace gametest {
 namespace {
 
-class UnlocksTest : public SavesFixture {
+class UnlocksTest : public StageFixture {
 protected:
     void SetUp() override {
-        SavesFixture::SetUp();
+        StageFixture::SetUp();
+        sink.Listen();
         services.available = true;
         services.Register();
         StartStage(1);
@@ -21,14 +23,15 @@ protected:
     }
     std::vector<int> Unlocked(const char* what) const {
         std::vector<int> out;
-        for (const auto& e : Events("unlock"))
+        for (const auto& e : sink.Named("unlock"))
             if (e["what"] == what) out.push_back(e["index"].get<int>() + 1);
         return out;
     }
-    std::vector<std::string> Banners() const { return Texts("banner", "text"); }
+    std::vector<std::string> Banners() const { return sink.Values("banner", "text"); }
     std::string BannerShown() const { return layer->View().hud.messageLabel->getString(); }
 
     FakeServices services;
+    TraceRecorder sink;
 };
 
 // As the throwing kill's handler counts them: only the 250th unlocks stage 2, and the 500th stage 3.
@@ -41,7 +44,7 @@ TEST_F(UnlocksTest, TheTwoHundredFiftiethThrowingKillUnlocksStageTwoOnce) {
     EXPECT_EQ(Unlocked("stage"), std::vector<int>{2});
     EXPECT_EQ(Banners(), std::vector<std::string>{"STAGE No.2 UNLOCKED!"});
     EXPECT_EQ(PlayCount("achievement_unlocked"), 1);
-    EXPECT_EQ(SaveReasons(), std::vector<std::string>{"unlock"});
+    EXPECT_EQ(sink.Values("save", "reason"), std::vector<std::string>{"unlock"});
     EXPECT_TRUE(manager()->IsStageUnlocked(2));
     EXPECT_FALSE(manager()->IsStageUnlocked(3));
     EXPECT_EQ(ReadStore("StageUnlocked1"), "true") << "flushed at once";
@@ -101,7 +104,7 @@ TEST_F(UnlocksTest, MusicTracksUnlockInOrderAndTheLastBannerStays) {
             if (track <= 5) shotMix.emplace_back(ShotMixAchievements()[size_t(track - 2)].id, 100);
         }
         EXPECT_EQ(Banners(), banners);
-        EXPECT_EQ(SaveReasons(), saves);
+        EXPECT_EQ(sink.Values("save", "reason"), saves);
         EXPECT_EQ(services.achievements, shotMix) << "each of tracks 2 to 5 completes its shot mix";
         EXPECT_EQ(PlayCount("achievement_unlocked"), int(c.unlocked.size()));
         EXPECT_EQ(BannerShown(), banners.empty() ? "WAVE 1" : banners.back());

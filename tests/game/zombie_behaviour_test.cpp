@@ -1,4 +1,5 @@
-#include "ZombieFixture.h"
+#include "PlayFixture.h"
+#include "ZombieMaker.h"
 
 #include "engine/resources/SpriteFrame.h"
 #include "engine/resources/SpriteFrameCache.h"
@@ -18,7 +19,7 @@ using State = Zombie::EZombieState;
 
 constexpr EZombieType kKinds[] = {ZOMBIE_TYPE_NORMAL, ZOMBIE_TYPE_FAST, ZOMBIE_TYPE_TOUGH};
 
-class ZombieBehaviourTest : public ZombieFixture {
+class ZombieBehaviourTest : public PlayFixture {
 protected:
     int VoiceCount() {
         int n = 0;
@@ -31,10 +32,12 @@ protected:
         std::snprintf(name, sizeof name, "zombie%d_%s_%02d.psd", zombie->zombieType + 1, anim, frame);
         return zombie->IsFrameDisplayed(name);
     }
+
+    ZombieMaker zombies{layer};
 };
 
 TEST_F(ZombieBehaviourTest, AWalkerWalksLeftInStepAndIsGoneOffTheLeftEdge) {
-    Zombie* zombie = Walking(ZOMBIE_TYPE_TOUGH);
+    Zombie* zombie = zombies.Walking(ZOMBIE_TYPE_TOUGH);
     zombie->SetSpeedLevel(3);
     Step();
     const float x0 = zombie->GetPositionX();
@@ -54,7 +57,7 @@ TEST_F(ZombieBehaviourTest, AWalkerWalksLeftInStepAndIsGoneOffTheLeftEdge) {
 
 // The first groan after 5 to 10 s, then every 5 to 10 s.
 TEST_F(ZombieBehaviourTest, AWalkerGroansEveryFiveToTenSeconds) {
-    Zombie* zombie = Walking();
+    Zombie* zombie = zombies.Walking();
     zombie->SetPositionX(W() / 2);
     int last = 0, groans = 0;
     for (int frame = 1; frame <= 60 * 40; ++frame) {
@@ -73,7 +76,7 @@ TEST_F(ZombieBehaviourTest, AWalkerGroansEveryFiveToTenSeconds) {
 TEST_F(ZombieBehaviourTest, AHitZombieKeepsWalkingThenStepsWithItsLegsAgain) {
     for (int level : {0, 10}) {
         Clear();
-        Zombie* zombie = Walking(ZOMBIE_TYPE_FAST);
+        Zombie* zombie = zombies.Walking(ZOMBIE_TYPE_FAST);
         zombie->SetSpeedLevel(level);
         Step(7);
         zombie->SetZombieState(Zombie::ZOMBIE_STATE_HIT, false);
@@ -97,7 +100,7 @@ TEST_F(ZombieBehaviourTest, AZombieWalkingBackTurnsWhenItsTimeEndsOrAtTheRightEd
     };
     for (const Case& c : {Case{400, 1.0f, 1.0f}, Case{0, 10.0f, 0}}) {
         Clear();
-        Zombie* zombie = Walking();
+        Zombie* zombie = zombies.Walking();
         zombie->SetSpeedLevel(2);
         zombie->speedBonus = 4;
         zombie->SetPositionX(c.x > 0 ? c.x : W() - zombie->GetHalfSizeX() - 1);
@@ -123,7 +126,7 @@ TEST_F(ZombieBehaviourTest, AThrownZombieArcsOntoTheLivingPlayerAndBursts) {
     for (int i = 0; i < 6; ++i) {
         Clear();
         player->lives = 3;
-        Zombie* zombie = Throwing(ZOMBIE_TYPE_NORMAL, i % 2 == 1);
+        Zombie* zombie = zombies.Throwing(ZOMBIE_TYPE_NORMAL, i % 2 == 1);
         const Vec2 start = zombie->throwStart;
         float top = start.y, topAtX = start.x;
         while (zombie->IsThrowing()) {
@@ -148,7 +151,7 @@ TEST_F(ZombieBehaviourTest, AThrownZombieArcsOntoTheLivingPlayerAndBursts) {
 TEST_F(ZombieBehaviourTest, AThrownZombieFliesOnPastADeadPlayer) {
     player->SetPlayerState(Player::PLAYER_STATE_DEAD, true);
     const int lives = player->lives;
-    Zombie* zombie = Throwing();
+    Zombie* zombie = zombies.Throwing();
     StepUntil([&] { return !zombie->IsThrowing(); });
     EXPECT_EQ(zombie->state, Zombie::ZOMBIE_STATE_EXPLODED);
     EXPECT_NEAR(zombie->throwTravelled, zombie->throwDistance * 190 / 180, zombie->throwSpeed / 60 + 0.01f);
@@ -164,7 +167,7 @@ TEST_F(ZombieBehaviourTest, ThrownVariantsStartToSpinAsTheyComeIntoView) {
     std::set<int> seen;
     for (int i = 0; i < 24 && seen.size() < 3; ++i) {
         Clear();
-        Zombie* zombie = Throwing();
+        Zombie* zombie = zombies.Throwing();
         const State variant = zombie->state;
         if (variant == Zombie::ZOMBIE_STATE_THROW1) continue;
         seen.insert(variant);
@@ -205,8 +208,8 @@ TEST_F(ZombieBehaviourTest, ThrownVariantsStartToSpinAsTheyComeIntoView) {
 // Swings in 0.54 s, drops at up to 700 wu/s and lands; the hit tests look high on landing frames 0 and 1;
 // the play layer hears of the landing once, on frame 2; then it walks.
 TEST_F(ZombieBehaviourTest, AFallingZombieSwingsInDropsAndReportsItsLandingOnceOnFrameTwo) {
-    PlayLayerProbe::Counters(layer).fallingKillsInRow = 7;
-    Zombie* zombie = Falling(600 * Wu(), ZOMBIE_TYPE_FAST, 2);
+    Arrange().FallingKillsInRow(7);
+    Zombie* zombie = zombies.Falling(600 * Wu(), ZOMBIE_TYPE_FAST, 2);
     float rotation = zombie->GetRotation();
     const int swing = StepUntil([&] {
         EXPECT_GT(zombie->GetRotation(), rotation - 1e-3);
@@ -236,7 +239,7 @@ TEST_F(ZombieBehaviourTest, AFallingZombieSwingsInDropsAndReportsItsLandingOnceO
             EXPECT_FALSE(reported) << "once only";
             EXPECT_EQ(frame, 2);
             reported = true;
-            PlayLayerProbe::Counters(layer).fallingKillsInRow = 7;
+            Arrange().FallingKillsInRow(7);
         } else if (!reported) {
             EXPECT_LT(frame, 2) << "reported on frame 2";
         }
@@ -258,7 +261,7 @@ TEST_F(ZombieBehaviourTest, AFallingZombieSwingsInDropsAndReportsItsLandingOnceO
 
 // While it lands it stands half a hanging frame above its ground line, as its landing pictures expect.
 TEST_F(ZombieBehaviourTest, ALandingZombieIsDrawnHalfAHangingFrameHigh) {
-    Zombie* zombie = Falling(600 * Wu());
+    Zombie* zombie = zombies.Falling(600 * Wu());
     const float half = zombie->GetHalfSizeY();
     StepUntil([&] { return zombie->landed; });
     EXPECT_FLOAT_EQ(zombie->spriteRelativePosition.y, half);
@@ -271,7 +274,7 @@ TEST_F(ZombieBehaviourTest, ALandingZombieIsDrawnHalfAHangingFrameHigh) {
 TEST_F(ZombieBehaviourTest, ABombieJumpsInLandsWalksRightForOneToTwoSecondsThenTurns) {
     for (int i = 0; i < 5; ++i) {
         Clear();
-        Zombie* zombie = Bombie(ZOMBIE_TYPE_TOUGH, 3);
+        Zombie* zombie = zombies.Bombie(ZOMBIE_TYPE_TOUGH, 3);
         zombie->SetSpeedLevel(2);
         const int swing = StepUntil([&] { return zombie->IsJumpingIn(); });
         EXPECT_NEAR(swing / 60.0f, 0.45f, 1.5f / 60);
@@ -317,7 +320,7 @@ TEST_F(ZombieBehaviourTest, ARisingZombieBlinksTwoToFiveTimesThenRises) {
     for (int i = 0; i < 40; ++i) {
         Clear();
         const bool facing = i % 4 == 0;
-        Zombie* zombie = Rising(500 * Wu(), facing, kKinds[i % 3]);
+        Zombie* zombie = zombies.Rising(500 * Wu(), facing, kKinds[i % 3]);
         engine::Sprite* eyes = zombie->headEyeSprites[zombie->zombieType];
         int blinks = 0, lastCount = zombie->blinkCount, peekFrames = 0;
         bool arrived = false;
@@ -385,7 +388,7 @@ TEST_F(ZombieBehaviourTest, ARisingZombieIsClippedAtTheMolehillLine) {
     const TurnedFrame head("zombie2_head.psd"), rising("zombie2_rising.psd");
     for (EZombieType type : {ZOMBIE_TYPE_FAST, ZOMBIE_TYPE_TOUGH}) {
         Clear(); // the zombies made again take the frames as the cache has them
-        Zombie* zombie = Rising(500 * Wu(), true, type, 6);
+        Zombie* zombie = zombies.Rising(500 * Wu(), true, type, 6);
         engine::Sprite* body = zombie->GetBaseSprite();
         const float line = Ground(6) - 76.8f * Wu();
         auto checkClip = [&] {
@@ -432,7 +435,7 @@ TEST_F(ZombieBehaviourTest, ARisingZombieIsClippedAtTheMolehillLine) {
 
 // Out of the hole it walks away from the player for up to 8 s, then turns with its speed bonus.
 TEST_F(ZombieBehaviourTest, AZombieRisingAwayFromThePlayerWalksBackThenTurnsFaster) {
-    Zombie* zombie = Rising(300 * Wu(), false, ZOMBIE_TYPE_FAST);
+    Zombie* zombie = zombies.Rising(300 * Wu(), false, ZOMBIE_TYPE_FAST);
     zombie->SetSpeedLevel(1);
     StepUntil([&] { return zombie->IsRising(); });
     EXPECT_FLOAT_EQ(zombie->walkBackTimer, 8);
@@ -445,7 +448,7 @@ TEST_F(ZombieBehaviourTest, AZombieRisingAwayFromThePlayerWalksBackThenTurnsFast
 
 // The eye overlay shows on the first walk frame only, facing as the body does.
 TEST_F(ZombieBehaviourTest, ARisenZombiesEyesShowOnItsFirstWalkFrame) {
-    Zombie* zombie = Rising(500 * Wu(), true, ZOMBIE_TYPE_NORMAL);
+    Zombie* zombie = zombies.Rising(500 * Wu(), true, ZOMBIE_TYPE_NORMAL);
     StepUntil([&] { return zombie->state == Zombie::ZOMBIE_STATE_WALKING; });
     engine::Sprite* eye = zombie->walkEyeSprites[ZOMBIE_TYPE_NORMAL];
     bool shown = false;
@@ -464,7 +467,7 @@ TEST_F(ZombieBehaviourTest, ARisenZombiesEyesShowOnItsFirstWalkFrame) {
 
 // The death animation, 2 s lying still, a 1 s fade, then gone.
 TEST_F(ZombieBehaviourTest, ACorpseLiesForTwoSecondsAndFadesOverOne) {
-    Zombie* zombie = Walking();
+    Zombie* zombie = zombies.Walking();
     zombie->SetPositionX(600 * Wu());
     zombie->SetZombieState(Zombie::ZOMBIE_STATE_DEATH1, false);
     EXPECT_FALSE(zombie->legsSprite->isVisible());
@@ -489,7 +492,7 @@ TEST_F(ZombieBehaviourTest, ACorpseLiesForTwoSecondsAndFadesOverOne) {
 
 // A corpse slides right only while its animation runs; one that slides off the right edge is gone at once.
 TEST_F(ZombieBehaviourTest, AKnockedBackCorpseSlidesAndIsGoneOnceWhollyOffTheRightEdge) {
-    Zombie* zombie = Walking();
+    Zombie* zombie = zombies.Walking();
     zombie->SetPositionX(500 * Wu());
     zombie->SetZombieState(Zombie::ZOMBIE_STATE_DEATH4, false);
     zombie->knockbackSpeed = 300 * Wu();
@@ -500,7 +503,7 @@ TEST_F(ZombieBehaviourTest, AKnockedBackCorpseSlidesAndIsGoneOnceWhollyOffTheRig
     EXPECT_EQ(zombie->GetPositionX(), x);
 
     Clear();
-    zombie = Walking();
+    zombie = zombies.Walking();
     zombie->SetPositionX(W() - 20 * Wu());
     zombie->SetZombieState(Zombie::ZOMBIE_STATE_DEATH2, false);
     zombie->knockbackSpeed = 2000 * Wu();
@@ -523,7 +526,7 @@ TEST_F(ZombieBehaviourTest, DeathPosesSitOnTheZombiesPosition) {
               Case{Zombie::ZOMBIE_STATE_DEATH6, true, 50, 0}, Case{Zombie::ZOMBIE_STATE_DEATH7, false, 70, 0},
               Case{Zombie::ZOMBIE_STATE_DEATH7, true, -70, 0}}) {
             Clear();
-            Zombie* zombie = Walking(type);
+            Zombie* zombie = zombies.Walking(type);
             zombie->SetPositionX(600);
             zombie->SetFacingBackward(c.back);
             zombie->SetZombieState(c.state, false);

@@ -1,4 +1,6 @@
-#include "ZombieDamageFixture.h"
+#include "PlayFixture.h"
+#include "ZombieHitter.h"
+#include "ZombieMaker.h"
 
 #include <set>
 #include <string>
@@ -9,7 +11,18 @@ namespace {
 using State = Zombie::EZombieState;
 using Kills = int GameCounters::*;
 
-class ZombieDamageTest : public ZombieDamageFixture {};
+class ZombieDamageTest : public PlayFixture {
+protected:
+    void SetUp() override {
+        PlayFixture::SetUp();
+        Reset();
+    }
+    const GameCounters& Counters() const { return layer->View().counters; }
+    int Sounds(const char* a, const char* b) { return PlayCount(a) + PlayCount(b); }
+
+    ZombieMaker zombies{layer};
+    ZombieHitter hits{layer};
+};
 
 enum Zone { HEAD, BODY, LEGS, NONE };
 
@@ -36,10 +49,10 @@ TEST_F(ZombieDamageTest, APelletStrikesTheZoneOfItsHeightWithThatZonesShare) {
     for (bool back : {false, true})
         for (const Case& c : cases) {
             Reset();
-            Zombie* zombie = Standing(500, ZOMBIE_TYPE_TOUGH, back);
+            Zombie* zombie = zombies.Standing(500, ZOMBIE_TYPE_TOUGH, back);
             const std::string name = std::string(c.name) + (back ? " walking back" : "");
-            Shoot(zombie, zombie->*c.border + c.offsetWu * Wu(), 20);
-            const float lost = share[c.zone] * Base(zombie, 20) * (back ? 0.75f : 1);
+            hits.Shoot(zombie, zombie->*c.border + c.offsetWu * Wu(), 20);
+            const float lost = share[c.zone] * hits.Base(zombie, 20) * (back ? 0.75f : 1);
             EXPECT_FLOAT_EQ(zombie->hitPoints, 175 - lost) << name;
             EXPECT_EQ(zombie->headHits, int(c.zone == HEAD)) << name;
             EXPECT_EQ(zombie->bodyHits, int(c.zone == BODY)) << name;
@@ -48,7 +61,7 @@ TEST_F(ZombieDamageTest, APelletStrikesTheZoneOfItsHeightWithThatZonesShare) {
             EXPECT_EQ(zombie->state,
                       struck && !back ? Zombie::ZOMBIE_STATE_HIT : Zombie::ZOMBIE_STATE_WALKING)
                 << name;
-            EXPECT_EQ(BloodCount(), struck ? 14 : 0) << name;
+            EXPECT_EQ(hits.BloodCount(), struck ? 14 : 0) << name;
         }
 }
 
@@ -80,14 +93,14 @@ TEST_F(ZombieDamageTest, TheZoneCountsOfItsLifeClassifyTheKill) {
     for (int round = 0; round < 4; ++round)
         for (const Case& c : cases) {
             Reset();
-            Zombie* zombie = Standing(500, ZOMBIE_TYPE_TOUGH);
+            Zombie* zombie = zombies.Standing(500, ZOMBIE_TYPE_TOUGH);
             for (size_t i = 0; i < c.hits.size(); ++i) {
                 const float damage = i + 1 == c.hits.size() ? 1000 : 1;
                 const Zone zone = c.hits[i];
                 if (zone == NONE)
-                    Blast(zombie, -50 * Wu(), damage);
+                    hits.Blast(zombie, -50 * Wu(), damage);
                 else
-                    Shoot(zombie, zone == HEAD ? 80 * Wu() : zone == BODY ? 0 : -60 * Wu(), damage);
+                    hits.Shoot(zombie, zone == HEAD ? 80 * Wu() : zone == BODY ? 0 : -60 * Wu(), damage);
                 ASSERT_EQ(zombie->IsDead(), i + 1 == c.hits.size()) << c.name;
             }
             EXPECT_TRUE(c.deaths.count(zombie->state)) << c.name << " died by " << zombie->state;
@@ -117,13 +130,13 @@ TEST_F(ZombieDamageTest, AnyPelletKillsAFallingZombieInTheAirAndAThrownOne) {
         int points; // a falling zombie shot in the air gives 10 more
     };
     auto inTheAir = [this] {
-        Zombie* zombie = Falling(600 * Wu(), ZOMBIE_TYPE_TOUGH);
+        Zombie* zombie = zombies.Falling(600 * Wu(), ZOMBIE_TYPE_TOUGH);
         StepUntil([&] { return zombie->IsFalling(); });
         Step(3);
         EXPECT_FALSE(zombie->landed);
         return zombie;
     };
-    auto thrown = [this] { return Throwing(ZOMBIE_TYPE_TOUGH); };
+    auto thrown = [this] { return zombies.Throwing(ZOMBIE_TYPE_TOUGH); };
     const Case cases[] = {
         {"falling", inTheAir, &GameCounters::fallingKills, false, 20},
         {"thrown", thrown, &GameCounters::throwingKills, false, 10},
@@ -135,10 +148,10 @@ TEST_F(ZombieDamageTest, AnyPelletKillsAFallingZombieInTheAirAndAThrownOne) {
         Zombie* zombie = c.bring();
         zombie->TakeDamage(zombie->GetPosition(), 0.01f, false);
         EXPECT_EQ(zombie->state, Zombie::ZOMBIE_STATE_EXPLODED) << c.name;
-        EXPECT_EQ(Count<ZombieExplode>(), 1) << c.name;
-        EXPECT_EQ(Count<BloodStreak>(), 10) << c.name;
-        EXPECT_EQ(Count<BloodStreak2>(), 15) << c.name;
-        EXPECT_EQ(Count<BloodDrop>(), 6) << c.name;
+        EXPECT_EQ(hits.Count<ZombieExplode>(), 1) << c.name;
+        EXPECT_EQ(hits.Count<BloodStreak>(), 10) << c.name;
+        EXPECT_EQ(hits.Count<BloodStreak2>(), 15) << c.name;
+        EXPECT_EQ(hits.Count<BloodDrop>(), 6) << c.name;
         EXPECT_EQ(Sounds("explode_b1", "explode_b2"), 1) << c.name;
         EXPECT_EQ(Counters().kills, c.counter ? 1 : 0) << c.name;
         if (c.counter) {
@@ -162,12 +175,13 @@ TEST_F(ZombieDamageTest, ZombiesComingDownTakeTheirSituationsShare) {
          {Case{"falling, landing", false, true, 2}, Case{"bombie, in the air", true, false, 1.5f},
           Case{"bombie, landing", true, true, 1}}) {
         Reset();
-        Zombie* zombie = c.bombie ? Bombie(ZOMBIE_TYPE_TOUGH) : Falling(600 * Wu(), ZOMBIE_TYPE_TOUGH);
+        Zombie* zombie =
+            c.bombie ? zombies.Bombie(ZOMBIE_TYPE_TOUGH) : zombies.Falling(600 * Wu(), ZOMBIE_TYPE_TOUGH);
         const State state = c.bombie ? Zombie::ZOMBIE_STATE_JUMPING_IN : Zombie::ZOMBIE_STATE_FALLING;
         StepUntil([&] { return zombie->state == state && (c.landing ? zombie->IsLanding() : true); });
         const float before = zombie->hitPoints;
         zombie->TakeDamage(zombie->GetPosition(), 10, false);
-        EXPECT_NEAR(before - zombie->hitPoints, c.share * Base(zombie, 10), 1e-3) << c.name;
+        EXPECT_NEAR(before - zombie->hitPoints, c.share * hits.Base(zombie, 10), 1e-3) << c.name;
         EXPECT_EQ(zombie->state, state) << c.name;
         EXPECT_EQ(zombie->bodyHits, 1) << c.name;
     }
@@ -175,7 +189,7 @@ TEST_F(ZombieDamageTest, ZombiesComingDownTakeTheirSituationsShare) {
 
 // A falling zombie shot dead as it lands is still a falling kill, not a bodyshot.
 TEST_F(ZombieDamageTest, AFallingZombieKilledLandingCountsAsAFallingKill) {
-    Zombie* zombie = Falling(600 * Wu());
+    Zombie* zombie = zombies.Falling(600 * Wu());
     StepUntil([&] { return zombie->IsLanding(); });
     zombie->TakeDamage(zombie->GetPosition(), 1000, false);
     EXPECT_TRUE(IsDeathAnimation(zombie) || zombie->state == Zombie::ZOMBIE_STATE_EXPLODED2) << zombie->state;
@@ -187,7 +201,7 @@ TEST_F(ZombieDamageTest, AFallingZombieKilledLandingCountsAsAFallingKill) {
 // Walking away: the roll for its death starts at 2, and the back kill is reported first, before it falls.
 TEST_F(ZombieDamageTest, AZombieKilledWalkingAwayNeverFallsBackwardsAndReportsTheBackKillFirst) {
     for (bool back : {false, true}) {
-        Zombie* zombie = Standing(500, ZOMBIE_TYPE_NORMAL, back);
+        Zombie* zombie = zombies.Standing(500, ZOMBIE_TYPE_NORMAL, back);
         std::set<State> deaths;
         for (int i = 0; i < 200; ++i) {
             const Zombie::KillPlan plan = zombie->PlanGroundKill(true);
@@ -213,8 +227,8 @@ TEST_F(ZombieDamageTest, AZombieKilledWalkingAwayNeverFallsBackwardsAndReportsTh
         Reset();
     }
     // Carried out: ten more for the back kill, no second kill.
-    Zombie* zombie = Standing(500, ZOMBIE_TYPE_NORMAL, true);
-    Shoot(zombie, 0, 1000);
+    Zombie* zombie = zombies.Standing(500, ZOMBIE_TYPE_NORMAL, true);
+    hits.Shoot(zombie, 0, 1000);
     EXPECT_EQ(Counters().kills, 1);
     EXPECT_EQ(Counters().bodyshotKills, 1);
     EXPECT_EQ(Counters().score, 20);
@@ -223,18 +237,18 @@ TEST_F(ZombieDamageTest, AZombieKilledWalkingAwayNeverFallsBackwardsAndReportsTh
 // A blast sprays blood away from its side, never pushes a corpse towards itself, and pushes one on its
 // right away only while it is within 200 wu.
 TEST_F(ZombieDamageTest, ABlastFromTheRightSpraysLeftAndKnocksNothingBack) {
-    Zombie* zombie = Standing(500);
-    Blast(zombie, 60 * Wu(), 1);
+    Zombie* zombie = zombies.Standing(500);
+    hits.Blast(zombie, 60 * Wu(), 1);
     EXPECT_EQ(zombie->state, Zombie::ZOMBIE_STATE_HIT);
-    for (BloodStreak* streak : ActiveOf<BloodStreak>()) {
+    for (BloodStreak* streak : hits.ActiveOf<BloodStreak>()) {
         EXPECT_GE(Degrees(streak->direction), 115);
         EXPECT_LE(Degrees(streak->direction), 245);
     }
-    for (BloodStreak2* streak : ActiveOf<BloodStreak2>()) {
+    for (BloodStreak2* streak : hits.ActiveOf<BloodStreak2>()) {
         EXPECT_GE(Degrees(streak->velocity), 173);
         EXPECT_LE(Degrees(streak->velocity), 187);
     }
-    for (BloodDrop* drop : ActiveOf<BloodDrop>()) {
+    for (BloodDrop* drop : hits.ActiveOf<BloodDrop>()) {
         EXPECT_GE(Degrees(drop->velocity), 85);
         EXPECT_LE(Degrees(drop->velocity), 185);
     }
@@ -247,8 +261,8 @@ TEST_F(ZombieDamageTest, ABlastFromTheRightSpraysLeftAndKnocksNothingBack) {
         std::set<State> slid;
         for (int i = 0; i < 40; ++i) {
             Reset();
-            zombie = Standing(500);
-            Blast(zombie, c.dxWu * Wu(), 1000);
+            zombie = zombies.Standing(500);
+            hits.Blast(zombie, c.dxWu * Wu(), 1000);
             ASSERT_TRUE(zombie->IsDead());
             const bool knocked =
                 zombie->state >= Zombie::ZOMBIE_STATE_DEATH3 && zombie->state <= Zombie::ZOMBIE_STATE_DEATH5;
@@ -271,32 +285,32 @@ TEST_F(ZombieDamageTest, ABlastFromTheRightSpraysLeftAndKnocksNothingBack) {
 TEST_F(ZombieDamageTest, ABombieKilledOnTheGroundBlowsUpAndHurtsItsNeighbours) {
     for (bool back : {true, false}) {
         Reset();
-        Zombie* bombie = Bombie();
+        Zombie* bombie = zombies.Bombie();
         ASSERT_NE(StepUntil([&] { return bombie->state == Zombie::ZOMBIE_STATE_WALKING; }), -1);
         if (!back) StepUntil([&] { return !bombie->walkingBack; });
         ASSERT_EQ(bombie->IsWalkingBack(), back);
-        Zombie* near = Standing(bombie->GetPositionX() / Wu() + 120, ZOMBIE_TYPE_TOUGH);
-        Zombie* far = Standing(bombie->GetPositionX() / Wu() + 700);
-        Shoot(bombie, 80 * Wu(), 1000);
+        Zombie* near = zombies.Standing(bombie->GetPositionX() / Wu() + 120, ZOMBIE_TYPE_TOUGH);
+        Zombie* far = zombies.Standing(bombie->GetPositionX() / Wu() + 700);
+        hits.Shoot(bombie, 80 * Wu(), 1000);
 
         EXPECT_EQ(bombie->state, Zombie::ZOMBIE_STATE_EXPLODED3);
         EXPECT_EQ(Counters().kills, 1);
         EXPECT_EQ(Counters().bombieKills, 1);
         EXPECT_EQ(Counters().headshotKills + Counters().bodyshotKills + Counters().legshotKills, 0);
         EXPECT_EQ(Counters().score, back ? 20 : 10);
-        ASSERT_EQ(Count<ZombieExplode>(), 1);
-        EXPECT_TRUE(ActiveOf<ZombieExplode>()[0]->isBombie);
+        ASSERT_EQ(hits.Count<ZombieExplode>(), 1);
+        EXPECT_TRUE(hits.ActiveOf<ZombieExplode>()[0]->isBombie);
         EXPECT_EQ(Sounds("explode_b1", "explode_b2"), 1);
         EXPECT_LT(near->hitPoints, near->maxHitPoints - 25);
         EXPECT_EQ(far->hitPoints, far->maxHitPoints);
-        EXPECT_EQ(Count<ZombieHead>(), 0);
+        EXPECT_EQ(hits.Count<ZombieHead>(), 0);
     }
 }
 
 // Two bombies side by side in the air: each one's blast kills the other, and each is counted once.
 TEST_F(ZombieDamageTest, TwoBombiesInTheAirBlowEachOtherUpOnce) {
-    Zombie* a = Bombie();
-    Zombie* b = Bombie();
+    Zombie* a = zombies.Bombie();
+    Zombie* b = zombies.Bombie();
     StepUntil([&] { return a->IsJumpingIn(); });
     Step(3);
     ASSERT_FALSE(a->landed);
@@ -305,25 +319,25 @@ TEST_F(ZombieDamageTest, TwoBombiesInTheAirBlowEachOtherUpOnce) {
     EXPECT_EQ(b->state, Zombie::ZOMBIE_STATE_EXPLODED3);
     EXPECT_EQ(Counters().kills, 2);
     EXPECT_EQ(Counters().bombieKills, 2);
-    EXPECT_EQ(Count<ZombieExplode>(), 2);
+    EXPECT_EQ(hits.Count<ZombieExplode>(), 2);
 }
 
 // Only the head is out: it bursts in a ring of blood. Out of the hole, the zombie is blown apart.
 TEST_F(ZombieDamageTest, ARisingZombieShotDeadBurstsItsHeadOrBlowsApart) {
-    Zombie* zombie = Rising(500 * Wu(), true);
+    Zombie* zombie = zombies.Rising(500 * Wu(), true);
     zombie->TakeDamage(zombie->GetPosition(), 5, false);
     EXPECT_EQ(zombie->state, Zombie::ZOMBIE_STATE_PREPARE_RISING) << "no flinch";
-    EXPECT_EQ(Count<BloodStreak>(), 5);
+    EXPECT_EQ(hits.Count<BloodStreak>(), 5);
     Reset();
 
-    zombie = Rising(500 * Wu(), true);
+    zombie = zombies.Rising(500 * Wu(), true);
     zombie->TakeDamage(zombie->GetPosition(), 1000, false);
     EXPECT_EQ(zombie->state, Zombie::ZOMBIE_STATE_DEAD);
     EXPECT_EQ(Counters().kills, 1);
     EXPECT_EQ(Counters().score, 10 + 20);
-    EXPECT_EQ(Count<BloodDrop>(), 18);
-    EXPECT_EQ(Count<BloodStreak>(), 18);
-    EXPECT_EQ(Count<ZombieExplode>(), 0);
+    EXPECT_EQ(hits.Count<BloodDrop>(), 18);
+    EXPECT_EQ(hits.Count<BloodStreak>(), 18);
+    EXPECT_EQ(hits.Count<ZombieExplode>(), 0);
     EXPECT_EQ(Sounds("explode_s1", "explode_s2"), 1);
     Step();
     EXPECT_TRUE(Gone(zombie));
@@ -331,24 +345,24 @@ TEST_F(ZombieDamageTest, ARisingZombieShotDeadBurstsItsHeadOrBlowsApart) {
     std::set<State> seen;
     for (int i = 0; i < 24; ++i) {
         Reset();
-        zombie = Rising(500 * Wu(), i % 2 == 0);
+        zombie = zombies.Rising(500 * Wu(), i % 2 == 0);
         StepUntil([&] { return zombie->IsRising(); });
         zombie->TakeDamage(zombie->GetPosition(), 1000, false);
         seen.insert(zombie->state);
         EXPECT_EQ(Counters().kills, 1);
-        EXPECT_EQ(Count<ZombieExplode>(), 1);
+        EXPECT_EQ(hits.Count<ZombieExplode>(), 1);
     }
     EXPECT_EQ(seen, (std::set<State>{Zombie::ZOMBIE_STATE_EXPLODED, Zombie::ZOMBIE_STATE_EXPLODED2}));
 }
 
 // Still swinging in from the top, a zombie hurt by a blast goes on swinging instead of walking in the sky.
 TEST_F(ZombieDamageTest, AZombieSwingingInIsHurtWithoutFlinching) {
-    Zombie* falling = Falling(600 * Wu());
-    Zombie* bombie = Bombie();
+    Zombie* falling = zombies.Falling(600 * Wu());
+    Zombie* bombie = zombies.Bombie();
     Step();
     for (Zombie* zombie : {falling, bombie}) {
         const State state = zombie->state;
-        Blast(zombie, 30 * Wu(), 10);
+        hits.Blast(zombie, 30 * Wu(), 10);
         EXPECT_LT(zombie->hitPoints, zombie->maxHitPoints);
         EXPECT_EQ(zombie->state, state);
     }
@@ -357,14 +371,14 @@ TEST_F(ZombieDamageTest, AZombieSwingingInIsHurtWithoutFlinching) {
 
 // A dead zombie takes nothing more: no blood, no second kill.
 TEST_F(ZombieDamageTest, ADeadZombieIgnoresFurtherHits) {
-    Zombie* zombie = Standing(500);
-    Shoot(zombie, 0, 1000);
-    const int blood = BloodCount();
+    Zombie* zombie = zombies.Standing(500);
+    hits.Shoot(zombie, 0, 1000);
+    const int blood = hits.BloodCount();
     const float hitPoints = zombie->hitPoints;
     const State state = zombie->state;
-    Shoot(zombie, 80 * Wu(), 1000);
-    Blast(zombie, 10 * Wu(), 1000);
-    EXPECT_EQ(BloodCount(), blood);
+    hits.Shoot(zombie, 80 * Wu(), 1000);
+    hits.Blast(zombie, 10 * Wu(), 1000);
+    EXPECT_EQ(hits.BloodCount(), blood);
     EXPECT_EQ(zombie->hitPoints, hitPoints);
     EXPECT_EQ(zombie->state, state);
     EXPECT_EQ(Counters().kills, 1);

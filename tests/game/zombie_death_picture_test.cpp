@@ -1,5 +1,7 @@
+#include "PlayFixture.h"
 #include "ScenePicture.h"
-#include "ZombieDamageFixture.h"
+#include "ZombieHitter.h"
+#include "ZombieMaker.h"
 
 #include "engine/scene/Sprite.h"
 
@@ -12,10 +14,11 @@ using engine::Vec2;
 
 // What the killed zombies leave on screen: the pixels that change when the heads, the body parts or the
 // blood are hidden. Set GF_SCREENSHOT_DIR to keep the picture.
-class ZombieDeathPictureTest : public ZombieDamageFixture {
+class ZombieDeathPictureTest : public PlayFixture {
 protected:
     void SetUp() override {
-        ZombieDamageFixture::SetUp();
+        PlayFixture::SetUp();
+        Reset();
         picture.Open();
     }
 
@@ -32,18 +35,20 @@ protected:
 
     template <class T> std::vector<engine::Sprite*> SpritesOf() {
         std::vector<engine::Sprite*> out;
-        for (T* object : ActiveOf<T>())
+        for (T* object : hits.ActiveOf<T>())
             out.push_back(object->GetBaseSprite());
         return out;
     }
     std::vector<engine::Sprite*> PartSprites() {
         std::vector<engine::Sprite*> out;
-        for (ZombieExplode* group : ActiveOf<ZombieExplode>())
+        for (ZombieExplode* group : hits.ActiveOf<ZombieExplode>())
             for (int i = 0; i < group->partCount; ++i)
                 out.push_back(group->parts[i]->GetBaseSprite());
         return out;
     }
 
+    ZombieMaker zombies{layer};
+    ZombieHitter hits{layer};
     ScenePicture picture;
 };
 
@@ -54,19 +59,19 @@ TEST_F(ZombieDeathPictureTest, HeadsFlyBodiesComeApartAndBloodSprays) {
     Zombie* bodyshot = nullptr;
     for (int i = 0; i < 300; ++i) {
         Reset();
-        headshot = Standing(420, ZOMBIE_TYPE_NORMAL);
-        Shoot(headshot, 80 * Wu(), 1000);
-        bodyshot = Standing(600, ZOMBIE_TYPE_TOUGH);
+        headshot = zombies.Standing(420, ZOMBIE_TYPE_NORMAL);
+        hits.Shoot(headshot, 80 * Wu(), 1000);
+        bodyshot = zombies.Standing(600, ZOMBIE_TYPE_TOUGH);
         bodyshot->SetLayer(1);
-        Shoot(bodyshot, 0, 1000);
+        hits.Shoot(bodyshot, 0, 1000);
         if (headshot->state == Zombie::ZOMBIE_STATE_DEATH2 &&
             (bodyshot->state == Zombie::ZOMBIE_STATE_DEATH6 ||
              bodyshot->state == Zombie::ZOMBIE_STATE_DEATH7))
             break;
     }
     ASSERT_EQ(headshot->state, Zombie::ZOMBIE_STATE_DEATH2);
-    ASSERT_EQ(Count<ZombieHead>(), 2);
-    const std::vector<ZombieHead*> heads = ActiveOf<ZombieHead>();
+    ASSERT_EQ(hits.Count<ZombieHead>(), 2);
+    const std::vector<ZombieHead*> heads = hits.ActiveOf<ZombieHead>();
     // Where each was hit, while the spray still flies.
     std::vector<engine::Sprite*> blood = SpritesOf<BloodStreak>();
     for (auto* s : SpritesOf<BloodStreak2>())
@@ -77,12 +82,12 @@ TEST_F(ZombieDeathPictureTest, HeadsFlyBodiesComeApartAndBloodSprays) {
         << "blood at the head";
     EXPECT_GT(Changed(blood, bodyshot->GetPosition(), 60 * Wu()), 50) << "blood at the body";
 
-    Zombie* bombie = Bombie();
+    Zombie* bombie = zombies.Bombie();
     ASSERT_NE(StepUntil([&] { return bombie->state == Zombie::ZOMBIE_STATE_WALKING; }), -1);
     bombie->SetPositionX(220 * Wu());
-    Shoot(bombie, 0, 1000);
+    hits.Shoot(bombie, 0, 1000);
     ASSERT_EQ(bombie->state, Zombie::ZOMBIE_STATE_EXPLODED3);
-    Zombie* blown = Standing(800, ZOMBIE_TYPE_FAST);
+    Zombie* blown = zombies.Standing(800, ZOMBIE_TYPE_FAST);
     blown->SetLayer(6);
     blown->Explode(blown->GetPositionY());
     Step(6);

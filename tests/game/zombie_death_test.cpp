@@ -1,4 +1,6 @@
-#include "ZombieDamageFixture.h"
+#include "PlayFixture.h"
+#include "ZombieHitter.h"
+#include "ZombieMaker.h"
 
 #include <set>
 #include <string>
@@ -8,19 +10,30 @@ namespace {
 
 using State = Zombie::EZombieState;
 
-class ZombieDeathTest : public ZombieDamageFixture {
+class ZombieDeathTest : public PlayFixture {
+protected:
+    void SetUp() override {
+        PlayFixture::SetUp();
+        Reset();
+    }
+    const GameCounters& Counters() const { return layer->View().counters; }
+    int Sounds(const char* a, const char* b) { return PlayCount(a) + PlayCount(b); }
+
 protected:
     // Every straight streak flies within [from, to] degrees (to may pass 360). The jitter is whole degrees,
     // so a streak can lie exactly on a bound, which the trip through the direction vector blurs a little.
     void ExpectStreaksWithin(float from, float to, const std::string& name) {
         constexpr float kSlack = 1e-3f;
-        for (BloodStreak* streak : ActiveOf<BloodStreak>()) {
+        for (BloodStreak* streak : hits.ActiveOf<BloodStreak>()) {
             float a = Degrees(streak->direction);
             if (a < from - kSlack) a += 360;
             EXPECT_GE(a, from - kSlack) << name;
             EXPECT_LE(a, to + kSlack) << name;
         }
     }
+
+    ZombieMaker zombies{layer};
+    ZombieHitter hits{layer};
 };
 
 // Death2, death6 and death7 send the head off from 64 wu above the zombie: death6 up and forwards (to the
@@ -30,16 +43,16 @@ TEST_F(ZombieDeathTest, ThreeDeathsSendTheHeadFlying) {
     for (int i = 0; i < 400 && seen.size() < 3; ++i) {
         Reset();
         const bool back = i % 2 == 1;
-        Zombie* zombie = Standing(500, ZOMBIE_TYPE_FAST, back);
+        Zombie* zombie = zombies.Standing(500, ZOMBIE_TYPE_FAST, back);
         zombie->SetLayer(i % 11);
-        Shoot(zombie, i % 3 == 0 ? 80 * Wu() : 0, 1000);
+        hits.Shoot(zombie, i % 3 == 0 ? 80 * Wu() : 0, 1000);
         const State state = zombie->state;
         const bool loses = state == Zombie::ZOMBIE_STATE_DEATH2 || state == Zombie::ZOMBIE_STATE_DEATH6 ||
                            state == Zombie::ZOMBIE_STATE_DEATH7;
-        ASSERT_EQ(Count<ZombieHead>(), loses ? 1 : 0) << state;
+        ASSERT_EQ(hits.Count<ZombieHead>(), loses ? 1 : 0) << state;
         if (!loses) continue;
         seen.insert(state);
-        ZombieHead* head = ActiveOf<ZombieHead>()[0];
+        ZombieHead* head = hits.ActiveOf<ZombieHead>()[0];
         EXPECT_FLOAT_EQ(head->GetPositionX(), zombie->GetPositionX());
         EXPECT_FLOAT_EQ(head->GetPositionY(), zombie->GetPositionY() + 64 * Wu());
         EXPECT_EQ(head->zombieType, ZOMBIE_TYPE_FAST);
@@ -64,36 +77,36 @@ TEST_F(ZombieDeathTest, TheBloodFollowsThePose) {
     std::set<State> seen;
     for (int i = 0; i < 300 && seen.size() < 8; ++i) {
         Reset();
-        Zombie* zombie = Standing(500);
+        Zombie* zombie = zombies.Standing(500);
         const bool head = i % 2 == 0;
-        Shoot(zombie, head ? 80 * Wu() : 0, 1000);
+        hits.Shoot(zombie, head ? 80 * Wu() : 0, 1000);
         const State state = zombie->state;
         const std::string name = "death " + std::to_string(state);
         seen.insert(state);
         const float ground = zombie->GetOnGroundPositionY() - 0.6f * zombie->GetHalfSizeY();
         if (state == Zombie::ZOMBIE_STATE_EXPLODED2) {
-            EXPECT_EQ(Count<BloodStreak>(), 10) << name;
-            EXPECT_EQ(Count<BloodStreak2>(), 15) << name;
-            EXPECT_EQ(Count<BloodDrop>(), 6) << name;
-            EXPECT_EQ(Count<ZombieExplode>(), 1) << name;
+            EXPECT_EQ(hits.Count<BloodStreak>(), 10) << name;
+            EXPECT_EQ(hits.Count<BloodStreak2>(), 15) << name;
+            EXPECT_EQ(hits.Count<BloodDrop>(), 6) << name;
+            EXPECT_EQ(hits.Count<ZombieExplode>(), 1) << name;
             continue;
         }
-        EXPECT_EQ(Count<ZombieExplode>(), 0) << name;
+        EXPECT_EQ(hits.Count<ZombieExplode>(), 0) << name;
         if (state == Zombie::ZOMBIE_STATE_DEATH1) {
-            EXPECT_EQ(Count<BloodStreak>(), 6) << name;
+            EXPECT_EQ(hits.Count<BloodStreak>(), 6) << name;
             ExpectStreaksWithin(40, 140, name);
         } else if (state == Zombie::ZOMBIE_STATE_DEATH6 || state == Zombie::ZOMBIE_STATE_DEATH7) {
-            EXPECT_EQ(Count<BloodStreak>(), 6) << name;
+            EXPECT_EQ(hits.Count<BloodStreak>(), 6) << name;
             ExpectStreaksWithin(55, 125, name);
         } else {
-            EXPECT_EQ(Count<BloodStreak>(), 5) << name;
+            EXPECT_EQ(hits.Count<BloodStreak>(), 5) << name;
             ExpectStreaksWithin(295, 425, name);
         }
-        EXPECT_EQ(Count<BloodStreak2>(), 5) << name;
-        for (BloodStreak2* streak : ActiveOf<BloodStreak2>())
+        EXPECT_EQ(hits.Count<BloodStreak2>(), 5) << name;
+        for (BloodStreak2* streak : hits.ActiveOf<BloodStreak2>())
             EXPECT_FLOAT_EQ(streak->groundY, ground) << name;
-        ASSERT_EQ(Count<BloodDrop>(), 4) << name;
-        for (BloodDrop* drop : ActiveOf<BloodDrop>()) {
+        ASSERT_EQ(hits.Count<BloodDrop>(), 4) << name;
+        for (BloodDrop* drop : hits.ActiveOf<BloodDrop>()) {
             float a = Degrees(drop->velocity);
             if (a > 300) a -= 360;
             EXPECT_GE(a, head ? 65 : -5) << name;
@@ -122,21 +135,22 @@ TEST_F(ZombieDeathTest, ExplodingLeavesPartsBloodAndABang) {
     };
     for (const Case& c : cases) {
         Reset();
-        Zombie* zombie = c.thrown ? Throwing(ZOMBIE_TYPE_TOUGH) : Standing(300, ZOMBIE_TYPE_TOUGH);
+        Zombie* zombie =
+            c.thrown ? zombies.Throwing(ZOMBIE_TYPE_TOUGH) : zombies.Standing(300, ZOMBIE_TYPE_TOUGH);
         const float y = zombie->GetPositionY() + 30 * Wu();
         (zombie->*c.explode)(y);
         EXPECT_EQ(zombie->state, c.state) << c.name;
-        ASSERT_EQ(Count<ZombieExplode>(), 1) << c.name;
-        EXPECT_EQ(ActiveOf<ZombieExplode>()[0]->isBombie, c.bombie) << c.name;
-        EXPECT_EQ(Count<BloodStreak>(), c.streaks) << c.name;
-        EXPECT_EQ(Count<BloodStreak2>(), c.streaks2) << c.name;
-        EXPECT_EQ(Count<BloodDrop>(), c.drops) << c.name;
+        ASSERT_EQ(hits.Count<ZombieExplode>(), 1) << c.name;
+        EXPECT_EQ(hits.ActiveOf<ZombieExplode>()[0]->isBombie, c.bombie) << c.name;
+        EXPECT_EQ(hits.Count<BloodStreak>(), c.streaks) << c.name;
+        EXPECT_EQ(hits.Count<BloodStreak2>(), c.streaks2) << c.name;
+        EXPECT_EQ(hits.Count<BloodDrop>(), c.drops) << c.name;
         EXPECT_EQ(Sounds("explode_b1", "explode_b2"), 1) << c.name;
         const float ground =
             (c.thrown ? 140 * Wu() : zombie->GetOnGroundPositionY()) - 0.6f * zombie->GetHalfSizeY();
-        for (BloodStreak2* streak : ActiveOf<BloodStreak2>())
+        for (BloodStreak2* streak : hits.ActiveOf<BloodStreak2>())
             EXPECT_FLOAT_EQ(streak->groundY, ground) << c.name;
-        for (BloodDrop* drop : ActiveOf<BloodDrop>())
+        for (BloodDrop* drop : hits.ActiveOf<BloodDrop>())
             EXPECT_NEAR(drop->groundY, ground, 10 * Wu() + 1e-3) << c.name;
         EXPECT_EQ(Counters().kills, 0) << c.name << ": blowing apart reports nothing";
         Step();

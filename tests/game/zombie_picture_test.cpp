@@ -1,5 +1,6 @@
+#include "PlayFixture.h"
 #include "ScenePicture.h"
-#include "ZombieFixture.h"
+#include "ZombieMaker.h"
 
 #include "Game/objects/Molehill.h"
 
@@ -16,10 +17,10 @@ using engine::Vec2;
 
 // What a zombie looks like on screen: the pixels that change when its sprites are hidden. Set
 // GF_SCREENSHOT_DIR to keep the pictures.
-class ZombiePictureTest : public ZombieFixture {
+class ZombiePictureTest : public PlayFixture {
 protected:
     void SetUp() override {
-        ZombieFixture::SetUp();
+        PlayFixture::SetUp();
         picture.Open();
     }
 
@@ -54,6 +55,7 @@ protected:
     // Design units to frame pixels.
     int Px(float design) const { return int(std::lround(design * Scale())); }
 
+    ZombieMaker zombies{layer};
     ScenePicture picture;
 };
 
@@ -63,7 +65,7 @@ TEST_F(ZombiePictureTest, AWalkerIsDrawnWholeFromFeetToHeadFacingWhereItWalks) {
     for (EZombieType type : {ZOMBIE_TYPE_NORMAL, ZOMBIE_TYPE_FAST, ZOMBIE_TYPE_TOUGH})
         for (bool back : {false, true}) {
             Clear();
-            Zombie* zombie = Walking(type, 3);
+            Zombie* zombie = zombies.Walking(type, 3);
             for (int step = 0; step < 4; ++step) {
                 zombie->SetPositionX(W() / 2);
                 zombie->SetFacingBackward(back);
@@ -92,7 +94,7 @@ TEST_F(ZombiePictureTest, AWalkerIsDrawnWholeFromFeetToHeadFacingWhereItWalks) {
 TEST_F(ZombiePictureTest, ARisingZombieShowsNothingBelowTheMolehillLine) {
     for (EZombieType type : {ZOMBIE_TYPE_FAST, ZOMBIE_TYPE_TOUGH}) {
         Clear();
-        Zombie* zombie = Rising(W() / 2, true, type, 4);
+        Zombie* zombie = zombies.Rising(W() / 2, true, type, 4);
         const float line = Ground(4) - 76.8f * Wu();
         int shots = 0;
         auto check = [&](const char* phase) {
@@ -118,8 +120,8 @@ TEST_F(ZombiePictureTest, ARisingZombieShowsNothingBelowTheMolehillLine) {
 
 // The falling zombie swings down into view from the top; the bombie swings in at the top left.
 TEST_F(ZombiePictureTest, SwingingZombiesHangIntoViewFromTheTop) {
-    Zombie* falling = Falling(W() * 0.6f);
-    Zombie* bombie = Bombie();
+    Zombie* falling = zombies.Falling(W() * 0.6f);
+    Zombie* bombie = zombies.Bombie();
     int fallingLowest = picture.getHeight(), bombieLowest = picture.getHeight();
     for (int i = 0; i < 3; ++i) {
         Step(8);

@@ -1,4 +1,5 @@
-#include "ZombieFixture.h"
+#include "PlayFixture.h"
+#include "ZombieMaker.h"
 
 #include "Common/MyAnimate.h"
 #include "engine/actions/Action.h"
@@ -13,13 +14,15 @@ namespace {
 
 using engine::Vec2;
 
-class ZombieSetupTest : public ZombieFixture {
+class ZombieSetupTest : public PlayFixture {
 protected:
     static float Duration(engine::Action* action) {
         if (auto* repeat = dynamic_cast<engine::RepeatForever*>(action))
             return repeat->getInnerAction()->getDuration();
         return static_cast<engine::ActionInterval*>(action)->getDuration();
     }
+
+    ZombieMaker zombies{layer};
 };
 
 constexpr EZombieType kKinds[] = {ZOMBIE_TYPE_NORMAL, ZOMBIE_TYPE_FAST, ZOMBIE_TYPE_TOUGH};
@@ -30,7 +33,7 @@ TEST_F(ZombieSetupTest, SpeedLevelSetsTheWalkSpeedAndEveryKindsCycles) {
         int level, stored;
         float speed, walkCycle, hitCycle;
     };
-    Zombie* zombie = Walking();
+    Zombie* zombie = zombies.Walking();
     for (const Case& c : {Case{12, 10, 140, 0.9f, 0.2f}, Case{-3, 0, 40, 1.8f, 0.4f},
                           Case{4, 4, 80, 1.44f, 0.32f}, Case{10, 10, 140, 0.9f, 0.2f}}) {
         zombie->SetSpeedLevel(c.level);
@@ -49,7 +52,7 @@ TEST_F(ZombieSetupTest, SpeedLevelSetsTheWalkSpeedAndEveryKindsCycles) {
 TEST_F(ZombieSetupTest, AClampedLevelWalksAtItsEndsPaceAndCycle) {
     for (auto [level, speed, cycle] : {std::tuple{12, 140.0f, 0.9f}, std::tuple{-3, 40.0f, 1.8f}}) {
         Clear();
-        Zombie* zombie = Walking(ZOMBIE_TYPE_FAST);
+        Zombie* zombie = zombies.Walking(ZOMBIE_TYPE_FAST);
         zombie->SetSpeedLevel(level);
         Step();
         const float x0 = zombie->GetPositionX();
@@ -73,18 +76,18 @@ TEST_F(ZombieSetupTest, HitPointsByKindAndEntry) {
     for (const Case& c : {Case{ZOMBIE_TYPE_NORMAL, 100, 150}, Case{ZOMBIE_TYPE_FAST, 125, 175},
                           Case{ZOMBIE_TYPE_TOUGH, 175, 225}}) {
         Clear();
-        Zombie* bombie = Bombie(c.type);
+        Zombie* bombie = zombies.Bombie(c.type);
         EXPECT_EQ(bombie->hitPoints, c.bombie);
         EXPECT_EQ(bombie->maxHitPoints, c.bombie);
         Clear();
-        Zombie* walker = Walking(c.type);
+        Zombie* walker = zombies.Walking(c.type);
         EXPECT_EQ(walker, bombie) << "the pool hands back the zombie it got last";
         EXPECT_FALSE(walker->isBombie);
         EXPECT_EQ(walker->hitPoints, c.walking);
-        EXPECT_EQ(Falling(300, c.type)->hitPoints, c.walking);
-        EXPECT_EQ(Rising(600, true, c.type)->maxHitPoints, c.walking);
+        EXPECT_EQ(zombies.Falling(300, c.type)->hitPoints, c.walking);
+        EXPECT_EQ(zombies.Rising(600, true, c.type)->maxHitPoints, c.walking);
         for (int i = 0; i < 8; ++i) {
-            Zombie* thrown = Throwing(c.type, i % 2 == 0);
+            Zombie* thrown = zombies.Throwing(c.type, i % 2 == 0);
             EXPECT_EQ(thrown->hitPoints, 5);
             EXPECT_EQ(thrown->maxHitPoints, 5);
         }
@@ -99,7 +102,7 @@ TEST_F(ZombieSetupTest, BoostLevelByKindAppliesOnceTheZombieIsPastItsX) {
     for (const Case& c : {Case{ZOMBIE_TYPE_NORMAL, 2, 2, 3}, Case{ZOMBIE_TYPE_FAST, 2, 3, 4},
                           Case{ZOMBIE_TYPE_TOUGH, 1, 0, 1}}) {
         Clear();
-        Zombie* zombie = Walking(c.type);
+        Zombie* zombie = zombies.Walking(c.type);
         zombie->SetSpeedLevel(1);
         const float boostX = W() - 60 * Wu();
         zombie->SetBoostSpeedLevel(c.given, boostX);
@@ -118,7 +121,7 @@ TEST_F(ZombieSetupTest, BoostLevelByKindAppliesOnceTheZombieIsPastItsX) {
 }
 
 TEST_F(ZombieSetupTest, ThrowingSpeedGrowsWithTheWaveUpToItsLimit) {
-    Zombie* zombie = Throwing();
+    Zombie* zombie = zombies.Throwing();
     for (int i = 0; i < 50; ++i) {
         zombie->SetupThrowingSpeed(0);
         EXPECT_GE(zombie->throwSpeed, 600 * Wu() - 0.01f);
@@ -132,7 +135,7 @@ TEST_F(ZombieSetupTest, ThrowingSpeedGrowsWithTheWaveUpToItsLimit) {
 }
 
 TEST_F(ZombieSetupTest, LayerIsClampedAndPutsAGroundZombieOnItsLine) {
-    Zombie* zombie = Walking(ZOMBIE_TYPE_NORMAL, -3);
+    Zombie* zombie = zombies.Walking(ZOMBIE_TYPE_NORMAL, -3);
     EXPECT_EQ(zombie->layer, 0);
     EXPECT_FLOAT_EQ(zombie->GetPositionY(), 115 * Wu());
     EXPECT_EQ(zombie->GetBaseSprite()->getZOrder(), 75);
@@ -142,7 +145,7 @@ TEST_F(ZombieSetupTest, LayerIsClampedAndPutsAGroundZombieOnItsLine) {
     EXPECT_FLOAT_EQ(zombie->GetPositionY(), 165 * Wu());
 
     // In the air the zombie keeps its height; the new line waits for the landing.
-    Zombie* falling = Falling(500);
+    Zombie* falling = zombies.Falling(500);
     const float y = falling->GetPositionY();
     falling->SetLayer(7);
     EXPECT_EQ(falling->GetPositionY(), y);
@@ -152,7 +155,7 @@ TEST_F(ZombieSetupTest, LayerIsClampedAndPutsAGroundZombieOnItsLine) {
 TEST_F(ZombieSetupTest, AWalkingZombieComesInJustBeyondTheRightEdgeFacingThePlayer) {
     for (EZombieType type : kKinds) {
         Clear();
-        Zombie* zombie = Walking(type, 3);
+        Zombie* zombie = zombies.Walking(type, 3);
         EXPECT_EQ(zombie->state, Zombie::ZOMBIE_STATE_WALKING);
         EXPECT_TRUE(zombie->walksOnGround);
         EXPECT_GT(zombie->GetHalfSizeX(), 50 * Wu()) << "it shows its walk frame at once";
@@ -177,7 +180,7 @@ TEST_F(ZombieSetupTest, AThrownZombieArcsFromFarBeyondTheRightEdge) {
     std::set<int> variants;
     for (int i = 0; i < 120; ++i) {
         const bool arcFlag = i % 3 == 0;
-        Zombie* zombie = Throwing(kKinds[i % 3], arcFlag);
+        Zombie* zombie = zombies.Throwing(kKinds[i % 3], arcFlag);
         const float r = (zombie->throwStart.x - W() - 500 * Wu()) / (500 * Wu());
         EXPECT_GE(r, -1e-4);
         EXPECT_LT(r, 1 + 1e-4);
@@ -223,7 +226,7 @@ TEST_F(ZombieSetupTest, FallingZombiesAndBombiesHangFromAPivotAboveTheScreen) {
     for (const Case& c : {Case{false, -135, 68}, Case{true, 135, -68}}) {
         for (EZombieType type : kKinds) {
             Clear();
-            Zombie* zombie = c.bombie ? Bombie(type) : Falling(500 * Wu(), type);
+            Zombie* zombie = c.bombie ? zombies.Bombie(type) : zombies.Falling(500 * Wu(), type);
             engine::Sprite* body = zombie->GetBaseSprite();
             EXPECT_TRUE(zombie->IsFrameDisplayed("zombie" + std::to_string(type + 1) + "_falling_01.psd"));
             EXPECT_FLOAT_EQ(zombie->GetPositionY(), H() - (zombie->GetHalfSizeY() - 25 * Wu()));
@@ -247,7 +250,7 @@ TEST_F(ZombieSetupTest, FallingZombiesAndBombiesHangFromAPivotAboveTheScreen) {
         }
     }
     Clear();
-    Zombie* reused = Walking();
+    Zombie* reused = zombies.Walking();
     EXPECT_EQ(reused->GetBaseSprite()->getColor(), engine::kWhite) << "a bombie's tint does not outlive it";
     EXPECT_EQ(reused->legsSprite->getColor(), engine::kWhite);
 }
@@ -256,7 +259,7 @@ TEST_F(ZombieSetupTest, ARisingZombieStartsInTheGroundWithNothingShowing) {
     const int bonus[] = {4, 5, 3};
     for (EZombieType type : kKinds) {
         Clear();
-        Zombie* zombie = Rising(600 * Wu(), type == ZOMBIE_TYPE_FAST, type, 5);
+        Zombie* zombie = zombies.Rising(600 * Wu(), type == ZOMBIE_TYPE_FAST, type, 5);
         EXPECT_EQ(zombie->state, Zombie::ZOMBIE_STATE_PREPARE_RISING);
         EXPECT_EQ(zombie->risesFacingPlayer, type == ZOMBIE_TYPE_FAST);
         EXPECT_TRUE(zombie->IsFrameDisplayed("zombie" + std::to_string(type + 1) + "_head.psd"));
@@ -288,7 +291,7 @@ TEST_F(ZombieSetupTest, ARisingZombieStartsInTheGroundWithNothingShowing) {
 }
 
 TEST_F(ZombieSetupTest, FacingBackwardUnflipsTheBodyButNotAThrownOnesUpperBody) {
-    Zombie* zombie = Walking();
+    Zombie* zombie = zombies.Walking();
     zombie->SetFacingBackward(true);
     EXPECT_FALSE(zombie->GetBaseSprite()->isFlipX());
     EXPECT_FALSE(zombie->legsSprite->isFlipX());
@@ -296,7 +299,7 @@ TEST_F(ZombieSetupTest, FacingBackwardUnflipsTheBodyButNotAThrownOnesUpperBody) 
     EXPECT_TRUE(zombie->GetBaseSprite()->isFlipX());
     EXPECT_TRUE(zombie->legsSprite->isFlipX());
 
-    Zombie* thrown = Throwing();
+    Zombie* thrown = zombies.Throwing();
     thrown->SetFacingBackward(true);
     thrown->SetFacingBackward(false);
     EXPECT_FALSE(thrown->GetBaseSprite()->isFlipX());
@@ -304,7 +307,7 @@ TEST_F(ZombieSetupTest, FacingBackwardUnflipsTheBodyButNotAThrownOnesUpperBody) 
 }
 
 TEST_F(ZombieSetupTest, DistanceScalesRunFromOneDownToZero) {
-    Zombie* zombie = Walking();
+    Zombie* zombie = zombies.Walking();
     const float px = player->GetPositionX();
     for (auto [x, scale] : {std::pair{px, 1.0f}, std::pair{(px + W()) / 2, 0.5f}, std::pair{W(), 0.0f}}) {
         zombie->SetPositionX(x);
@@ -317,7 +320,7 @@ TEST_F(ZombieSetupTest, DistanceScalesRunFromOneDownToZero) {
 
 // Each sound of a family comes up, and no other; every one of them is a sound file of the game.
 TEST_F(ZombieSetupTest, SoundsPickEvenlyAmongTheirFamily) {
-    Zombie* zombie = Walking();
+    Zombie* zombie = zombies.Walking();
     struct Family {
         void (Zombie::*play)();
         std::vector<std::string> names;

@@ -1,30 +1,20 @@
 #pragma once
 // Zombies hit by hand: pellets at a height on the body, blasts from a side, and what they leave behind in
-// the pools, the counters and the sound record.
-#include "ZombieFixture.h"
-
+// the pools. A fixture holds one over its layer.
 #include "Game/effects/Blood.h"
 #include "Game/effects/BodyExplode.h"
+#include "Game/objects/Zombie.h"
 #include "Game/objects/ZombieHead.h"
+#include "Game/play/PlayLayer.h"
 
 #include <cmath>
 #include <vector>
 
 namespace gametest {
 
-class ZombieDamageFixture : public ZombieFixture {
-protected:
-    void SetUp() override {
-        ZombieFixture::SetUp();
-        Reset();
-    }
-    // A fresh field and fresh counters.
-    void Reset() {
-        Clear();
-        ResetGameCounters(PlayLayerProbe::Counters(layer));
-        audio().clearRecord();
-    }
-    const GameCounters& Counters() const { return layer->View().counters; }
+class ZombieHitter {
+public:
+    explicit ZombieHitter(PlayLayer*& layer) : layer(layer) {}
 
     template <class T> std::vector<T*> ActiveOf() const {
         std::vector<T*> out;
@@ -34,16 +24,7 @@ protected:
     }
     template <class T> int Count() const { return int(ActiveOf<T>().size()); }
     int BloodCount() const { return Count<BloodStreak>() + Count<BloodStreak2>() + Count<BloodDrop>(); }
-    int Sounds(const char* a, const char* b) { return PlayCount(a) + PlayCount(b); }
 
-    // A walker standing at x (in wu), facing the player or walking away.
-    Zombie* Standing(float xWu, EZombieType type = ZOMBIE_TYPE_NORMAL, bool back = false) {
-        Zombie* zombie = Walking(type);
-        zombie->SetPositionX(xWu * Wu());
-        zombie->SetFacingBackward(back);
-        zombie->walkBackTimer = 100;
-        return zombie;
-    }
     // A pellet dy above the zombie's y.
     static void Shoot(Zombie* zombie, float dy, float damage) {
         zombie->TakeDamage({zombie->GetPositionX(), zombie->GetPositionY() + dy}, damage, false);
@@ -54,14 +35,18 @@ protected:
     }
     // What a hit of `damage` takes before zone and situation.
     static float Base(Zombie* zombie, float damage) { return damage + 4 * zombie->CalcDistanceScale(); }
-    // Degrees of a direction, 0..360.
-    static float Degrees(engine::Vec2 v) {
-        const float a = std::atan2(v.y, v.x) * 57.29578f;
-        return a < 0 ? a + 360 : a;
-    }
-    static bool IsDeathAnimation(Zombie* zombie) {
-        return zombie->state >= Zombie::ZOMBIE_STATE_DEATH1 && zombie->state <= Zombie::ZOMBIE_STATE_DEATH7;
-    }
+
+private:
+    PlayLayer*& layer;
 };
+
+// Degrees of a direction, 0..360.
+inline float Degrees(engine::Vec2 v) {
+    const float a = std::atan2(v.y, v.x) * 57.29578f;
+    return a < 0 ? a + 360 : a;
+}
+inline bool IsDeathAnimation(Zombie* zombie) {
+    return zombie->state >= Zombie::ZOMBIE_STATE_DEATH1 && zombie->state <= Zombie::ZOMBIE_STATE_DEATH7;
+}
 
 } // namespace gametest
