@@ -23,12 +23,12 @@ bool GameManagerBase::IsTablet() {
     case engine::TargetPlatform::IPad:
         return true;
     case engine::TargetPlatform::Android:
-        return platform_call::CallBool(platform_call::AppClass(), "isTablet", "()Z");
+        return platform_call::CallBool(platform_call::AppClass(), platform_methods::kIsTablet);
     default:
         return false;
     }
 }
 
 bool GameManagerBase::IsTouchScreen() {
-    return platform_call::CallBool(platform_call::AppClass(), "isTouchScreen", "()Z");
+    return platform_call::CallBool(platform_call::AppClass(), platform_methods::kIsTouchScreen);
 }

@@ -66,13 +66,13 @@ int AdManager::GetAdsHeight() {
 }
 
 void AdManager::LoadInterstitialAd() {
-    CallVoid(AppClass(), "LoadInterstitialAd", "()V");
+    CallVoid(AppClass(), platform_methods::kLoadInterstitialAd);
 }
 
 void AdManager::ShowInterstitialAd() {
-    CallVoid(AppClass(), "ShowInterstitialAd", "()V");
+    CallVoid(AppClass(), platform_methods::kShowInterstitialAd);
 }
 
 bool AdManager::IsInterstitialAdReady() {
-    return CallBool(AppClass(), "IsInterstitialAdReady", "()Z");
+    return CallBool(AppClass(), platform_methods::kIsInterstitialAdReady);
 }

@@ -12,9 +12,6 @@ namespace best_games {
 
 namespace {
 
-constexpr const char* kList = "replayBestGames";
-constexpr const char* kListSignature = "()Ljava/lang/String;";
-
 bool ReadInt(const nlohmann::json& game, const char* key, int& out) {
     const auto it = game.find(key);
     if (it == game.end() || !it->is_number_integer()) return false;
@@ -40,11 +37,11 @@ bool ReadGame(const nlohmann::json& game, BestGame& out) {
 } // namespace
 
 bool HasReplays() {
-    return Has(AppClass(), kList, kListSignature);
+    return Has(AppClass(), platform_methods::kReplayBestGames);
 }
 
 std::vector<BestGame> Fetch() {
-    return Parse(CallString(AppClass(), kList, kListSignature, "[]"));
+    return Parse(CallString(AppClass(), platform_methods::kReplayBestGames, "[]"));
 }
 
 std::vector<BestGame> Parse(const std::string& text) {
@@ -62,7 +59,7 @@ std::vector<BestGame> Parse(const std::string& text) {
 }
 
 bool Watch(const std::string& id) {
-    return CallBool(AppClass(), "replayWatch", "(Ljava/lang/String;)Z", {id});
+    return CallBool(AppClass(), platform_methods::kReplayWatch, {id});
 }
 
 } // namespace best_games

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 int DownloadedPercent() {
-    return std::clamp(platform_call::CallInt(platform_call::AppClass(), "getDownloadedPercent", "()I", 100),
-                      0, 100);
+    return std::clamp(
+        platform_call::CallInt(platform_call::AppClass(), platform_methods::kGetDownloadedPercent, 100), 0,
+        100);
 }

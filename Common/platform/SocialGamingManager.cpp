@@ -24,40 +24,39 @@ SocialGamingManager::~SocialGamingManager() {
 }
 
 bool SocialGamingManager::IsAvailable() {
-    return CallBool(AppClass(), "gameServicesIsAvailable", "()Z");
+    return CallBool(AppClass(), platform_methods::kGameServicesIsAvailable);
 }
 
 void SocialGamingManager::AuthenticatePlayer() {
-    CallVoid(AppClass(), "gameServicesSignIn", "()V");
+    CallVoid(AppClass(), platform_methods::kGameServicesSignIn);
 }
 
 void SocialGamingManager::SubmitScore(int score, const char* leaderboardId, const char*) {
     if (score < 1) return;
-    CallVoid(AppClass(), "gameServicesSubmitScore", "(Ljava/lang/String;I)V",
+    CallVoid(AppClass(), platform_methods::kGameServicesSubmitScore,
              {std::string(leaderboardId ? leaderboardId : ""), score});
 }
 
 void SocialGamingManager::SubmitAchievement(const char* achievementId, float percent) {
     if (!(percent > 0)) return;
-    CallVoid(AppClass(), "gameServicesUpdateAchievement", "(Ljava/lang/String;I)V",
+    CallVoid(AppClass(), platform_methods::kGameServicesUpdateAchievement,
              {std::string(achievementId ? achievementId : ""), int(percent)});
 }
 
 void SocialGamingManager::ShowLeaderboard(const char*) {
-    CallVoid(AppClass(), "gameServicesShowLeaderboards", "()V");
+    CallVoid(AppClass(), platform_methods::kGameServicesShowLeaderboards);
 }
 
 void SocialGamingManager::ShowAchievements() {
-    CallVoid(AppClass(), "gameServicesShowAchievements", "()V");
+    CallVoid(AppClass(), platform_methods::kGameServicesShowAchievements);
 }
 
 bool SocialGamingManager::AreViewsInGame() {
-    return CallBool(AppClass(), "gameServicesViewsInGame", "()Z");
+    return CallBool(AppClass(), platform_methods::kGameServicesViewsInGame);
 }
 
 std::vector<int> SocialGamingManager::GetPostedScores(const char* leaderboardId) {
-    std::stringstream in(CallString(AppClass(), "gameServicesPostedScores",
-                                    "(Ljava/lang/String;)Ljava/lang/String;", "",
+    std::stringstream in(CallString(AppClass(), platform_methods::kGameServicesPostedScores, "",
                                     {std::string(leaderboardId ? leaderboardId : "")}));
     std::vector<int> scores;
     std::string item;

@@ -30,7 +30,7 @@ URLHelper::~URLHelper() {
 
 bool URLHelper::OpenURL(const char* url) {
     AppConfig::Instance();
-    platform_call::CallVoid(platform_call::AppClass(), "openURL", "(Ljava/lang/String;)V",
+    platform_call::CallVoid(platform_call::AppClass(), platform_methods::kOpenURL,
                             {std::string(url ? url : "")});
     return true;
 }

@@ -1,4 +1,5 @@
 #include "Game/app/GameApp.h"
+#include "Common/platform/PlatformMethods.h"
 
 #include "Common/AppConfig.h"
 #include "Common/AppLifetime.h"
@@ -101,7 +102,7 @@ void GameApp::OnApplicationQuit() {
 void GameApp::QuitApplication() {
     OnApplicationQuit();
     engine::PlatformRegistry::callStaticVoidMethod(AppConfig::Instance()->getAppClassName(),
-                                                   "quitApplication", "()V");
+                                                   platform_methods::kQuitApplication);
 }
 
 void GameApp::OnGamepadButtonDown(EGamepadInputIdentifier button) {
@@ -166,16 +167,19 @@ void GameApp::onGamepadStick(int stick, float x, float y) {
 }
 
 void GameApp::ShowCursor() {
-    engine::PlatformRegistry::callStaticVoidMethod(kAppClassName, "setCursorVisible", "(Z)V", {true});
+    engine::PlatformRegistry::callStaticVoidMethod(kAppClassName, platform_methods::kSetCursorVisible,
+                                                   {true});
 }
 
 void GameApp::HideCursor() {
     GameManager* manager = GameManager::Instance();
     PlayLayer* layer = manager ? manager->GetPlayLayer() : nullptr;
     if (!layer || manager->GetRunningSceneId() != SCENE_GAME || !layer->TakesPointer()) return;
-    engine::PlatformRegistry::callStaticVoidMethod(kAppClassName, "setCursorVisible", "(Z)V", {false});
+    engine::PlatformRegistry::callStaticVoidMethod(kAppClassName, platform_methods::kSetCursorVisible,
+                                                   {false});
 }
 
 bool GameApp::IsCursorVisible() {
-    return engine::PlatformRegistry::callStaticBooleanMethod(kAppClassName, "isCursorVisible", "()Z");
+    return engine::PlatformRegistry::callStaticBooleanMethod(kAppClassName,
+                                                             platform_methods::kIsCursorVisible);
 }

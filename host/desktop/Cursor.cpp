@@ -1,4 +1,5 @@
 #include "host/desktop/Cursor.h"
+#include "Common/platform/PlatformMethods.h"
 
 #include "engine/platform/PlatformRegistry.h"
 #include "host/desktop/DumpSections.h"
@@ -24,7 +25,7 @@ const DumpSectionRegistrar cursorSection("cursor", [](nlohmann::json& root) {
 
 void registerCursorMethods(bool window) {
     visible = true;
-    PlatformRegistry::registerMethod(kAppClassName, "setCursorVisible", "(Z)V",
+    PlatformRegistry::registerMethod(kAppClassName, platform_methods::kSetCursorVisible,
                                      [window](const PlatformArgs& a) {
                                          const bool* show = a.empty() ? nullptr : std::get_if<bool>(&a[0]);
                                          if (!show) return PlatformValue();
@@ -32,7 +33,7 @@ void registerCursorMethods(bool window) {
                                          if (window) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
                                          return PlatformValue();
                                      });
-    PlatformRegistry::registerMethod(kAppClassName, "isCursorVisible", "()Z",
+    PlatformRegistry::registerMethod(kAppClassName, platform_methods::kIsCursorVisible,
                                      [](const PlatformArgs&) { return PlatformValue(visible); });
 }
 

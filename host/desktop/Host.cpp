@@ -10,10 +10,8 @@
 #include "engine/resources/ImagePrefetch.h"
 #include "engine/resources/ResourceCaches.h"
 #include "engine/storage/UserDefault.h"
-#include "host/common/services/LocalGameServices.h"
 #include "host/desktop/AppFactory.h"
 #include "host/desktop/Autoplay.h"
-#include "host/desktop/Cursor.h"
 #include "host/desktop/DataDir.h"
 #include "host/desktop/DataDirLock.h"
 #include "host/desktop/DumpSections.h"
@@ -91,9 +89,7 @@ void setUpResources(const Options& options) {
 void setUpEngine(const Options& options, UrlOpener opener, const Window* window) {
     setUpResources(options);
     if (options.seed) engine::Application::setLaunchSeedOverride(*options.seed);
-    registerPlatformMethods(std::move(opener));
-    registerCursorMethods(!options.headless);
-    LocalGameServices::registerMethods(kAppClassName);
+    registerDesktopMethods(std::move(opener), !options.headless);
     if (options.headless)
         engine::AudioEngine::install(std::make_unique<engine::NullAudioEngine>());
     else

@@ -1,11 +1,19 @@
 #include "host/desktop/PlatformMethods.h"
 
+#include "host/common/services/LocalGameServices.h"
+#include "host/desktop/Cursor.h"
+
 namespace host {
 
 void registerPlatformMethods(UrlOpener opener) {
     // A desktop is never a tablet.
     registerAppMethods([opener](const std::string& url) { return opener.open(url); }, false);
-    // The game-services methods register from host/common's LocalGameServices (see Host.cpp).
+}
+
+void registerDesktopMethods(UrlOpener opener, bool window) {
+    registerPlatformMethods(std::move(opener));
+    registerCursorMethods(window);
+    LocalGameServices::registerMethods(kAppClassName);
 }
 
 } // namespace host

@@ -6,7 +6,10 @@
 
 namespace host {
 
-// quitApplication ()V, isTablet ()Z, openURL (Ljava/lang/String;)V.
+// The app methods both hosts have: quitting, isTablet, openURL.
 void registerPlatformMethods(UrlOpener opener = UrlOpener());
+// Every method the desktop serves (Common/platform/PlatformMethods.h says which): the app methods, the
+// cursor's (a real one only in a window) and the local game services.
+void registerDesktopMethods(UrlOpener opener, bool window);
 
 } // namespace host

@@ -1,4 +1,5 @@
 #include "host/web/LaterPackage.h"
+#include "Common/platform/PlatformMethods.h"
 
 #include "engine/platform/PlatformRegistry.h"
 #include "host/common/AppMethods.h"
@@ -28,7 +29,7 @@ EM_JS(void, jsMenuShown, (), {
 
 void registerDownloadMethods() {
     engine::PlatformRegistry::registerMethod(
-        kAppClassName, "getDownloadedPercent", "()I",
+        kAppClassName, platform_methods::kGetDownloadedPercent,
         [](const engine::PlatformArgs&) { return engine::PlatformValue(jsLaterPercent()); });
 }
 

@@ -11,7 +11,9 @@
 #include "Common/MenuScene.h"
 #include "Common/SceneNames.h"
 #include "Common/TextButton.h"
+#include "Common/platform/PlatformMethods.h"
 #include "Game/app/GameManager.h"
+#include "Game/app/PlatformClasses.h"
 #include "Game/menus/MainMenuLayer.h"
 #include "Game/objects/Player.h"
 #include "Game/objects/Zombie.h"
@@ -109,6 +111,18 @@ json View() {
     return view;
 }
 
+// The table's methods the web should serve and does not, or serves though it should not.
+json PlatformMethodsAmiss() {
+    json amiss = json::array();
+    for (const platform_methods::Served& served : platform_methods::kAll) {
+        const char* cls = served.adClass ? kAdMobHelperClassName : kAppClassName;
+        const bool expected = (served.hosts & platform_methods::kWeb) != 0;
+        if (engine::PlatformRegistry::hasMethod(cls, *served.method) != expected)
+            amiss.push_back(served.method->name);
+    }
+    return amiss;
+}
+
 json Probe() {
     json root = {{"frames", 0}, {"scene", "none"}};
     if (const host::web::WebHost* host = host::web::WebHost::running()) {
@@ -126,6 +140,7 @@ json Probe() {
         }
     }
     root["missingAssets"] = engine::AssetLog::missing();
+    root["platformMethodsAmiss"] = PlatformMethodsAmiss();
     root["cursor"] = {{"visible", host::web::isCursorVisible()}};
     root["touchScreen"] = GameManager::IsTouchScreen();
     GameManager* manager = GameManager::Singleton;

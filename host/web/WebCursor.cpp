@@ -1,4 +1,5 @@
 #include "host/web/WebCursor.h"
+#include "Common/platform/PlatformMethods.h"
 
 #include "engine/platform/PlatformRegistry.h"
 #include "host/common/AppMethods.h"
@@ -28,15 +29,16 @@ EM_JS(void, jsShowArrow, (bool show), {
 
 void registerCursorMethods() {
     visible = true;
-    PlatformRegistry::registerMethod(kAppClassName, "setCursorVisible", "(Z)V", [](const PlatformArgs& a) {
-        const bool* show = a.empty() ? nullptr : std::get_if<bool>(&a[0]);
-        if (!show) return PlatformValue();
-        visible = *show;
-        SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
-        jsShowArrow(visible);
-        return PlatformValue();
-    });
-    PlatformRegistry::registerMethod(kAppClassName, "isCursorVisible", "()Z",
+    PlatformRegistry::registerMethod(kAppClassName, platform_methods::kSetCursorVisible,
+                                     [](const PlatformArgs& a) {
+                                         const bool* show = a.empty() ? nullptr : std::get_if<bool>(&a[0]);
+                                         if (!show) return PlatformValue();
+                                         visible = *show;
+                                         SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+                                         jsShowArrow(visible);
+                                         return PlatformValue();
+                                     });
+    PlatformRegistry::registerMethod(kAppClassName, platform_methods::kIsCursorVisible,
                                      [](const PlatformArgs&) { return PlatformValue(visible); });
 }
 

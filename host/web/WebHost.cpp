@@ -1,4 +1,5 @@
 #include "host/web/WebHost.h"
+#include "Common/platform/PlatformMethods.h"
 
 #include "Common/GameManagerBase.h"
 #include "engine/audio/SdlMixerAudio.h"
@@ -100,7 +101,7 @@ bool WebHost::open() {
     engine::FileUtils::instance().setResourceRoot(kResourceRoot);
     registerAppMethods(openLink, false);
     engine::PlatformRegistry::registerMethod(
-        kAppClassName, "isTouchScreen", "()Z",
+        kAppClassName, platform_methods::kIsTouchScreen,
         [touch = isTouchScreen()](const engine::PlatformArgs&) { return engine::PlatformValue(touch); });
     registerCursorMethods();
     registerDownloadMethods();

@@ -1,5 +1,7 @@
 // The platform side's static methods as the game calls them, with the process spawner replaced so that
 // nothing is launched.
+#include "Common/platform/PlatformMethods.h"
+#include "Game/app/PlatformClasses.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlatformRegistry.h"
 #include "host/desktop/Cursor.h"
@@ -107,5 +109,19 @@ TEST(CursorMethods, RememberWhatTheGameAskedFor) {
     PlatformRegistry::callStaticVoidMethod(kAppClassName, "setCursorVisible", "(Z)V", {false});
     host::registerCursorMethods(false);
     EXPECT_TRUE(host::isCursorVisible()) << "every run starts shown";
+    PlatformRegistry::unregisterAll();
+}
+
+// Callers and registrants both take their names from the one table; this checks that the desktop serves
+// exactly what the table says it does, so a method a caller needs cannot be left unregistered.
+TEST(PlatformMethodTable, TheDesktopServesWhatTheTableSaysAndNothingElseOfIt) {
+    host::registerDesktopMethods(host::UrlOpener([](const std::vector<std::string>&) { return true; }),
+                                 false);
+    for (const platform_methods::Served& served : platform_methods::kAll) {
+        const char* cls = served.adClass ? kAdMobHelperClassName : kAppClassName;
+        EXPECT_EQ(PlatformRegistry::hasMethod(cls, *served.method),
+                  (served.hosts & platform_methods::kDesktop) != 0)
+            << served.method->name << " " << served.method->signature;
+    }
     PlatformRegistry::unregisterAll();
 }

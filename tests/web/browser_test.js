@@ -483,6 +483,9 @@ async function main() {
     await checkEdges(page, 'reloaded-game', WIDE_HIGH_DPI);
     const missing = replay.missingAssets;
     check('every asset was found', missing.length === 0, missing.join(', '));
+    const amiss = replay.platformMethodsAmiss;
+    check('the page serves the platform methods the table gives the web', amiss && amiss.length === 0,
+          JSON.stringify(amiss));
   } finally {
     if (page) consoleCheck([page]);
     await browser.close();

@@ -1,4 +1,5 @@
 #include "host/common/services/LocalGameServices.h"
+#include "Common/platform/PlatformMethods.h"
 
 #include "engine/platform/PlatformRegistry.h"
 #include "engine/storage/UserDefault.h"
@@ -122,34 +123,35 @@ void LocalGameServices::resetSession() {
 }
 
 void LocalGameServices::registerMethods(const std::string& appClass) {
-    PlatformRegistry::registerMethod(appClass, "gameServicesIsAvailable", "()Z",
+    PlatformRegistry::registerMethod(appClass, platform_methods::kGameServicesIsAvailable,
                                      [](const PlatformArgs&) { return PlatformValue(true); });
-    PlatformRegistry::registerMethod(appClass, "gameServicesSignIn", "()V", [](const PlatformArgs&) {
-        session().signedIn = true;
-        return PlatformValue();
-    });
-    PlatformRegistry::registerMethod(appClass, "gameServicesSubmitScore", "(Ljava/lang/String;I)V",
+    PlatformRegistry::registerMethod(appClass, platform_methods::kGameServicesSignIn,
+                                     [](const PlatformArgs&) {
+                                         session().signedIn = true;
+                                         return PlatformValue();
+                                     });
+    PlatformRegistry::registerMethod(appClass, platform_methods::kGameServicesSubmitScore,
                                      [](const PlatformArgs& args) {
                                          std::string id;
                                          int score = 0;
                                          if (stringAndInt(args, id, score)) submitScore(id, score);
                                          return PlatformValue();
                                      });
-    PlatformRegistry::registerMethod(appClass, "gameServicesUpdateAchievement", "(Ljava/lang/String;I)V",
+    PlatformRegistry::registerMethod(appClass, platform_methods::kGameServicesUpdateAchievement,
                                      [](const PlatformArgs& args) {
                                          std::string id;
                                          int percent = 0;
                                          if (stringAndInt(args, id, percent)) updateAchievement(id, percent);
                                          return PlatformValue();
                                      });
-    PlatformRegistry::registerMethod(appClass, "gameServicesShowLeaderboards", "()V",
+    PlatformRegistry::registerMethod(appClass, platform_methods::kGameServicesShowLeaderboards,
                                      [](const PlatformArgs&) { return recordView("leaderboards"); });
-    PlatformRegistry::registerMethod(appClass, "gameServicesShowAchievements", "()V",
+    PlatformRegistry::registerMethod(appClass, platform_methods::kGameServicesShowAchievements,
                                      [](const PlatformArgs&) { return recordView("achievements"); });
-    PlatformRegistry::registerMethod(appClass, "gameServicesViewsInGame", "()Z",
+    PlatformRegistry::registerMethod(appClass, platform_methods::kGameServicesViewsInGame,
                                      [](const PlatformArgs&) { return PlatformValue(true); });
     PlatformRegistry::registerMethod(
-        appClass, "gameServicesPostedScores", "(Ljava/lang/String;)Ljava/lang/String;",
+        appClass, platform_methods::kGameServicesPostedScores,
         [](const PlatformArgs& args) { return PlatformValue(postedScores(args)); });
 }
 
