@@ -5,10 +5,10 @@
 #include "engine/Engine.h"
 #include "host/common/services/LocalGameServices.h"
 #include "host/desktop/AppFactory.h"
-#include "host/desktop/Autoplay.h"
+#include "host/devtools/Autoplay.h"
 #include "host/desktop/PlatformMethods.h"
-#include "host/desktop/StageStart.h"
-#include "host/desktop/TraceFile.h"
+#include "host/devtools/StageStart.h"
+#include "host/devtools/TraceFile.h"
 
 namespace benchsupport {
 

@@ -5,7 +5,7 @@
 #include "host/common/Gamepads.h"
 #include "host/common/InputRouter.h"
 #include "host/desktop/FrameInput.h"
-#include "host/desktop/Script.h"
+#include "host/devtools/Script.h"
 #include "tests/support/TempFolder.h"
 
 #include <memory>

@@ -15,7 +15,7 @@
 #include "Game/app/GameManager.h"
 #include "Game/play/PlayLayer.h"
 #include "engine/Engine.h"
-#include "host/desktop/StageStart.h"
+#include "host/devtools/StageStart.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,8 +7,8 @@
 #include "host/common/services/LocalGameServices.h"
 #include "host/desktop/Host.h"
 #include "host/desktop/Runners.h"
-#include "host/desktop/Script.h"
-#include "host/desktop/StateDump.h"
+#include "host/devtools/Script.h"
+#include "host/devtools/StateDump.h"
 #include "tests/support/TempFolder.h"
 
 #include <SDL.h>

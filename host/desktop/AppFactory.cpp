@@ -1,7 +1,7 @@
 #include "host/desktop/AppFactory.h"
 
 #include "host/common/GameApplication.h"
-#include "host/desktop/gallery/GalleryApp.h"
+#include "host/devtools/gallery/GalleryApp.h"
 
 namespace host {
 

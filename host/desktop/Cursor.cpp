@@ -2,8 +2,8 @@
 #include "Common/platform/PlatformMethods.h"
 
 #include "engine/platform/PlatformRegistry.h"
-#include "host/desktop/DumpSections.h"
 #include "host/desktop/PlatformMethods.h"
+#include "host/devtools/DumpSections.h"
 
 #include <SDL.h>
 
@@ -17,14 +17,11 @@ namespace {
 
 bool visible = true;
 
-const DumpSectionRegistrar cursorSection("cursor", [](nlohmann::json& root) {
-    root["cursor"] = {{"visible", visible}};
-});
-
 } // namespace
 
 void registerCursorMethods(bool window) {
     visible = true;
+    registerDumpSection("cursor", [](nlohmann::json& root) { root["cursor"] = {{"visible", visible}}; });
     PlatformRegistry::registerMethod(kAppClassName, platform_methods::kSetCursorVisible,
                                      [window](const PlatformArgs& a) {
                                          const bool* show = a.empty() ? nullptr : std::get_if<bool>(&a[0]);

@@ -1,7 +1,7 @@
 #include "host/desktop/FrameInput.h"
 
-#include "host/desktop/Autoplay.h"
 #include "host/desktop/QuitSignals.h"
+#include "host/devtools/Autoplay.h"
 
 #include <cstdio>
 

@@ -3,7 +3,7 @@
 // and the autoplay driver.
 #include "host/common/Gamepads.h"
 #include "host/common/InputRouter.h"
-#include "host/desktop/Script.h"
+#include "host/devtools/Script.h"
 
 #include <functional>
 

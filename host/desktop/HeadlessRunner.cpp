@@ -3,8 +3,8 @@
 #include "engine/render/OffscreenTarget.h"
 #include "host/desktop/FrameInput.h"
 #include "host/desktop/Runners.h"
-#include "host/desktop/Screenshots.h"
-#include "host/desktop/TraceFile.h"
+#include "host/devtools/Screenshots.h"
+#include "host/devtools/TraceFile.h"
 
 #include <cstdio>
 

@@ -1,15 +1,12 @@
 #pragma once
 // The command line of `gravefield`.
+#include "host/devtools/Screenshots.h"
+
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace host {
-
-struct ScreenshotRequest {
-    unsigned long frame;
-    std::string path;
-};
 
 struct Options {
     bool help = false;

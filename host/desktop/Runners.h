@@ -1,7 +1,7 @@
 #pragma once
 // The two frame loops: headless (fixed steps, off-screen pictures only when captured) and the window.
 #include "host/desktop/Options.h"
-#include "host/desktop/Script.h"
+#include "host/devtools/Script.h"
 
 namespace host {
 

@@ -1,6 +1,6 @@
 #include "host/desktop/UrlOpener.h"
 
-#include "host/desktop/Printable.h"
+#include "host/devtools/Printable.h"
 
 #include <signal.h>
 #include <spawn.h>

@@ -2,10 +2,10 @@
 #include "engine/platform/Application.h"
 #include "host/desktop/FrameInput.h"
 #include "host/desktop/Runners.h"
-#include "host/desktop/Screenshots.h"
-#include "host/desktop/TraceFile.h"
 #include "host/desktop/Window.h"
 #include "host/desktop/WindowPresence.h"
+#include "host/devtools/Screenshots.h"
+#include "host/devtools/TraceFile.h"
 
 #include <SDL.h>
 

@@ -6,7 +6,7 @@
 #include "engine/platform/PlatformRegistry.h"
 #include "engine/storage/UserDefault.h"
 #include "host/common/services/LocalGameServices.h"
-#include "host/desktop/DumpSections.h"
+#include "host/devtools/DumpSections.h"
 #include "host/desktop/PlatformMethods.h"
 #include "tests/support/TempFolder.h"
 

@@ -7,7 +7,7 @@
 #include "engine/Engine.h"
 #include "host/desktop/AppFactory.h"
 #include "host/desktop/PlatformMethods.h"
-#include "host/desktop/StateDump.h"
+#include "host/devtools/StateDump.h"
 
 #include "InProcessEngine.h"
 

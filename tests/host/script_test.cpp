@@ -1,4 +1,4 @@
-#include "host/desktop/Script.h"
+#include "host/devtools/Script.h"
 #include "tests/support/TempFolder.h"
 
 #include <SDL.h>

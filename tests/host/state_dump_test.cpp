@@ -2,8 +2,8 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/resources/AssetLog.h"
 #include "engine/storage/UserDefault.h"
-#include "host/desktop/DumpSections.h"
-#include "host/desktop/StateDump.h"
+#include "host/devtools/DumpSections.h"
+#include "host/devtools/StateDump.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

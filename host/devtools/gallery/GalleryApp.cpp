@@ -1,10 +1,10 @@
-#include "host/desktop/gallery/GalleryApp.h"
+#include "host/devtools/gallery/GalleryApp.h"
 
 #include "engine/core/Director.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/scene/Scene.h"
-#include "host/desktop/gallery/ContactSheet.h"
+#include "host/devtools/gallery/ContactSheet.h"
 
 namespace host {
 

@@ -1,4 +1,4 @@
-#include "host/desktop/Screenshots.h"
+#include "host/devtools/Screenshots.h"
 
 #include "engine/render/Screenshot.h"
 

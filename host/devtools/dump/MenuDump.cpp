@@ -6,13 +6,15 @@
 #include "Common/MenuScene.h"
 #include "Game/app/GameManager.h"
 #include "Game/menus/MainMenuLayer.h"
-#include "host/desktop/DumpSections.h"
+#include "host/devtools/dump/GameSections.h"
 
 namespace {
 
 using nlohmann::json;
 
-const host::DumpSectionRegistrar menuSection("menu", [](json& root) {
+} // namespace
+
+void host::dump::Menu(nlohmann::json& root) {
     GameManager* m = GameManager::Singleton;
     MenuScene* menus = m ? m->GetMenuScene() : nullptr;
     if (!menus) return;
@@ -30,6 +32,4 @@ const host::DumpSectionRegistrar menuSection("menu", [](json& root) {
                     {"highscoreWatch", mainMenu ? mainMenu->highscores.GetWatchCount() : 0},
                     {"highscoreNote", mainMenu ? mainMenu->highscores.GetNote() : ""},
                     {"achievementPage", mainMenu ? mainMenu->achievements.GetPage() : 0}};
-});
-
-} // namespace
+}

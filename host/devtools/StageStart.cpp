@@ -1,4 +1,4 @@
-#include "host/desktop/StageStart.h"
+#include "host/devtools/StageStart.h"
 
 #include "Game/app/ContinueGame.h"
 #include "Game/app/GameManager.h"

@@ -1,6 +1,6 @@
-#include "host/desktop/Script.h"
+#include "host/devtools/Script.h"
 
-#include "host/desktop/Printable.h"
+#include "host/devtools/Printable.h"
 
 #include <SDL.h>
 

@@ -14,7 +14,7 @@
 #include "Game/objects/Zombie.h"
 #include "Game/objects/ZombieHead.h"
 #include "Game/play/PlayLayer.h"
-#include "host/desktop/DumpSections.h"
+#include "host/devtools/dump/GameSections.h"
 
 namespace {
 
@@ -94,12 +94,14 @@ json Heads(const PlayPools& pools) {
 }
 
 // Screen pixels, y up, as touches.
-json Crosshair(const ::Crosshair& c) {
+json CrosshairState(const ::Crosshair& c) {
     const engine::Vec2 p = c.GetPosition();
     return {{"visible", c.IsShown()}, {"x", p.x}, {"y", p.y}};
 }
 
-const host::DumpSectionRegistrar playSection("play", [](json& root) {
+} // namespace
+
+void host::dump::Play(nlohmann::json& root) {
     GameManager* manager = GameManager::Singleton;
     PlayLayer* l = manager ? manager->GetPlayLayer() : nullptr;
     if (!l) return;
@@ -132,13 +134,11 @@ const host::DumpSectionRegistrar playSection("play", [](json& root) {
         {"cleanStageBonusGiven", v.cleanStageBonusGiven},
         {"lastCleanStageBonusTime", v.lastCleanStageBonusTime},
         {"heads", Heads(v.pools)},
-        {"crosshair", Crosshair(v.crosshair)},
+        {"crosshair", CrosshairState(v.crosshair)},
         {"pauseFocus", v.pauseFocus.GetIndex()},
     };
     for (const CounterField& f : GameCounterFields())
         play[f.key] = v.counters.*f.value;
     if (v.player) play["player"] = PlayerState(*v.player);
     root["play"] = std::move(play);
-});
-
-} // namespace
+}

@@ -2,7 +2,7 @@
 // screen shows (the design area itself unless the output has another shape).
 #include "Game/app/GameManager.h"
 #include "engine/core/Director.h"
-#include "host/desktop/DumpSections.h"
+#include "host/devtools/dump/GameSections.h"
 
 namespace {
 
@@ -12,7 +12,9 @@ json SizeOf(float width, float height) {
     return {{"width", width}, {"height", height}};
 }
 
-const host::DumpSectionRegistrar viewSection("view", [](json& root) {
+} // namespace
+
+void host::dump::View(nlohmann::json& root) {
     const engine::Director& director = engine::Director::instance();
     const engine::Letterbox box = director.getLetterbox();
     json view = {{"frame", SizeOf(director.getFrameSize().width, director.getFrameSize().height)},
@@ -23,6 +25,4 @@ const host::DumpSectionRegistrar viewSection("view", [](json& root) {
             {"x", v.origin.x}, {"y", v.origin.y}, {"width", v.size.width}, {"height", v.size.height}};
     }
     root["view"] = view;
-});
-
-} // namespace
+}

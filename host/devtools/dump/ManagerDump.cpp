@@ -2,7 +2,7 @@
 #include "Common/SceneNames.h"
 #include "Game/app/GameManager.h"
 #include "Game/app/ProgressRecord.h"
-#include "host/desktop/DumpSections.h"
+#include "host/devtools/dump/GameSections.h"
 
 namespace {
 
@@ -22,7 +22,9 @@ json Progress(GameManager& m) {
     return progress;
 }
 
-const host::DumpSectionRegistrar managerSection("manager", [](json& root) {
+} // namespace
+
+void host::dump::Manager(nlohmann::json& root) {
     GameManager* m = GameManager::Singleton;
     if (!m) return;
     const int sceneId = m->GetRunningSceneId();
@@ -32,6 +34,4 @@ const host::DumpSectionRegistrar managerSection("manager", [](json& root) {
                        {"soundsOn", m->IsSoundsOn()},
                        {"playMusicTrack", m->playMusicTrack},
                        {"progress", Progress(*m)}};
-});
-
-} // namespace
+}

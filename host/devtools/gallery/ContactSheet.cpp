@@ -1,4 +1,4 @@
-#include "host/desktop/gallery/ContactSheet.h"
+#include "host/devtools/gallery/ContactSheet.h"
 
 #include "engine/core/Director.h"
 #include "engine/input/Touch.h"
@@ -6,7 +6,7 @@
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Sprite.h"
-#include "host/desktop/gallery/SolidRect.h"
+#include "host/devtools/gallery/SolidRect.h"
 
 #include <algorithm>
 

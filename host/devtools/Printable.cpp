@@ -1,4 +1,4 @@
-#include "host/desktop/Printable.h"
+#include "host/devtools/Printable.h"
 
 #include <cstdio>
 

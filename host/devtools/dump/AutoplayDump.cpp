@@ -1,6 +1,6 @@
 // The autoplayer's taps in the state dump, while it drives the run.
 #include "host/common/autoplay/AutoplayDriver.h"
-#include "host/desktop/DumpSections.h"
+#include "host/devtools/dump/GameSections.h"
 
 namespace host {
 
@@ -9,7 +9,9 @@ namespace {
 using autoplay::AutoplayDriver;
 using autoplay::AutoplayStats;
 
-const DumpSectionRegistrar autoplaySection("autoplay", [](nlohmann::json& root) {
+} // namespace
+
+void dump::Autoplay(nlohmann::json& root) {
     const AutoplayDriver* running = AutoplayDriver::Running();
     if (!running) return;
     const AutoplayStats& stats = running->Stats();
@@ -17,8 +19,6 @@ const DumpSectionRegistrar autoplaySection("autoplay", [](nlohmann::json& root) 
     for (int k = 1; k < autoplay::kTapKinds; ++k)
         taps[autoplay::TapName(autoplay::Tap(k))] = stats.taps[size_t(k)];
     root["autoplay"] = {{"taps", taps}, {"dropped", stats.dropped}};
-});
-
-} // namespace
+}
 
 } // namespace host

@@ -1,4 +1,4 @@
-#include "host/desktop/Autoplay.h"
+#include "host/devtools/Autoplay.h"
 
 #include "host/common/autoplay/AutoplayDriver.h"
 

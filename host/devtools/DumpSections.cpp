@@ -1,4 +1,6 @@
-#include "host/desktop/DumpSections.h"
+#include "host/devtools/DumpSections.h"
+
+#include "host/devtools/dump/GameSections.h"
 
 #include <map>
 
@@ -6,7 +8,6 @@ namespace host {
 
 namespace {
 
-// Built on first use: registrars in other files run during static initialisation.
 std::map<std::string, DumpSection>& sections() {
     static std::map<std::string, DumpSection> all;
     return all;
@@ -23,7 +24,10 @@ void unregisterDumpSection(const std::string& name) {
 }
 
 void runDumpSections(nlohmann::json& root) {
-    for (const auto& [name, section] : sections())
+    std::map<std::string, DumpSection> all = sections();
+    for (const auto& [name, section] : dump::GameSections())
+        all.emplace(name, section);
+    for (const auto& [name, section] : all)
         section(root);
 }
 

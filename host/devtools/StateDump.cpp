@@ -1,10 +1,10 @@
-#include "host/desktop/StateDump.h"
+#include "host/devtools/StateDump.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/resources/AssetLog.h"
 #include "engine/storage/UserDefault.h"
-#include "host/desktop/DumpSections.h"
+#include "host/devtools/DumpSections.h"
 
 #include <cstdlib>
 #include <fstream>

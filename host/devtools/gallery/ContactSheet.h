@@ -2,7 +2,7 @@
 // Every frame of every sprite sheet as a grid of thumbnails, a page at a time, each with its name.
 // A click on the right half (or the right arrow) shows the next page, on the left half the previous one.
 #include "engine/scene/Layer.h"
-#include "host/desktop/gallery/SheetIndex.h"
+#include "host/devtools/gallery/SheetIndex.h"
 
 #include <string>
 #include <vector>

@@ -1,13 +1,16 @@
 #pragma once
 // The frames a run captures (--screenshot FRAME:FILE.png) and the saving of them.
-#include "host/desktop/Options.h"
-
 #include <string>
 #include <vector>
 
 struct SDL_Renderer;
 
 namespace host {
+
+struct ScreenshotRequest {
+    unsigned long frame;
+    std::string path;
+};
 
 class Screenshots {
 public:

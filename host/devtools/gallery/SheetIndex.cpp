@@ -1,4 +1,4 @@
-#include "host/desktop/gallery/SheetIndex.h"
+#include "host/devtools/gallery/SheetIndex.h"
 
 #include <pugixml.hpp>
 

@@ -1,4 +1,4 @@
-#include "host/desktop/TraceFile.h"
+#include "host/devtools/TraceFile.h"
 
 #include <nlohmann/json.hpp>
 

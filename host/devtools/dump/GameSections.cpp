@@ -1,0 +1,14 @@
+#include "host/devtools/dump/GameSections.h"
+
+namespace host::dump {
+
+const std::vector<std::pair<const char*, Section>>& GameSections() {
+    static const std::vector<std::pair<const char*, Section>> sections = {
+        {"autoplay", Autoplay}, {"gameServices", GameServices},
+        {"manager", Manager},   {"menu", Menu},
+        {"play", Play},         {"view", View},
+    };
+    return sections;
+}
+
+} // namespace host::dump
