@@ -116,6 +116,20 @@ void SdlMixerAudio::stopAllEffects() {
     Mix_HaltChannel(-1);
 }
 
+int SdlMixerAudio::rate() const {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    return rate;
+}
+
+int SdlMixerAudio::channels() const {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    return channels;
+}
+
 int SdlMixerAudio::busyChannels() const {
     return Mix_Playing(-1);
 }

@@ -48,6 +48,8 @@ public:
     const std::vector<std::string>& getMusicHistory() const { return musicHistory; }
     const std::string& getMusicPath() const { return musicPath; } // empty when stopped
     int busyChannels() const;
+    int rate() const;
+    int channels() const;
     // Stops and frees a loaded effect, so its file is read again at the next play.
     void unloadEffect(const std::string& path);
 
