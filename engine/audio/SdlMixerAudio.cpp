@@ -47,6 +47,7 @@ void SdlMixerAudio::postMix(void* self, unsigned char* stream, int bytes) {
     auto* mixer = static_cast<SdlMixerAudio*>(self);
     const std::size_t frames = std::size_t(bytes) / (sizeof(int16_t) * std::size_t(mixer->outputChannels));
     mixer->effects->mix(reinterpret_cast<int16_t*>(stream), frames);
+    ++mixer->mixed;
 }
 
 std::unique_ptr<AudioEngine> SdlMixerAudio::openOrNull() {

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/EffectMixer.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -51,6 +52,7 @@ public:
     const std::string& getMusicPath() const { return musicPath; } // empty when stopped
     int busyChannels() const;
     float lowestLimiterGain() const { return effects->lowestGain(); } // 1 while nothing was limited
+    int buffersMixed() const { return mixed.load(); } // by the audio thread, since the device opened
     int rate() const { return outputRate; }
     int channels() const { return outputChannels; }
     // Stops and frees a loaded effect, so its file is read again at the next play.
@@ -67,6 +69,7 @@ private:
     std::map<std::string, Mix_Chunk*> chunks; // null for a file that failed to load
     int outputRate, outputChannels;
     std::unique_ptr<EffectMixer> effects;
+    std::atomic<int> mixed{0};
     unsigned nextId = 1;
     Mix_Music* music = nullptr;
     SDL_RWops* musicSource = nullptr; // what `music` streams from: musicBytes
