@@ -24,8 +24,30 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open(std::string& error) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_AllocateChannels(kChannels);
-    return std::unique_ptr<SdlMixerAudio>(new SdlMixerAudio);
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&rate, &format, &channels) || format != AUDIO_S16SYS || channels < 1) {
+        error = "the device took no 16-bit output";
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    Mix_AllocateChannels(0); // the effects are ours
+    std::unique_ptr<SdlMixerAudio> mixer(new SdlMixerAudio(rate, channels));
+    Mix_SetPostMix(&SdlMixerAudio::postMix, mixer.get());
+    return mixer;
+}
+
+SdlMixerAudio::SdlMixerAudio(int rate, int channels)
+    : outputRate(rate), outputChannels(channels), effects(std::make_unique<EffectMixer>(channels, rate)) {}
+
+// On SDL's audio thread, after SDL_mixer has written the music into the stream.
+void SdlMixerAudio::postMix(void* self, unsigned char* stream, int bytes) {
+    auto* mixer = static_cast<SdlMixerAudio*>(self);
+    const std::size_t frames = std::size_t(bytes) / (sizeof(int16_t) * std::size_t(mixer->outputChannels));
+    mixer->effects->mix(reinterpret_cast<int16_t*>(stream), frames);
+    ++mixer->mixed;
 }
 
 std::unique_ptr<AudioEngine> SdlMixerAudio::openOrNull() {
@@ -36,7 +58,7 @@ std::unique_ptr<AudioEngine> SdlMixerAudio::openOrNull() {
 }
 
 SdlMixerAudio::~SdlMixerAudio() {
-    Mix_HaltChannel(-1);
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltMusic();
     for (auto& [path, chunk] : chunks)
         if (chunk) Mix_FreeChunk(chunk);
@@ -77,7 +99,10 @@ Mix_Chunk* SdlMixerAudio::chunkFor(const std::string& path) {
 void SdlMixerAudio::unloadEffect(const std::string& path) {
     auto it = chunks.find(path);
     if (it == chunks.end()) return;
-    if (it->second) Mix_FreeChunk(it->second); // halts the channels playing it first
+    if (it->second) {
+        effects->stopSamples(reinterpret_cast<const int16_t*>(it->second->abuf));
+        Mix_FreeChunk(it->second);
+    }
     chunks.erase(it);
     reported.erase(path);
 }
@@ -91,33 +116,30 @@ unsigned SdlMixerAudio::playEffect(const std::string& path, bool loop) {
     ++played[path];
     Mix_Chunk* chunk = chunkFor(path);
     if (!chunk) return 0;
-    // Channel -1: the first free one; when all are busy the new sound is dropped.
-    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    if (channel < 0 || channel >= kChannels) return 0;
     const unsigned id = nextId++;
     if (nextId == 0) nextId = 1;
-    channelIds[channel] = id;
+    // The first free voice; when all are busy the new sound is dropped.
+    const std::size_t frames = chunk->alen / (sizeof(int16_t) * std::size_t(outputChannels));
+    if (!effects->start(id, reinterpret_cast<const int16_t*>(chunk->abuf), frames, loop)) return 0;
     return id;
 }
 
 void SdlMixerAudio::stopEffect(unsigned id) {
-    if (id == 0) return;
-    for (int channel = 0; channel < kChannels; ++channel)
-        if (channelIds[channel] == id && Mix_Playing(channel)) Mix_HaltChannel(channel);
+    if (id != 0) effects->stop(id);
 }
 
 void SdlMixerAudio::pauseAllEffects() {
-    Mix_Pause(-1);
+    effects->pauseAll();
 }
 void SdlMixerAudio::resumeAllEffects() {
-    Mix_Resume(-1);
+    effects->resumeAll();
 }
 void SdlMixerAudio::stopAllEffects() {
-    Mix_HaltChannel(-1);
+    effects->stopAll();
 }
 
 int SdlMixerAudio::busyChannels() const {
-    return Mix_Playing(-1);
+    return effects->busy();
 }
 
 // The music reads from its source, and the source from the bytes: released in that order.

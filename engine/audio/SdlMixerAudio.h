@@ -1,10 +1,13 @@
 #pragma once
-// The audio player on SDL2_mixer: effects by full path on any free channel (loaded once, kept), one
-// background-music stream. WAV, MP3 and Ogg Vorbis, checked first (SoundFile.h). It keeps the same record of
-// calls as the null backend does (what was preloaded and played, which music), so a state dump reads the same
-// with either.
+// The audio player on SDL2_mixer: effects by full path on any free voice (loaded once, kept), one
+// background-music stream. WAV, MP3 and Ogg Vorbis, checked first (SoundFile.h). SDL_mixer decodes and
+// plays the music; the effects are mixed over it by our EffectMixer in its post-mix hook, limited with it.
+// It keeps the same record of calls as the null backend does (what was preloaded and played, which music),
+// so a state dump reads the same with either.
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/EffectMixer.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -20,7 +23,7 @@ namespace engine {
 
 class SdlMixerAudio : public AudioEngine {
 public:
-    static constexpr int kChannels = 32;
+    static constexpr int kChannels = EffectMixer::kVoices;
 
     // Opens the audio device; null (and `error` filled) when there is none.
     static std::unique_ptr<SdlMixerAudio> open(std::string& error);
@@ -48,18 +51,25 @@ public:
     const std::vector<std::string>& getMusicHistory() const { return musicHistory; }
     const std::string& getMusicPath() const { return musicPath; } // empty when stopped
     int busyChannels() const;
+    float lowestLimiterGain() const { return effects->lowestGain(); } // 1 while nothing was limited
+    int buffersMixed() const { return mixed.load(); } // by the audio thread, since the device opened
+    int rate() const { return outputRate; }
+    int channels() const { return outputChannels; }
     // Stops and frees a loaded effect, so its file is read again at the next play.
     void unloadEffect(const std::string& path);
 
 private:
-    SdlMixerAudio() = default;
+    SdlMixerAudio(int rate, int channels);
+    static void postMix(void* self, unsigned char* stream, int bytes);
     Mix_Chunk* chunkFor(const std::string& path);
     bool loadMusic(const std::string& path);
     void releaseMusic();
     void reportUnplayable(const std::string& path, const std::string& why);
 
     std::map<std::string, Mix_Chunk*> chunks; // null for a file that failed to load
-    unsigned channelIds[kChannels] = {};      // the id of what each channel plays
+    int outputRate, outputChannels;
+    std::unique_ptr<EffectMixer> effects;
+    std::atomic<int> mixed{0};
     unsigned nextId = 1;
     Mix_Music* music = nullptr;
     SDL_RWops* musicSource = nullptr; // what `music` streams from: musicBytes

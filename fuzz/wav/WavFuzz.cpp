@@ -7,11 +7,9 @@
 #include "tests/support/TempFolder.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -22,18 +20,14 @@
 
 namespace {
 
-std::atomic<int> g_buffersMixed{0};
 std::string g_soundFile;
 std::unique_ptr<engine::SdlMixerAudio> g_audio;
 
-void CountBuffer(void*, Uint8*, int) {
-    ++g_buffersMixed;
-}
-
-// Lets the mixer fill `buffers` more buffers; a mixer that stops for seconds is stuck in a decoder.
+// Lets the mixer fill `buffers` more buffers, effects mixed in; a mixer that stops for seconds is stuck in a
+// decoder.
 void MixFor(int buffers) {
-    const int until = g_buffersMixed + buffers;
-    for (int waited = 0; g_buffersMixed < until; ++waited) {
+    const int until = g_audio->buffersMixed() + buffers;
+    for (int waited = 0; g_audio->buffersMixed() < until; ++waited) {
         if (waited > 10000) {
             fuzz::Say("the mixer stopped mixing\n");
             std::abort();
@@ -64,11 +58,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         std::fprintf(stderr, "no audio device: %s\n", error.c_str());
         std::abort();
     }
-    Mix_SetPostMix(CountBuffer, nullptr);
-    std::atexit([] {
-        Mix_SetPostMix(nullptr, nullptr);
-        g_audio.reset();
-    });
+    std::atexit([] { g_audio.reset(); });
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/Director.h"
 #include "engine/platform/Application.h"
 #include "engine/render/OffscreenTarget.h"
+#include "host/desktop/AudioCapture.h"
 #include "host/desktop/FrameInput.h"
 #include "host/desktop/Runners.h"
 #include "host/devtools/Screenshots.h"
@@ -14,8 +15,9 @@ namespace {
 constexpr float kStep = 1.0f / 60.0f;
 }
 
-// A pure function of seed, size, script and store: fixed steps, no clock, no device.
-RunResult runHeadless(const Options& options, Script& script) {
+// A pure function of seed, size, script and store: fixed steps, no clock, no device (but the sound's pipe
+// with --audio-out, which only paces the frames).
+RunResult runHeadless(const Options& options, Script& script, AudioCapture* audio) {
     engine::Director& director = engine::Director::instance();
     const engine::Size frame(float(options.width), float(options.height));
     int outputWidth = options.width, outputHeight = options.height;
@@ -40,6 +42,7 @@ RunResult runHeadless(const Options& options, Script& script) {
         director.step(kStep);
         router.closeIfRequested(); // after the frame, so that the quit's save holds what it earned
         result.frames = f + 1;
+        if (audio && !audio->afterFrames(result.frames)) result.exitCode = 1;
         if (shots.wants(f)) {
             std::string error;
             if (!target) target = engine::OffscreenTarget::create(outputWidth, outputHeight, error);

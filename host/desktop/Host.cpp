@@ -11,6 +11,7 @@
 #include "engine/resources/ResourceCaches.h"
 #include "engine/storage/UserDefault.h"
 #include "host/desktop/AppFactory.h"
+#include "host/desktop/AudioCapture.h"
 #include "host/desktop/DataDir.h"
 #include "host/desktop/DataDirLock.h"
 #include "host/desktop/Options.h"
@@ -160,9 +161,21 @@ int run(const Options& options, Script& script) {
             return 1;
         }
     }
+    AudioCapture capture; // outlives the mixer, which may be waiting on its pipe as it closes
+    if (!options.audioFile.empty()) {
+        std::string error;
+        if (!capture.open(options.audioFile, error)) {
+            std::fprintf(stderr, "gravefield: %s\n", error.c_str());
+            engine::UserDefault::destroyInstance();
+            SDL_Quit();
+            return 1;
+        }
+    }
     setUpEngine(options, options.headless ? UrlOpener(notingSpawner()) : UrlOpener(), window.get());
+    if (!options.audioFile.empty()) engine::AudioEngine::install(capture.takeMixer());
     std::unique_ptr<engine::Application> app = launchApplication(options);
-    RunResult result = options.headless ? runHeadless(options, script) : runWindow(options, script, *window);
+    RunResult result =
+        options.headless ? runHeadless(options, script, &capture) : runWindow(options, script, *window);
     if (window) {
         window->trackPlacement(); // the frame may have come after the last window event
         saveWindowPlacement(window->getPlacement());
@@ -178,6 +191,10 @@ int run(const Options& options, Script& script) {
             result.exitCode = 1;
         }
         unregisterDumpSection("window");
+    }
+    if (std::string error; !capture.finish(error)) {
+        std::fprintf(stderr, "gravefield: %s\n", error.c_str());
+        result.exitCode = 1;
     }
     shutDown(app, window);
     return result.exitCode;

@@ -72,13 +72,16 @@ bool applyValue(const std::string& name, const std::string& value, Options& o, s
         o.dumpFile = value;
     } else if (name == "--trace") {
         o.traceFile = value;
+    } else if (name == "--audio-out") {
+        o.audioFile = value;
     }
     return true;
 }
 
 bool takesValue(const std::string& name) {
-    for (const char* n : {"--size", "--frames", "--seed", "--data-dir", "--assets", "--script",
-                          "--screenshot", "--dump-state", "--start-stage", "--start-wave", "--trace"})
+    for (const char* n :
+         {"--size", "--frames", "--seed", "--data-dir", "--assets", "--script", "--screenshot",
+          "--dump-state", "--start-stage", "--start-wave", "--trace", "--audio-out"})
         if (name == n) return true;
     return false;
 }
@@ -102,6 +105,10 @@ bool applyFlag(const std::string& name, Options& o) {
 bool checkCombination(const Options& o, std::string& error) {
     if (o.headless && !o.frames) {
         error = "--headless needs --frames N";
+        return false;
+    }
+    if (!o.audioFile.empty() && !o.headless) {
+        error = "--audio-out needs --headless";
         return false;
     }
     if (o.startWave && !o.startStage) {
@@ -182,6 +189,8 @@ const char* usageText() {
            "  --continue            continue the saved game right after loading, as the main menu's YES\n"
            "                        does (nothing to continue: a notice, and the menus)\n"
            "  --trace FILE          write the game's events to FILE, one JSON object a line\n"
+           "  --audio-out FILE      with --headless: play the sound through the real mixer into FILE (WAV),\n"
+           "                        each frame waiting for its 1/60 s of sound\n"
            "  --gallery             show every frame of every sprite sheet instead of the game\n"
            "  --help                this text\n"
            "Keys: F11 or Alt+Enter toggles fullscreen.\n";

@@ -26,6 +26,7 @@ struct Options {
     std::optional<int> startWave;  // with startStage: that game begins at this wave (1..10000)
     bool continueGame = false;     // continue the saved game right after loading, as the main menu's YES
     std::string traceFile;         // the game's events, one JSON object a line
+    std::string audioFile;         // headless: the mixer's output as a WAV file, the frames paced by it
 };
 
 // False with `error` set for anything the usage does not allow.

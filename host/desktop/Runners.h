@@ -10,7 +10,9 @@ struct RunResult {
     unsigned long frames = 0;
 };
 
-RunResult runHeadless(const Options& options, Script& script);
+class AudioCapture;
+// With `audio`, every frame waits for its sound (--audio-out).
+RunResult runHeadless(const Options& options, Script& script, AudioCapture* audio = nullptr);
 
 class Window;
 RunResult runWindow(const Options& options, Script& script, Window& window);

@@ -1,5 +1,6 @@
 // The generated sounds and music: present, 16-bit PCM, audible, unclipped, of a fitting length;
-// music loops without a click at the seam.
+// music loops without a click at the seam, lasts a minute and a half before it does, and changes on the
+// way (a breakdown, a lifted melody).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -163,8 +164,8 @@ TEST_P(MusicFile, IsAnAudibleUnclippedSeamlessLoop) {
     const std::string name = GetParam();
     const Wav w = readWav(resource("music", name));
     expectPlayablePcm(w, name);
-    EXPECT_GE(w.seconds(), 30.0) << name;
-    EXPECT_LE(w.seconds(), 60.0) << name;
+    EXPECT_GE(w.seconds(), 90.0) << name;
+    EXPECT_LE(w.seconds(), 110.0) << name;
     EXPECT_GT(rmsDb(w), -30.0) << name << " is too quiet";
     EXPECT_LE(peakDb(w), -1.0) << name;
     expectSeamless(w, name);
@@ -174,6 +175,41 @@ INSTANTIATE_TEST_SUITE_P(Music, MusicFile, testing::ValuesIn(kTracks),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });
+
+// Level and brightness (the energy of the sample-to-sample steps against the signal's) of 5 s stretches:
+// a loop that only repeats its material keeps both within a fraction of a dB.
+struct Stretch {
+    double levelDb, brightnessDb;
+};
+
+std::vector<Stretch> stretches(const Wav& w, double seconds) {
+    std::vector<Stretch> out;
+    const std::size_t n = std::size_t(seconds * w.rate);
+    for (std::size_t start = 0; start + n <= w.frames(); start += n) {
+        double energy = 1.0, steps = 1.0;
+        for (std::size_t f = start + 1; f < start + n; ++f) {
+            const double mid = double(w.at(f, 0)) + w.at(f, w.channels - 1);
+            const double step = mid - (double(w.at(f - 1, 0)) + w.at(f - 1, w.channels - 1));
+            energy += mid * mid;
+            steps += step * step;
+        }
+        out.push_back({10.0 * std::log10(energy / double(n)), 10.0 * std::log10(steps / energy)});
+    }
+    return out;
+}
+
+TEST_P(MusicFile, ChangesOnTheWayRoundTheLoop) {
+    const std::string name = GetParam();
+    const std::vector<Stretch> s = stretches(readWav(resource("music", name)), 5.0);
+    ASSERT_GE(s.size(), 18u) << name;
+    const auto range = [&](double Stretch::*field) {
+        const auto [lo, hi] = std::minmax_element(
+            s.begin(), s.end(), [&](const Stretch& a, const Stretch& b) { return a.*field < b.*field; });
+        return (*hi).*field - (*lo).*field;
+    };
+    EXPECT_GE(range(&Stretch::levelDb), 1.5) << name << ": every stretch at one level";
+    EXPECT_GE(range(&Stretch::brightnessDb), 1.5) << name << ": every stretch of one colour";
+}
 
 TEST(Music, TracksAreLoudnessMatched) {
     double quietest = 0.0, loudest = -200.0;

@@ -27,7 +27,7 @@ TEST(Options, FullHeadlessCommandLine) {
     ASSERT_TRUE(
         parseOptions(split("--headless --size 800x600 --frames 120 --seed -7 --data-dir /tmp/d "
                            "--assets /tmp/a --script s.txt --screenshot 2:a.png --screenshot=119:b.png "
-                           "--dump-state out.json --autoplay"),
+                           "--dump-state out.json --autoplay --audio-out=a.wav"),
                      o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -41,6 +41,7 @@ TEST(Options, FullHeadlessCommandLine) {
     EXPECT_EQ(o.assetsDir, "/tmp/a");
     EXPECT_EQ(o.scriptFile, "s.txt");
     EXPECT_EQ(o.dumpFile, "out.json");
+    EXPECT_EQ(o.audioFile, "a.wav");
     ASSERT_EQ(o.screenshots.size(), 2u);
     EXPECT_EQ(o.screenshots[0].frame, 2u);
     EXPECT_EQ(o.screenshots[0].path, "a.png");
@@ -85,6 +86,8 @@ TEST(Options, RefusesWhatTheUsageDoesNotAllow) {
         "--trace",                            // value missing
         "--continue --start-stage 2",         // two ways into a game
         "--continue=1",                       // a flag with a value
+        "--audio-out a.wav",                  // the sound paces headless frames only
+        "--headless --frames 3 --audio-out=", // empty path
     };
     for (const char* line : cases) {
         Options o;

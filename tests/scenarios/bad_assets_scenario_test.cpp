@@ -75,7 +75,8 @@ const BadFile kBadFiles[] = {
      "1 glyph skipped"},
     {"sheet frame outside its page", "explosions.plist",
      [](const std::string& s) {
-         return ReplaceFirst(s, "{{496,494},{138,138}}", "{{100000,494},{138,138}}");
+         // The first frame's rectangle, wherever the packer put it, moved far off the page.
+         return ReplaceFirst(s, "<string>{{", "<string>{{100000");
      },
      "frame 'grenade_explosion01.png' skipped: 'frame' reaches outside"},
 };

@@ -1,4 +1,5 @@
-// The grenade's 20-frame fireball: white flash, yellow and orange fire, dark smoke that rises and fades.
+// The grenade's 20-frame fireball: white flash, yellow and orange fire, dark smoke that rises and fades,
+// sparks and tumbling clods flung out of it.
 // The game shows it at three times the frame size, anchored 15 % above the frame's bottom edge.
 #include "art/draw/Canvas.h"
 #include "art/draw/Paint.h"
@@ -8,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <tuple>
+#include <vector>
 
 namespace assetgen::art {
 
@@ -74,24 +77,108 @@ void glow(cairo_t* cr, double r, double alpha) {
     cairo_pattern_destroy(g);
 }
 
-void sparks(cairo_t* cr, double t) {
-    Rng rng(99);
-    for (int i = 0; i < 14; ++i) {
-        const double a = -M_PI * rng.range(0.05, 0.95) - (i % 3 == 0 ? 0 : 0.0);
-        const double speed = rng.range(60, 95);
-        const double d = speed * t * 2.2;
-        const double x = kCentreX + std::cos(a) * d, y = kCentreY + std::sin(a) * d + 90 * t * t;
-        const double alpha = clamp01(1 - t * 2.2);
-        if (alpha <= 0) continue;
-        if (i % 2) {
-            cairo_arc(cr, x, y, 2.2, 0, 2 * M_PI);
-            setColor(cr, palette::flashCore, alpha);
-        } else {
-            cairo_rectangle(cr, x - 2.5, y - 2, 5, 4);
-            setColor(cr, palette::outline, alpha);
-        }
+// Debris flies out from the fire's edge and falls: it starts where the fireball has reached, so none of
+// it is ever seen as a speck on the fire itself.
+struct Flight {
+    double angle, speed, spin;
+};
+
+std::vector<Flight> flights(uint64_t seed, int n, double minSpeed, double maxSpeed) {
+    Rng rng(seed);
+    std::vector<Flight> out;
+    for (int i = 0; i < n; ++i) {
+        // Mostly upwards and sideways, spread round the upper half.
+        const double a = -M_PI * (0.1 + 0.8 * (i + rng.range(0.1, 0.9)) / n);
+        out.push_back({a, rng.range(minSpeed, maxSpeed), rng.range(-9, 9)});
+    }
+    return out;
+}
+
+// How far the fireball's edge has reached: debris rides it out, then flies on by itself.
+double fireReach(double t) {
+    return 18 + 44 * (1 - std::pow(1 - clamp01(t / 0.3), 2));
+}
+
+void flightAt(const Flight& f, double t, double& x, double& y) {
+    const double d = fireReach(t) + 4 + f.speed * t;
+    x = kCentreX + std::cos(f.angle) * d;
+    y = kCentreY + std::sin(f.angle) * d * 0.9 + 120 * t * t;
+}
+
+// Faded out before the frame's edge, so nothing is cut off where the picture ends.
+double edgeFade(double x, double y) {
+    const double margin = std::min({x, y, kSize - x, kSize - y}) - 6;
+    return clamp01(margin / 10);
+}
+
+// A clod of earth or a shard of casing: a lumpy dark polygon with the outline and a lit upper-left face,
+// tumbling, with a thin grey smoke trail behind it.
+void chunk(cairo_t* cr, const Flight& f, double t, int index, double alpha) {
+    double x, y;
+    for (int k = 3; k >= 1; --k) { // the trail: older puffs larger and fainter
+        const double back = std::max(0.0, t - 0.035 * k);
+        flightAt(f, back, x, y);
+        cairo_arc(cr, x, y, 1.8 + 1.3 * k, 0, 2 * M_PI);
+        // Smoke only once the clod is clear of the white-hot core, where grey would read as a hole.
+        setColor(cr, hex(0x5e5458), alpha * smooth(0.12, 0.3, t) * edgeFade(x, y) * (0.5 - 0.12 * k));
         cairo_fill(cr);
     }
+    flightAt(f, t, x, y);
+    alpha *= edgeFade(x, y);
+    if (alpha <= 0) return;
+    Rng rng(300 + uint64_t(index));
+    const int corners = rng.irange(5, 7);
+    const double size = rng.range(3.2, 5.2);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, f.spin * t);
+    cairo_new_path(cr);
+    for (int c = 0; c < corners; ++c) {
+        const double a = 2 * M_PI * c / corners, r = size * rng.range(0.65, 1.15);
+        cairo_line_to(cr, std::cos(a) * r, std::sin(a) * r * 0.8);
+    }
+    cairo_close_path(cr);
+    cairo_set_line_width(cr, 1.6);
+    setColor(cr, palette::outline, alpha);
+    cairo_stroke_preserve(cr);
+    setColor(cr, index % 2 ? hex(0x4a3b33) : hex(0x45464c), alpha);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_arc(cr, x - size * 0.3, y - size * 0.3, size * 0.38, 0, 2 * M_PI);
+    setColor(cr, index % 2 ? hex(0x8d786a) : hex(0x7d8088), alpha * 0.9);
+    cairo_fill(cr);
+}
+
+// A spark: a short white-hot streak along its flight with an orange glow, gone before the smoke.
+void spark(cairo_t* cr, const Flight& f, double t, double alpha) {
+    double x0, y0, x1, y1;
+    flightAt(f, std::max(0.0, t - 0.04), x0, y0);
+    flightAt(f, t, x1, y1);
+    alpha *= edgeFade(x1, y1);
+    if (alpha <= 0) return;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (const auto& [width, colour, a] :
+         {std::tuple{4.2, palette::flashEdge, 0.75}, {1.8, palette::white, 1.0}}) {
+        cairo_move_to(cr, x0, y0);
+        cairo_line_to(cr, x1, y1);
+        cairo_set_line_width(cr, width);
+        setColor(cr, colour, alpha * a);
+        cairo_stroke(cr);
+    }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+}
+
+void debris(cairo_t* cr, double t) {
+    static const std::vector<Flight> sparkFlights = flights(99, 12, 110, 170);
+    static const std::vector<Flight> chunkFlights = flights(41, 7, 40, 75);
+    const double sparkAlpha = clamp01(1 - t / 0.42);
+    if (sparkAlpha > 0)
+        for (const Flight& f : sparkFlights)
+            spark(cr, f, t, sparkAlpha);
+    const double chunkAlpha = 1 - smooth(0.45, 0.8, t);
+    if (t > 0.06 && chunkAlpha > 0)
+        for (std::size_t k = 0; k < chunkFlights.size(); ++k)
+            chunk(cr, chunkFlights[k], t, int(k), chunkAlpha);
 }
 
 Frame explosionFrame(int i) {
@@ -158,7 +245,7 @@ Frame explosionFrame(int i) {
         setColor(cr, palette::white, 0.8 * (1 - k));
         cairo_stroke(cr);
     }
-    sparks(cr, t);
+    debris(cr, t);
 
     cairo_pop_group_to_source(cr);
     const double fade = 1 - smooth(0.62, 1.0, t) * 0.93;

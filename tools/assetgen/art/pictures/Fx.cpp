@@ -67,14 +67,19 @@ Frame bloodDrop() {
     return c.toFrame("fx_blooddrop.psd");
 }
 
-// Head on the right, tapering tail to the left: it flies head first along its rotation.
+// Head on the right, tail to the left: it flies head first along its rotation. Drops and stains are this
+// picture squeezed to a third of its width, so the head is a wide oval (round once squeezed) and the tail
+// swells out of it rather than thinning to a spike, which squeezed would read as a wedge.
 Frame bloodStreak() {
     Canvas c(48, 16);
     cairo_t* cr = c.cr();
-    cairo_move_to(cr, 2, 8);
-    cairo_curve_to(cr, 14, 5.5, 28, 2.5, 38, 2.5);
-    cairo_curve_to(cr, 47, 2.5, 47, 13.5, 38, 13.5);
-    cairo_curve_to(cr, 28, 13.5, 14, 10.5, 2, 8);
+    const double tip = 1.5, widest = 29, right = 46.5, top = 1.4, bottom = 14.6, mid = 8, k = 0.5523;
+    const double rx = right - widest, ry = mid - top;
+    cairo_move_to(cr, tip, mid);
+    cairo_curve_to(cr, 6, 5.6, 13, top, widest, top);
+    cairo_curve_to(cr, widest + k * rx, top, right, mid - k * ry, right, mid);
+    cairo_curve_to(cr, right, mid + k * ry, widest + k * rx, bottom, widest, bottom);
+    cairo_curve_to(cr, 13, bottom, 6, 10.4, tip, mid);
     cairo_close_path(cr);
     paintBlood(cr);
     return c.toFrame("fx_bloodstreak.psd");

@@ -1,6 +1,7 @@
 #include "audio/music/Sequencer.h"
 
 #include "audio/dsp/Rng.h"
+#include "audio/music/Arrangement.h"
 #include "audio/music/Notation.h"
 
 #include <cstring>
@@ -115,12 +116,13 @@ Score sequence(const Song& song) {
     Score score;
     score.beat = 60.0 / song.bpm;
     const double barLength = 4.0 * score.beat;
+    const std::vector<Section> form = arrange(song);
     int totalBars = 0;
-    for (const Section& s : song.sections)
+    for (const Section& s : form)
         totalBars += s.bars;
     Rng rng(std::strlen(song.name) * 131 + uint64_t(song.bpm));
     int index = 0;
-    for (const Section& s : song.sections) {
+    for (const Section& s : form) {
         const std::vector<int> chords = parseChords(s.chords);
         const SectionPatterns patterns(s);
         for (int b = 0; b < s.bars; ++b, ++index) {

@@ -1,5 +1,5 @@
 #pragma once
-// Turns a song into timed drum hits and notes over one loop.
+// Turns a song, laid out in its form (Arrangement.h), into timed drum hits and notes over one loop.
 #include "audio/music/Song.h"
 
 #include <vector>

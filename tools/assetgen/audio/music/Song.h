@@ -1,5 +1,5 @@
 #pragma once
-// A loop described as data: key, tempo, sections of bars with chords, drum grooves and note patterns,
+// A song described as data: key, tempo, sections of bars with chords, drum grooves and note patterns,
 // and the voices that play them. Tracks.cpp holds the eleven songs; Sequencer turns one into notes.
 //
 // Patterns are text. A drum row is one bar, one character per step; its length sets the grid
