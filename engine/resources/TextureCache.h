@@ -1,5 +1,6 @@
 #pragma once
-// Textures by full path. A name is resolved through FileUtils first.
+// Textures by full path (of the art at 1: a texture stays one object at every content scale). A name is
+// resolved through FileUtils first.
 #include <string>
 #include <unordered_map>
 
@@ -24,6 +25,11 @@ public:
     Texture2D* addImage(const std::string& nameOrPath, LoadedImage* ahead, const std::string& aheadPath);
     Texture2D* textureForKey(const std::string& nameOrPath) const;
     void removeAllTextures();
+    // Sets FileUtils' content scale and gives every texture the pixels of its file at that scale (where
+    // there is one; else its file at 1). Sprites and frames keep their geometry: it is in design units.
+    void setContentScale(int scale);
+    // Bytes of decoded pixels the textures hold now (those not yet uploaded, or read back).
+    size_t heldPixelBytes() const;
 
 private:
     std::unordered_map<std::string, Texture2D*> textures; // retained

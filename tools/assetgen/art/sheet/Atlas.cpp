@@ -43,11 +43,11 @@ bool tryPack(std::vector<Placement>& items, int width, int height) {
 
 } // namespace
 
-Atlas packAtlas(std::string name, const std::vector<Frame>& frames) {
+Atlas packAtlas(std::string name, const std::vector<Frame>& frames, const std::vector<Frame>* larger) {
     std::vector<Placement> items;
     items.reserve(frames.size());
-    for (const Frame& f : frames)
-        items.push_back({&f, trimFrame(f)});
+    for (size_t i = 0; i < frames.size(); ++i)
+        items.push_back({&frames[i], larger ? jointTrim(frames[i], (*larger)[i]) : trimFrame(frames[i])});
     // Big boxes first, names break ties: the same layout on every run.
     std::sort(items.begin(), items.end(), [](const Placement& a, const Placement& b) {
         const int ma = std::max(a.trim.w, a.trim.h), mb = std::max(b.trim.w, b.trim.h);
@@ -59,10 +59,20 @@ Atlas packAtlas(std::string name, const std::vector<Frame>& frames) {
         if (!tryPack(items, w, h)) continue;
         std::sort(items.begin(), items.end(),
                   [](const Placement& a, const Placement& b) { return a.frame->name < b.frame->name; });
-        return Atlas{std::move(name), w, h, std::move(items)};
+        return Atlas{std::move(name), w, h, 1, std::move(items)};
     }
     std::fprintf(stderr, "assetgen: the frames of %s do not fit a 4096 x 4096 page\n", name.c_str());
     std::exit(1);
+}
+
+Atlas scaleAtlas(const Atlas& one, const std::vector<Frame>& framesAtOne, const std::vector<Frame>& larger) {
+    const int s = larger.empty() ? 1 : larger.front().scale;
+    Atlas out{one.name, one.width * s, one.height * s, s, {}};
+    for (const Placement& p : one.placements) {
+        const Frame& f = larger[size_t(p.frame - framesAtOne.data())];
+        out.placements.push_back({&f, scaledTrim(p.trim, s), p.x * s, p.y * s});
+    }
+    return out;
 }
 
 cairo_surface_t* renderPage(const Atlas& atlas) {
