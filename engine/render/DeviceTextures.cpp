@@ -108,9 +108,9 @@ bool everyPixelOpaque(const uint8_t* rgba, size_t pixels) {
 SDL_Texture* DeviceTextures::upload(const Texture2D& texture, bool& opaque) {
     const int w = texture.getPixelsWide(), h = texture.getPixelsHigh();
     const uint8_t* pixels = texture.getPixels();
-    SDL_Texture* device = pixels && w > 0 && h > 0
-                              ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h)
-                              : nullptr;
+    SDL_Texture* device = pixels && w > 0 && h > 0 ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                                                       SDL_TEXTUREACCESS_STATIC, w, h)
+                                                   : nullptr;
     if (!device) {
         std::fprintf(stderr, "renderer: cannot create a %dx%d texture: %s\n", w, h, SDL_GetError());
         return nullptr;

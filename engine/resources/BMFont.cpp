@@ -197,7 +197,8 @@ void BMFont::toDesignUnits(float s) {
     if (s == 1) return;
     lineHeight /= s, base /= s;
     for (auto& [code, g] : glyphs) {
-        g.rect = Rect(g.rect.origin.x / s, g.rect.origin.y / s, g.rect.size.width / s, g.rect.size.height / s);
+        g.rect =
+            Rect(g.rect.origin.x / s, g.rect.origin.y / s, g.rect.size.width / s, g.rect.size.height / s);
         g.xOffset /= s, g.yOffset /= s, g.xAdvance /= s;
     }
     for (auto& [pair, amount] : kernings)

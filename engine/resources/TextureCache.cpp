@@ -39,8 +39,9 @@ Texture2D* TextureCache::addImage(const std::string& nameOrPath, LoadedImage* ah
     std::string error = std::move(ahead->error);
     Texture2D* texture = nullptr;
     if (ahead->ok) {
-        texture = Texture2D::createWithPixels(ahead->image.width, ahead->image.height,
-                                              std::move(ahead->image.rgba), float(FileUtils::scaleOfPath(path)));
+        texture =
+            Texture2D::createWithPixels(ahead->image.width, ahead->image.height, std::move(ahead->image.rgba),
+                                        float(FileUtils::scaleOfPath(path)));
         if (!texture) error = path + ": empty image";
     }
     if (!texture) {
@@ -84,7 +85,8 @@ void TextureCache::setContentScale(int scale) {
 size_t TextureCache::heldPixelBytes() const {
     size_t bytes = 0;
     for (const auto& [key, texture] : textures)
-        if (texture->holdsPixels()) bytes += size_t(texture->getPixelsWide()) * size_t(texture->getPixelsHigh()) * 4;
+        if (texture->holdsPixels())
+            bytes += size_t(texture->getPixelsWide()) * size_t(texture->getPixelsHigh()) * 4;
     return bytes;
 }
 
