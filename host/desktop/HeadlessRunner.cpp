@@ -1,6 +1,7 @@
 #include "engine/core/Director.h"
 #include "engine/platform/Application.h"
 #include "engine/render/OffscreenTarget.h"
+#include "host/desktop/ContentScale.h"
 #include "host/desktop/FrameInput.h"
 #include "host/desktop/Runners.h"
 #include "host/desktop/Screenshots.h"
@@ -22,6 +23,7 @@ RunResult runHeadless(const Options& options, Script& script) {
     InputRouter router;
     router.setWindowSize(frame, outputWidth, outputHeight);
     director.setOutputSize(outputWidth, outputHeight);
+    FollowContentScale();
     std::unique_ptr<engine::OffscreenTarget> target; // made for the first captured frame
     Gamepads pads(router, false);
     FrameInput input(script, router, pads, options.autoplay, [&](int w, int h) {
@@ -29,6 +31,7 @@ RunResult runHeadless(const Options& options, Script& script) {
         outputHeight = h;
         router.setWindowSize(frame, w, h);
         director.setOutputSize(w, h);
+        FollowContentScale();
         target.reset();
     });
     Screenshots shots(options.screenshots);

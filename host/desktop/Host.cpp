@@ -14,6 +14,7 @@
 #include "host/desktop/Autoplay.h"
 #include "host/desktop/Cursor.h"
 #include "host/desktop/DataDir.h"
+#include "host/desktop/ContentScale.h"
 #include "host/desktop/DataDirLock.h"
 #include "host/desktop/DumpSections.h"
 #include "host/desktop/Options.h"
@@ -152,6 +153,7 @@ int run(const Options& options, Script& script) {
         engine::UserDefault::destroyInstance();
         return 1;
     }
+    SetStartContentScale(options); // before the start's pictures are decoded
     const StartPrefetch prefetch(options);
     std::unique_ptr<Window> window;
     if (!options.headless) {

@@ -29,6 +29,7 @@ struct Options {
     std::optional<int> startWave;  // with startStage: that game begins at this wave (1..10000)
     bool continueGame = false;     // continue the saved game right after loading, as the main menu's YES
     std::string traceFile;         // the game's events, one JSON object a line
+    std::optional<int> contentScale; // the art's scale, 1 or 2; none: chosen by the output's size
 };
 
 // False with `error` set for anything the usage does not allow.
