@@ -1,5 +1,6 @@
 #include "engine/core/Director.h"
 
+#include "engine/resources/TextureCache.h"
 #include "engine/scene/Scene.h"
 
 #include <cmath>
@@ -41,14 +42,18 @@ void Director::replaceScene(Scene* scene) {
 }
 
 void Director::step(float dt) {
+    bool switched = false;
     if (animating) {
         actionManager.update(dt);
         scheduler.tick(dt);
+        switched = nextScene != nullptr;
         switchToPendingScene();
         drawScene();
         ++frames;
     }
     AutoreleasePool::instance().clear();
+    // The scene that went has let go of its pictures by now; this frame's draw list holds none of them.
+    if (switched) TextureCache::instance().removeUnusedTextures();
 }
 
 void Director::drawScene() {

@@ -70,6 +70,14 @@ void TextureCache::removeAllTextures() {
 
 namespace engine {
 
+void TextureCache::removeUnusedTextures() {
+    std::erase_if(textures, [](const auto& entry) {
+        if (entry.second->getReferenceCount() != 1) return false;
+        entry.second->release();
+        return true;
+    });
+}
+
 void TextureCache::setContentScale(int scale) {
     FileUtils& files = FileUtils::instance();
     files.setContentScale(scale);

@@ -25,6 +25,9 @@ public:
     Texture2D* addImage(const std::string& nameOrPath, LoadedImage* ahead, const std::string& aheadPath);
     Texture2D* textureForKey(const std::string& nameOrPath) const;
     void removeAllTextures();
+    // Lets go of every texture only the cache holds (no sprite, frame or font shows it): the picture of a
+    // scene that is gone leaves the device, and is read again if a scene asks for it once more.
+    void removeUnusedTextures();
     // Sets FileUtils' content scale and gives every texture the pixels of its file at that scale (where
     // there is one; else its file at 1). Sprites and frames keep their geometry: it is in design units.
     void setContentScale(int scale);

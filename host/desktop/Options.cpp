@@ -81,8 +81,9 @@ bool applyValue(const std::string& name, const std::string& value, Options& o, s
 }
 
 bool takesValue(const std::string& name) {
-    for (const char* n : {"--size", "--frames", "--seed", "--data-dir", "--assets", "--script",
-                          "--screenshot", "--dump-state", "--start-stage", "--start-wave", "--trace", "--content-scale"})
+    for (const char* n :
+         {"--size", "--frames", "--seed", "--data-dir", "--assets", "--script", "--screenshot",
+          "--dump-state", "--start-stage", "--start-wave", "--trace", "--content-scale"})
         if (name == n) return true;
     return false;
 }

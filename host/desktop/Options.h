@@ -25,10 +25,10 @@ struct Options {
     std::string scriptFile;
     std::string dumpFile;
     std::vector<ScreenshotRequest> screenshots;
-    std::optional<int> startStage; // 1..3: a new game on that stage right after loading
-    std::optional<int> startWave;  // with startStage: that game begins at this wave (1..10000)
-    bool continueGame = false;     // continue the saved game right after loading, as the main menu's YES
-    std::string traceFile;         // the game's events, one JSON object a line
+    std::optional<int> startStage;   // 1..3: a new game on that stage right after loading
+    std::optional<int> startWave;    // with startStage: that game begins at this wave (1..10000)
+    bool continueGame = false;       // continue the saved game right after loading, as the main menu's YES
+    std::string traceFile;           // the game's events, one JSON object a line
     std::optional<int> contentScale; // the art's scale, 1 or 2; none: chosen by the output's size
 };
 

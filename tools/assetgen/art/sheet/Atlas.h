@@ -24,10 +24,11 @@ struct Atlas {
     std::vector<Placement> placements; // in frame-name order
 };
 
-constexpr int kGutter = 2; // transparent pixels between frames, so bilinear sampling never bleeds
+constexpr int kGutter = 2;         // transparent pixels between frames, so bilinear sampling never bleeds
+constexpr int kMaxPageSide = 2048; // at 1; the art at 2 has twice that
 
-// Packs the frames into the smallest page (up to 4096 x 4096) that holds them all. `larger`, when given,
-// holds the same frames drawn at a larger scale, in the same order: their pixels shape the trims too.
+// Packs the frames into the smallest page (up to kMaxPageSide a side) that holds them all. `larger`, when
+// given, holds the same frames drawn at a larger scale, in the same order: their pixels shape the trims too.
 Atlas packAtlas(std::string name, const std::vector<Frame>& frames,
                 const std::vector<Frame>* larger = nullptr);
 // The atlas `atOne` of the frames drawn at 1 for the same frames drawn larger (as packAtlas was given
