@@ -75,7 +75,7 @@ const BadFile kBadFiles[] = {
      "1 glyph skipped"},
     {"sheet frame outside its page", "explosions.plist",
      [](const std::string& s) {
-         return ReplaceFirst(s, "{{496,494},{138,138}}", "{{100000,494},{138,138}}");
+         return ReplaceFirst(s, "<string>{{", "<string>{{100000"); // the first frame's x, wherever it is packed
      },
      "frame 'grenade_explosion01.png' skipped: 'frame' reaches outside"},
 };

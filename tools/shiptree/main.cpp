@@ -2,9 +2,9 @@
 // DIR]... The generated tree as it ships, on the desktop and in the browser: every file under the same folder
 // and name, except that PVR textures become PNG (NAME.png for NAME.pvr) and the music and sound effects OGG
 // Vorbis (NAME.ogg for NAME.wav; `--effect-quality wav` keeps the effects as they are). A file named by
-// `--keep` is copied as it is; a folder named by `--leave-out` (the web's "graphics@2x") is not shipped. The
-// engine's file lookup (engine/resources/FileUtils.cpp) finds a file the game asks for by its old name under
-// its new one.
+// `--keep` (its name, or its path in the tree: desktop/graphics/loading.pvr) is copied as it is; a folder
+// named by `--leave-out` (the web's "graphics@2x") is not shipped. The engine's file lookup
+// (engine/resources/FileUtils.cpp) finds a file the game asks for by its old name under its new one.
 #include "OggEncoder.h"
 #include "PvrToPng.h"
 
@@ -36,9 +36,11 @@ struct Options {
     std::set<std::string> leftOut; // folder names not shipped
 };
 
-Job planFile(const fs::path& file, const fs::path& target, bool music, const Options& q) {
+Job planFile(const fs::path& file, const fs::path& relative, const fs::path& target, bool music,
+             const Options& q) {
     const std::string ext = file.extension().string();
-    if (q.kept.count(file.filename().string())) return {file, target, Job::COPY};
+    if (q.kept.count(file.filename().string()) || q.kept.count(relative.string()))
+        return {file, target, Job::COPY};
     if (ext == ".pvr") return {file, fs::path(target).replace_extension(".png"), Job::PNG};
     const int quality = music ? q.music : q.effects;
     if (ext == ".wav" && quality != kKeepWav)
@@ -53,7 +55,7 @@ std::vector<Job> plan(const fs::path& from, const fs::path& out, const Options& 
         const fs::path relative = fs::relative(entry.path(), from);
         if (q.leftOut.count(relative.parent_path().filename().string())) continue;
         const bool music = relative.parent_path().filename() == "music";
-        jobs.push_back(planFile(entry.path(), out / relative, music, q));
+        jobs.push_back(planFile(entry.path(), relative, out / relative, music, q));
     }
     return jobs;
 }
