@@ -75,7 +75,8 @@ const BadFile kBadFiles[] = {
      "1 glyph skipped"},
     {"sheet frame outside its page", "explosions.plist",
      [](const std::string& s) {
-         return ReplaceFirst(s, "<string>{{", "<string>{{100000"); // the first frame's x, wherever it is packed
+         return ReplaceFirst(s, "<string>{{",
+                             "<string>{{100000"); // the first frame's x, wherever it is packed
      },
      "frame 'grenade_explosion01.png' skipped: 'frame' reaches outside"},
 };
