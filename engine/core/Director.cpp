@@ -1,5 +1,6 @@
 #include "engine/core/Director.h"
 
+#include "engine/resources/ImagePrefetch.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Scene.h"
 
@@ -67,6 +68,9 @@ void Director::switchToPendingScene() {
     Scene* next = nextScene;
     nextScene = nullptr;
     if (old) old->onExit(); // the old scene is still the running one while it exits
+    // The start's scene is over: what it prefetched and nobody took (the menu's picture when a game starts
+    // at once) is not held for the rest of the run.
+    if (old) ImagePrefetch::instance().clear();
     runningScene = next;    // takes over the reference that nextScene held
     next->onEnter();
     if (old) old->release();

@@ -52,6 +52,7 @@ Texture2D* TextureCache::addImage(const std::string& nameOrPath, LoadedImage* ah
     texture->setSourceFile(path);
     texture->retain();
     textures.emplace(key, texture);
+    if (uploader) uploader(*texture);
     return texture;
 }
 
@@ -87,6 +88,8 @@ void TextureCache::setContentScale(int scale) {
         std::string error;
         if (!texture->replaceFromFile(path, float(FileUtils::scaleOfPath(path)), error))
             std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str()); // keeps the pixels it has
+        else if (uploader)
+            uploader(*texture);
     }
 }
 
