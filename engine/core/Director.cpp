@@ -71,7 +71,7 @@ void Director::switchToPendingScene() {
     // The start's scene is over: what it prefetched and nobody took (the menu's picture when a game starts
     // at once) is not held for the rest of the run.
     if (old) ImagePrefetch::instance().clear();
-    runningScene = next;    // takes over the reference that nextScene held
+    runningScene = next; // takes over the reference that nextScene held
     next->onEnter();
     if (old) old->release();
 }
