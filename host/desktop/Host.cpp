@@ -9,6 +9,7 @@
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/ImagePrefetch.h"
 #include "engine/resources/ResourceCaches.h"
+#include "engine/resources/TextureCache.h"
 #include "engine/storage/UserDefault.h"
 #include "host/desktop/AppFactory.h"
 #include "host/desktop/Autoplay.h"
@@ -117,6 +118,7 @@ namespace {
 
 // Everything goes before SDL does, textures before the renderer, so LeakSanitizer sees a clean exit.
 void shutDown(std::unique_ptr<engine::Application>& app, std::unique_ptr<Window>& window) {
+    engine::TextureCache::instance().setUploader(nullptr);
     engine::Director::instance().end();
     app.reset();
     engine::purgeCaches();
@@ -166,6 +168,9 @@ int run(const Options& options, Script& script) {
             return 1;
         }
     }
+    if (window) // from the loading picture on, each texture goes to the device as it is made
+        engine::TextureCache::instance().setUploader(
+            [&window](engine::Texture2D& texture) { window->getRenderer().deviceTextureFor(texture); });
     setUpEngine(options, options.headless ? UrlOpener(notingSpawner()) : UrlOpener(), window.get());
     std::unique_ptr<engine::Application> app = launchApplication(options);
     RunResult result = options.headless ? runHeadless(options, script) : runWindow(options, script, *window);

@@ -1,6 +1,5 @@
 #include "engine/core/Director.h"
 #include "engine/platform/Application.h"
-#include "engine/resources/TextureCache.h"
 #include "host/desktop/ContentScale.h"
 #include "host/desktop/FrameInput.h"
 #include "host/desktop/Runners.h"
@@ -177,8 +176,6 @@ RunResult runWindow(const Options& options, Script& script, Window& window) {
         loop.resized();
     });
     Screenshots shots(options.screenshots);
-    engine::TextureCache::instance().setUploader(
-        [&window](engine::Texture2D& texture) { window.getRenderer().deviceTextureFor(texture); });
 
     RunResult result;
     for (unsigned long f = 0; !options.frames || f < *options.frames; ++f) {
@@ -203,7 +200,6 @@ RunResult runWindow(const Options& options, Script& script, Window& window) {
         if (engine::Application::isQuitRequested()) break;
     }
     if (!shots.reportMissed(result.frames)) result.exitCode = 1;
-    engine::TextureCache::instance().setUploader(nullptr);
     return result;
 }
 
