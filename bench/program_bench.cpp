@@ -16,6 +16,10 @@
 //
 // BM_PeakMemoryWave30: peak resident memory of a minute of `--autoplay` from a game at wave 30 (the
 // wave-30 game, and what the autoplayer does once it is over).
+//
+// BM_PeakMemoryWindow/W/H: the same minute in a W x H window on the display DISPLAY names (scripts/bench
+// starts an Xvfb large enough; its GL is software, so the textures live in the process), with the art the
+// window chooses for its size: `content_scale` from the dump. Skipped without a display.
 #include "program_run.h"
 
 #include "tests/support/TempFolder.h"
@@ -23,6 +27,7 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -151,5 +156,35 @@ void BM_PeakMemoryWave30(benchmark::State& state) {
     state.counters["peak_rss_mb"] = double(peakKb) / 1024;
 }
 BENCHMARK(BM_PeakMemoryWave30)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_PeakMemoryWindow(benchmark::State& state) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) return state.SkipWithError("no display (DISPLAY is not set)");
+    const std::string size = std::to_string(state.range(0)) + "x" + std::to_string(state.range(1));
+    long peakKb = 0;
+    int scale = 0;
+    for (auto _ : state) {
+        const testsupport::TempFolder folder("gf-bench");
+        const std::string dump = (folder.path() / "state.json").string();
+        const ProgramRun run = benchsupport::runGravefield(
+            {"--size", size, "--frames", "3600", "--autoplay", "--start-stage", "1", "--start-wave", "30",
+             "--seed", "7", "--data-dir", folder.path(), "--dump-state", dump},
+            R"("event":"wave","wave":30)");
+        if (!run.ok) return state.SkipWithError(run.error.c_str());
+        state.SetIterationTime(run.secondsToExit);
+        peakKb = std::max(peakKb, run.peakResidentKb);
+        std::ifstream in(dump);
+        const nlohmann::json dumped = nlohmann::json::parse(in, nullptr, false);
+        if (dumped.is_object()) scale = dumped.value(nlohmann::json::json_pointer("/view/contentScale"), 0);
+    }
+    state.counters["peak_rss_mb"] = double(peakKb) / 1024;
+    state.counters["content_scale"] = scale;
+}
+BENCHMARK(BM_PeakMemoryWindow)
+    ->Args({1280, 720})
+    ->Args({3840, 2160})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "engine/core/Director.h"
 
+#include "engine/resources/ImagePrefetch.h"
+#include "engine/resources/TextureCache.h"
 #include "engine/scene/Scene.h"
 
 #include <cmath>
@@ -41,14 +43,18 @@ void Director::replaceScene(Scene* scene) {
 }
 
 void Director::step(float dt) {
+    bool switched = false;
     if (animating) {
         actionManager.update(dt);
         scheduler.tick(dt);
+        switched = nextScene != nullptr;
         switchToPendingScene();
         drawScene();
         ++frames;
     }
     AutoreleasePool::instance().clear();
+    // The scene that went has let go of its pictures by now; this frame's draw list holds none of them.
+    if (switched) TextureCache::instance().removeUnusedTextures();
 }
 
 void Director::drawScene() {
@@ -62,7 +68,10 @@ void Director::switchToPendingScene() {
     Scene* next = nextScene;
     nextScene = nullptr;
     if (old) old->onExit(); // the old scene is still the running one while it exits
-    runningScene = next;    // takes over the reference that nextScene held
+    // The start's scene is over: what it prefetched and nobody took (the menu's picture when a game starts
+    // at once) is not held for the rest of the run.
+    if (old) ImagePrefetch::instance().clear();
+    runningScene = next; // takes over the reference that nextScene held
     next->onEnter();
     if (old) old->release();
 }

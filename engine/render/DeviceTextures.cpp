@@ -70,8 +70,10 @@ SDL_Texture* DeviceTextures::stretched(const Texture2D& texture, int w, int h) {
 // Filtered as SDL's renderer filters a copy; made once per size, so the frames copy it unscaled.
 SDL_Texture* DeviceTextures::stretch(const Texture2D& texture, int w, int h) {
     const int tw = texture.getPixelsWide(), th = texture.getPixelsHigh();
-    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(texture.getPixels()), tw, th,
-                                                           32, tw * 4, SDL_PIXELFORMAT_RGBA32);
+    const uint8_t* pixels = texture.getPixels(); // read again from its file the first time
+    SDL_Surface* from = pixels ? SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels), tw, th, 32,
+                                                                    tw * 4, SDL_PIXELFORMAT_RGBA32)
+                               : nullptr;
     SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Texture* device =
         from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0
@@ -83,7 +85,7 @@ SDL_Texture* DeviceTextures::stretch(const Texture2D& texture, int w, int h) {
     }
     SDL_FreeSurface(from);
     SDL_FreeSurface(to);
-    return device;
+    return device; // the pixels stay: a window being resized stretches them again and again
 }
 
 bool DeviceTextures::isOpaque(const Texture2D& texture) const {
@@ -101,18 +103,24 @@ bool everyPixelOpaque(const uint8_t* rgba, size_t pixels) {
 
 } // namespace
 
+// The device keeps the pixels from here on: the texture lets its own copy go (it reads its file again if
+// it needs them once more).
 SDL_Texture* DeviceTextures::upload(const Texture2D& texture, bool& opaque) {
     const int w = texture.getPixelsWide(), h = texture.getPixelsHigh();
-    SDL_Texture* device =
-        w > 0 && h > 0 ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h)
-                       : nullptr;
+    const uint8_t* pixels = texture.getPixels();
+    SDL_Texture* device = pixels && w > 0 && h > 0 ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                                                       SDL_TEXTUREACCESS_STATIC, w, h)
+                                                   : nullptr;
     if (!device) {
         std::fprintf(stderr, "renderer: cannot create a %dx%d texture: %s\n", w, h, SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(device, nullptr, texture.getPixels(), w * 4);
-    opaque = everyPixelOpaque(texture.getPixels(), size_t(w) * size_t(h));
+    SDL_UpdateTexture(device, nullptr, pixels, w * 4);
+    opaque = everyPixelOpaque(pixels, size_t(w) * size_t(h));
+    // Linear both ways: the art at 2 shown smaller stays clean in a window (SDL's renderers have no
+    // mipmaps; the art is chosen so that it is never shown at under half its size).
     SDL_SetTextureScaleMode(device, SDL_ScaleModeLinear);
+    const_cast<Texture2D&>(texture).releasePixels();
     return device;
 }
 

@@ -193,11 +193,25 @@ BMFont* BMFont::parse(const std::string& text, const std::string& pageDir, std::
     return font.release();
 }
 
-// A font that fails stays failed (cached as null): it is reported once, not once per label.
+void BMFont::toDesignUnits(float s) {
+    if (s == 1) return;
+    lineHeight /= s, base /= s;
+    for (auto& [code, g] : glyphs) {
+        g.rect =
+            Rect(g.rect.origin.x / s, g.rect.origin.y / s, g.rect.size.width / s, g.rect.size.height / s);
+        g.xOffset /= s, g.yOffset /= s, g.xAdvance /= s;
+    }
+    for (auto& [pair, amount] : kernings)
+        amount /= s;
+}
+
+// A font that fails stays failed (cached as null): it is reported once, not once per label. Cached by the
+// file of the art at 1: its metrics are in design units, the same at every scale.
 const BMFont* BMFont::load(const std::string& fntFile) {
     const std::string path = FileUtils::instance().fullPathForFilename(fntFile);
+    const std::string key = FileUtils::scaledPath(path, 1);
     auto& cache = fontCache().fonts;
-    if (auto it = cache.find(path); it != cache.end()) {
+    if (auto it = cache.find(key); it != cache.end()) {
         if (!it->second) AssetLog::recordMissing(fntFile);
         return it->second;
     }
@@ -217,7 +231,8 @@ const BMFont* BMFont::load(const std::string& fntFile) {
     } else if (!skipped.empty()) {
         std::fprintf(stderr, "%s: %s\n", AssetLog::printable(path).c_str(), skipped.c_str());
     }
-    cache.emplace(path, font);
+    if (font) font->toDesignUnits(float(FileUtils::scaleOfPath(path)));
+    cache.emplace(key, font);
     return font;
 }
 

@@ -10,7 +10,7 @@ namespace engine {
 class Texture2D;
 
 struct BMGlyph {
-    Rect rect; // in the page, y down
+    Rect rect; // in the page, y down (design units once loaded: pixels over the page's scale)
     float xOffset = 0, yOffset = 0, xAdvance = 0;
 };
 
@@ -25,6 +25,8 @@ public:
     static BMFont* parse(const std::string& text, const std::string& pageDir, std::string& error,
                          std::string& skippedGlyphs);
     ~BMFont();
+    // Every metric of a font read from a page of `scale` pixels to the design unit, in design units.
+    void toDesignUnits(float scale);
 
     float lineHeight = 0;
     float base = 0;

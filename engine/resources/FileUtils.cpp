@@ -10,6 +10,12 @@ namespace {
 // The game asks for its files by the names they were drawn and recorded under; the shipped tree holds them
 // compressed (tools/shiptree writes these same names).
 constexpr const char* kShipped[][2] = {{".pvr", ".png"}, {".wav", ".ogg"}};
+constexpr const char kLarger[] = "@2x";
+constexpr size_t kLargerLength = sizeof kLarger - 1;
+
+bool endsWithLarger(const std::string& s, size_t end) {
+    return end >= kLargerLength && s.compare(end - kLargerLength, kLargerLength, kLarger) == 0;
+}
 
 std::string joinPath(const std::string& dir, const std::string& name) {
     if (dir.empty()) return name;
@@ -40,9 +46,31 @@ std::string FileUtils::shippedName(const std::string& name) {
     return name;
 }
 
+int FileUtils::scaleOfPath(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash != std::string::npos && endsWithLarger(path, slash) ? 2 : 1;
+}
+
+std::string FileUtils::scaledPath(const std::string& path, int scale) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos || scale == scaleOfPath(path)) return path;
+    if (scale == 2) return path.substr(0, slash) + kLarger + path.substr(slash);
+    return path.substr(0, slash - kLargerLength) + path.substr(slash);
+}
+
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    return fullPathForFilename(name, contentScale);
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name, int scale) const {
     if (name.empty()) return name;
-    if (name.front() == '/') return name;
+    std::string found = name.front() == '/' ? name : unscaledPath(name);
+    if (scale == scaleOfPath(found)) return found;
+    std::string other = scaledPath(found, scale);
+    return isFileExist(other) ? other : found;
+}
+
+std::string FileUtils::unscaledPath(const std::string& name) const {
     const std::string shipped = shippedName(name);
     for (const std::string& dir : searchPaths)
         for (const std::string* file : {&name, &shipped}) {

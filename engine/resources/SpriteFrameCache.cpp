@@ -65,16 +65,22 @@ bool withinExtent(float v) {
     return v >= -kMaxExtent && v <= kMaxExtent;
 }
 
-// The page pixels a frame covers (turned frames are stored rotated) must lie inside the page.
+// The part of the page a frame covers (turned frames are stored rotated) must lie inside the page.
 bool insidePage(const Rect& frame, bool rotated, const Texture2D& page) {
     const float w = rotated ? frame.size.height : frame.size.width;
     const float h = rotated ? frame.size.width : frame.size.height;
-    return frame.origin.x >= 0 && frame.origin.y >= 0 && frame.origin.x + w <= float(page.getPixelsWide()) &&
-           frame.origin.y + h <= float(page.getPixelsHigh());
+    const Size size = page.getContentSize();
+    return frame.origin.x >= 0 && frame.origin.y >= 0 && frame.origin.x + w <= size.width &&
+           frame.origin.y + h <= size.height;
 }
 
-// One frame entry, or an explanation of what is wrong with it.
-bool readFrame(pugi::xml_node dict, Texture2D* page, SpriteFrame*& out, std::string& error) {
+Rect divided(const Rect& r, float s) {
+    return Rect(r.origin.x / s, r.origin.y / s, r.size.width / s, r.size.height / s);
+}
+
+// One frame entry, or an explanation of what is wrong with it. The sheet's numbers are pixels of the art
+// at `scale`; the frame keeps them in design units.
+bool readFrame(pugi::xml_node dict, Texture2D* page, float scale, SpriteFrame*& out, std::string& error) {
     Rect frame, colorRect;
     Vec2 offset, sourceSize;
     bool rotated = false;
@@ -87,6 +93,7 @@ bool readFrame(pugi::xml_node dict, Texture2D* page, SpriteFrame*& out, std::str
         error = "empty 'frame' or 'sourceSize'";
         return false;
     }
+    frame = divided(frame, scale), offset = offset * (1 / scale), sourceSize = sourceSize * (1 / scale);
     if (!insidePage(frame, rotated, *page)) {
         error = "'frame' reaches outside the " + std::to_string(page->getPixelsWide()) + "x" +
                 std::to_string(page->getPixelsHigh()) + " page";
@@ -140,7 +147,7 @@ std::string SpriteFrameCache::pageFileOf(const std::string& plistPath, const std
 
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     const std::string path = FileUtils::instance().fullPathForFilename(plist);
-    if (loadedSheets.count(path)) return;
+    if (loadedSheets.count(FileUtils::scaledPath(path, 1))) return;
 
     std::optional<LoadedSheet> ahead = ImagePrefetch::instance().takeSheet(path);
     std::vector<uint8_t> bytes;
@@ -172,18 +179,19 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         TextureCache::instance().addImage(pageFile, pageAhead, pageAhead ? ahead->pagePath : "");
     if (!page) return; // recorded by the texture cache
 
+    const float scale = float(FileUtils::scaleOfPath(path));
     SkippedFrames skipped;
     for (pugi::xml_node key = framesDict.child("key"); key; key = key.next_sibling("key")) {
         const pugi::xml_node entry = key.next_sibling();
         SpriteFrame* frame = nullptr;
         std::string error = "not a dictionary";
-        if (std::strcmp(entry.name(), "dict") == 0 && readFrame(entry, page, frame, error))
+        if (std::strcmp(entry.name(), "dict") == 0 && readFrame(entry, page, scale, frame, error))
             addSpriteFrame(frame, key.child_value());
         else
             skipped.add(key.child_value(), error);
     }
     skipped.report(path);
-    loadedSheets.insert(path);
+    loadedSheets.insert(FileUtils::scaledPath(path, 1));
 }
 
 SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) {

@@ -159,7 +159,7 @@ void LabelBMFont::layout() {
 void LabelBMFont::draw(DrawList& list) {
     if (!font || !font->page || opacity == 0) return;
     const Texture2D* page = font->page;
-    const float pw = float(page->getPixelsWide()), ph = float(page->getPixelsHigh());
+    const float pw = page->getContentSize().width, ph = page->getContentSize().height; // as the glyphs' rects
     const Color4B c{color.r, color.g, color.b, opacity};
     for (const Glyph& g : glyphs) {
         const float w = g.rect.size.width, h = g.rect.size.height;

@@ -145,7 +145,7 @@ void Sprite::updateQuad() {
     const Vec2 corners[4] = {offsetPosition, offsetPosition + Vec2(w, 0), offsetPosition + Vec2(w, h),
                              offsetPosition + Vec2(0, h)};
 
-    // Page pixels (y down) of each displayed corner.
+    // Page coordinates (y down) of each displayed corner.
     const float x = textureRect.origin.x, y = textureRect.origin.y;
     Vec2 page[4];
     if (rectRotated) { // stored turned clockwise: the region is h wide and w high
@@ -162,8 +162,9 @@ void Sprite::updateQuad() {
     if (flipX) std::swap(page[0], page[1]), std::swap(page[3], page[2]);
     if (flipY) std::swap(page[0], page[3]), std::swap(page[1], page[2]);
 
-    const float pageW = texture ? float(texture->getPixelsWide()) : 1.0f;
-    const float pageH = texture ? float(texture->getPixelsHigh()) : 1.0f;
+    // The rect is in design units, as the page's content size (its pixels over its scale).
+    const float pageW = texture ? texture->getContentSize().width : 1.0f;
+    const float pageH = texture ? texture->getContentSize().height : 1.0f;
     for (int i = 0; i < 4; ++i) {
         quad[i].position = corners[i];
         // Clamped: a rect larger than its texture (the stretched blank texture) draws a solid quad.

@@ -2,6 +2,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/OffscreenTarget.h"
 #include "host/desktop/AudioCapture.h"
+#include "host/desktop/ContentScale.h"
 #include "host/desktop/FrameInput.h"
 #include "host/desktop/Runners.h"
 #include "host/devtools/Screenshots.h"
@@ -24,6 +25,7 @@ RunResult runHeadless(const Options& options, Script& script, AudioCapture* audi
     InputRouter router;
     router.setWindowSize(frame, outputWidth, outputHeight);
     director.setOutputSize(outputWidth, outputHeight);
+    FollowContentScale();
     std::unique_ptr<engine::OffscreenTarget> target; // made for the first captured frame
     Gamepads pads(router, false);
     FrameInput input(script, router, pads, options.autoplay, [&](int w, int h) {
@@ -31,6 +33,7 @@ RunResult runHeadless(const Options& options, Script& script, AudioCapture* audi
         outputHeight = h;
         router.setWindowSize(frame, w, h);
         director.setOutputSize(w, h);
+        FollowContentScale();
         target.reset();
     });
     Screenshots shots(options.screenshots);

@@ -9,9 +9,11 @@
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/ImagePrefetch.h"
 #include "engine/resources/ResourceCaches.h"
+#include "engine/resources/TextureCache.h"
 #include "engine/storage/UserDefault.h"
 #include "host/desktop/AppFactory.h"
 #include "host/desktop/AudioCapture.h"
+#include "host/desktop/ContentScale.h"
 #include "host/desktop/DataDir.h"
 #include "host/desktop/DataDirLock.h"
 #include "host/desktop/Options.h"
@@ -113,6 +115,7 @@ namespace {
 
 // Everything goes before SDL does, textures before the renderer, so LeakSanitizer sees a clean exit.
 void shutDown(std::unique_ptr<engine::Application>& app, std::unique_ptr<Window>& window) {
+    engine::TextureCache::instance().setUploader(nullptr);
     engine::Director::instance().end();
     app.reset();
     engine::purgeCaches();
@@ -149,6 +152,7 @@ int run(const Options& options, Script& script) {
         engine::UserDefault::destroyInstance();
         return 1;
     }
+    SetStartContentScale(options); // before the start's pictures are decoded
     const StartPrefetch prefetch(options);
     std::unique_ptr<Window> window;
     if (!options.headless) {
@@ -171,6 +175,9 @@ int run(const Options& options, Script& script) {
             return 1;
         }
     }
+    if (window) // from the loading picture on, each texture goes to the device as it is made
+        engine::TextureCache::instance().setUploader(
+            [&window](engine::Texture2D& texture) { window->getRenderer().deviceTextureFor(texture); });
     setUpEngine(options, options.headless ? UrlOpener(notingSpawner()) : UrlOpener(), window.get());
     if (!options.audioFile.empty()) engine::AudioEngine::install(capture.takeMixer());
     std::unique_ptr<engine::Application> app = launchApplication(options);

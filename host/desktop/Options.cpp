@@ -56,6 +56,10 @@ bool applyValue(const std::string& name, const std::string& value, Options& o, s
         if (!parseNumber(value, wave) || wave < 1 || wave > kMaxStartWave)
             return bad("expected a wave number from 1 to 10000");
         o.startWave = wave;
+    } else if (name == "--content-scale") {
+        int scale = 0;
+        if (!parseNumber(value, scale) || scale < 1 || scale > 2) return bad("expected 1 or 2");
+        o.contentScale = scale;
     } else if (name == "--screenshot") {
         ScreenshotRequest shot;
         if (!parseScreenshot(value, shot)) return bad("expected FRAME:FILE.png");
@@ -81,7 +85,7 @@ bool applyValue(const std::string& name, const std::string& value, Options& o, s
 bool takesValue(const std::string& name) {
     for (const char* n :
          {"--size", "--frames", "--seed", "--data-dir", "--assets", "--script", "--screenshot",
-          "--dump-state", "--start-stage", "--start-wave", "--trace", "--audio-out"})
+          "--dump-state", "--start-stage", "--start-wave", "--trace", "--audio-out", "--content-scale"})
         if (name == n) return true;
     return false;
 }
@@ -186,6 +190,7 @@ const char* usageText() {
            "  --autoplay            play through touches only, as a person would\n"
            "  --start-stage N       start a new game on stage N (1-3) right after loading\n"
            "  --start-wave W        with --start-stage: that game begins at wave W (1-10000)\n"
+           "  --content-scale S     the art drawn at S (1 or 2) pixels per design unit, whatever the output\n"
            "  --continue            continue the saved game right after loading, as the main menu's YES\n"
            "                        does (nothing to continue: a notice, and the menus)\n"
            "  --trace FILE          write the game's events to FILE, one JSON object a line\n"

@@ -22,11 +22,12 @@ struct Options {
     std::string scriptFile;
     std::string dumpFile;
     std::vector<ScreenshotRequest> screenshots;
-    std::optional<int> startStage; // 1..3: a new game on that stage right after loading
-    std::optional<int> startWave;  // with startStage: that game begins at this wave (1..10000)
-    bool continueGame = false;     // continue the saved game right after loading, as the main menu's YES
-    std::string traceFile;         // the game's events, one JSON object a line
-    std::string audioFile;         // headless: the mixer's output as a WAV file, the frames paced by it
+    std::optional<int> startStage;   // 1..3: a new game on that stage right after loading
+    std::optional<int> startWave;    // with startStage: that game begins at this wave (1..10000)
+    bool continueGame = false;       // continue the saved game right after loading, as the main menu's YES
+    std::string traceFile;           // the game's events, one JSON object a line
+    std::string audioFile;           // headless: the mixer's output as a WAV file, the frames paced by it
+    std::optional<int> contentScale; // the art's scale, 1 or 2; none: chosen by the output's size
 };
 
 // False with `error` set for anything the usage does not allow.

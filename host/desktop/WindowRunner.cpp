@@ -1,5 +1,6 @@
 #include "engine/core/Director.h"
 #include "engine/platform/Application.h"
+#include "host/desktop/ContentScale.h"
 #include "host/desktop/FrameInput.h"
 #include "host/desktop/Runners.h"
 #include "host/desktop/Window.h"
@@ -189,6 +190,7 @@ RunResult runWindow(const Options& options, Script& script, Window& window) {
         int pixelWidth = 0, pixelHeight = 0; // more than the window's size on a high-DPI display
         window.getRenderer().outputSize(pixelWidth, pixelHeight);
         director.setOutputSize(pixelWidth, pixelHeight);
+        FollowContentScale(); // a window moved to a larger screen, fullscreen
         director.step(paceFrame(window, director.getAnimationInterval()));
         router.closeIfRequested(); // after the frame, so that the quit's save holds what it earned
         result.frames = f + 1;

@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 
 // The generator's own tree: the art and sound as drawn and synthesised, before the shipped tree compresses
 // it.
-fs::path graphicsDir() {
-    return fs::path(GF_GENERATED_DIR) / "desktop" / "graphics";
+fs::path graphicsDir(int scale) {
+    return fs::path(GF_GENERATED_DIR) / "desktop" / (scale == 1 ? "graphics" : "graphics@2x");
 }
 fs::path soundsDir() {
     return fs::path(GF_GENERATED_DIR) / "desktop" / "sounds";

@@ -10,7 +10,9 @@
 
 namespace assettest {
 
-std::filesystem::path graphicsDir();
+// The art drawn at 1 texture pixel per design unit, or at 2 (graphics@2x).
+std::filesystem::path graphicsDir(int scale = 1);
+constexpr int kScales[] = {1, 2};
 std::filesystem::path soundsDir();
 std::filesystem::path musicDir();
 

@@ -1,4 +1,4 @@
-// The four sprite sheets: plists the engine can read and geometry that holds together.
+// The four sprite sheets at each scale: plists the engine can read and geometry that holds together.
 #include "AssetFiles.h"
 
 #include <gtest/gtest.h>
@@ -11,12 +11,16 @@ namespace {
 
 constexpr int kGutter = 2;
 
-class SheetTest : public testing::TestWithParam<std::string> {
+// A sheet's name and the scale it is drawn at.
+class SheetTest : public testing::TestWithParam<std::tuple<std::string, int>> {
 protected:
     void SetUp() override {
-        plist = readPlist(graphicsDir() / (GetParam() + ".plist"));
-        ASSERT_TRUE(plist.ok) << GetParam() << ".plist is missing or malformed";
+        plist = readPlist(dir() / (name() + ".plist"));
+        ASSERT_TRUE(plist.ok) << name() << ".plist is missing or malformed";
     }
+    const std::string& name() const { return std::get<0>(GetParam()); }
+    int scale() const { return std::get<1>(GetParam()); }
+    std::filesystem::path dir() const { return graphicsDir(scale()); }
     Plist plist;
 };
 
@@ -30,8 +34,8 @@ Region regionOf(const PlistFrame& f) {
 
 TEST_P(SheetTest, MetadataNamesItsPageAndTheSizeMatches) {
     EXPECT_EQ(plist.format, 2);
-    EXPECT_EQ(plist.texture, GetParam() + ".png");
-    const Png page(graphicsDir() / plist.texture);
+    EXPECT_EQ(plist.texture, name() + ".png");
+    const Png page(dir() / plist.texture);
     ASSERT_NE(page.surface, nullptr) << "cannot read " << plist.texture;
     EXPECT_EQ(page.width(), plist.width);
     EXPECT_EQ(page.height(), plist.height);
@@ -67,8 +71,9 @@ TEST_P(SheetTest, FramesKeepAGutterBetweenThem) {
         const Region a = regionOf(plist.frames[i]);
         for (size_t j = i + 1; j < plist.frames.size(); ++j) {
             const Region b = regionOf(plist.frames[j]);
-            const bool apart = a.x + a.w + kGutter <= b.x || b.x + b.w + kGutter <= a.x ||
-                               a.y + a.h + kGutter <= b.y || b.y + b.h + kGutter <= a.y;
+            const int gutter = kGutter * scale();
+            const bool apart = a.x + a.w + gutter <= b.x || b.x + b.w + gutter <= a.x ||
+                               a.y + a.h + gutter <= b.y || b.y + b.h + gutter <= a.y;
             EXPECT_TRUE(apart) << plist.frames[i].name << " and " << plist.frames[j].name
                                << " touch or overlap";
         }
@@ -77,7 +82,7 @@ TEST_P(SheetTest, FramesKeepAGutterBetweenThem) {
 
 // Trimming keeps every drawn pixel: each frame's region holds some, and the gutter round it none.
 TEST_P(SheetTest, RegionsHoldThePixelsAndTheGutterIsClear) {
-    const Png page(graphicsDir() / plist.texture);
+    const Png page(dir() / plist.texture);
     ASSERT_NE(page.surface, nullptr);
     std::vector<bool> owned(size_t(plist.width) * size_t(plist.height), false);
     for (const PlistFrame& f : plist.frames) {
@@ -88,7 +93,7 @@ TEST_P(SheetTest, RegionsHoldThePixelsAndTheGutterIsClear) {
                 owned[size_t(y) * size_t(plist.width) + size_t(x)] = true;
                 any = any || (page.pixel(x, y) >> 24) != 0;
             }
-        EXPECT_TRUE(any || (f.w == 1 && f.h == 1)) << f.name << " is empty in the page";
+        EXPECT_TRUE(any || (f.w == scale() && f.h == scale())) << f.name << " is empty in the page";
     }
     int stray = 0;
     for (int y = 0; y < plist.height; ++y)
@@ -97,8 +102,11 @@ TEST_P(SheetTest, RegionsHoldThePixelsAndTheGutterIsClear) {
     EXPECT_EQ(stray, 0) << "pixels outside every frame region";
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSheets, SheetTest, testing::ValuesIn(sheetNames()),
-                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(AllSheets, SheetTest,
+                         testing::Combine(testing::ValuesIn(sheetNames()), testing::ValuesIn(kScales)),
+                         [](const auto& info) {
+                             return std::get<0>(info.param) + "At" + std::to_string(std::get<1>(info.param));
+                         });
 
 TEST(Sheets, FrameNamesAreUniqueAcrossSheets) {
     std::set<std::string> seen;

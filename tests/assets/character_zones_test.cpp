@@ -1,9 +1,10 @@
 // The character frames checked straight from their drawing code: names, and the geometry the game's
-// hit tests and pivots rely on.
+// hit tests and pivots rely on, in design units, at each scale the art is drawn at.
 #include "characters/Characters.h"
 #include "characters/player/PlayerRig.h"
 #include "characters/zombie/ZombieFrames.h"
 #include "characters/zombie/ZombiePoses.h"
+#include "common/DrawScale.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ namespace ch = assetgen::characters;
 
 namespace {
 
-// Opaque bounds in character space: y up, origin at the picture's centre.
+// Opaque bounds in character space (design units): y up, origin at the picture's centre.
 struct Bounds {
     double left = 1e9, right = -1e9, bottom = 1e9, top = -1e9;
     bool empty() const { return left > right; }
@@ -27,36 +28,58 @@ int alphaAt(const Frame& f, int x, int y) {
     return f.argb[size_t(y) * f.width + x] >> 24;
 }
 
+double designWidth(const Frame& f) {
+    return double(f.width) / f.scale;
+}
+
+double designHeight(const Frame& f) {
+    return double(f.height) / f.scale;
+}
+
+// The alpha of a design unit's square: the mean of its pixels, so that a threshold means the same coverage
+// at every scale.
+int cellAlpha(const Frame& f, int cx, int cy) {
+    int sum = 0;
+    for (int y = cy * f.scale; y < (cy + 1) * f.scale; ++y)
+        for (int x = cx * f.scale; x < (cx + 1) * f.scale; ++x)
+            sum += alphaAt(f, x, y);
+    return sum / (f.scale * f.scale);
+}
+
 Bounds opaqueBounds(const Frame& f, int minAlpha = 24) {
     Bounds b;
-    for (int y = 0; y < f.height; ++y)
-        for (int x = 0; x < f.width; ++x)
-            if (alphaAt(f, x, y) >= minAlpha) {
-                b.left = std::min(b.left, x - f.width / 2.0),
-                b.right = std::max(b.right, x + 1 - f.width / 2.0);
-                b.top = std::max(b.top, f.height / 2.0 - y),
-                b.bottom = std::min(b.bottom, f.height / 2.0 - y - 1);
+    const int w = f.width / f.scale, h = f.height / f.scale;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (cellAlpha(f, x, y) >= minAlpha) {
+                b.left = std::min(b.left, x - w / 2.0), b.right = std::max(b.right, x + 1 - w / 2.0);
+                b.top = std::max(b.top, h / 2.0 - y), b.bottom = std::min(b.bottom, h / 2.0 - y - 1);
             }
     return b;
 }
 
-class CharacterFrames : public testing::Test {
+// The parameter is the scale the frames are drawn at.
+class CharacterFrames : public testing::TestWithParam<int> {
 protected:
     static void SetUpTestSuite() {
-        frames_ = new std::vector<Frame>;
-        ch::drawPlayerFrames(*frames_);
-        for (int kind = 1; kind <= 3; ++kind)
-            ch::drawZombieFrames(kind, *frames_);
-        for (const Frame& f : *frames_)
-            byName_[f.name] = &f;
+        for (int scale : {1, 2}) {
+            const assetgen::ScopedDrawScale at(scale);
+            std::vector<Frame>& frames = drawn_[scale];
+            ch::drawPlayerFrames(frames);
+            for (int kind = 1; kind <= 3; ++kind)
+                ch::drawZombieFrames(kind, frames);
+            for (const Frame& f : frames)
+                byName_[scale][f.name] = &f;
+        }
     }
     static void TearDownTestSuite() {
-        delete frames_;
         byName_.clear();
+        drawn_.clear();
     }
-    static const Frame& frame(const std::string& name) {
-        const auto it = byName_.find(name);
-        if (it == byName_.end()) throw std::runtime_error("no frame " + name);
+    void SetUp() override { frames_ = &drawn_[GetParam()]; }
+    const Frame& frame(const std::string& name) const {
+        const auto it = byName_[GetParam()].find(name);
+        if (it == byName_[GetParam()].end()) throw std::runtime_error("no frame " + name);
         return *it->second;
     }
     static std::string zombie(int kind, const char* anim, int frame) {
@@ -65,14 +88,18 @@ protected:
         return buf;
     }
 
-    static std::vector<Frame>* frames_;
-    static std::map<std::string, const Frame*> byName_;
+    const std::vector<Frame>* frames_ = nullptr;
+    static std::map<int, std::vector<Frame>> drawn_;
+    static std::map<int, std::map<std::string, const Frame*>> byName_;
 };
 
-std::vector<Frame>* CharacterFrames::frames_ = nullptr;
-std::map<std::string, const Frame*> CharacterFrames::byName_;
+std::map<int, std::vector<Frame>> CharacterFrames::drawn_;
+std::map<int, std::map<std::string, const Frame*>> CharacterFrames::byName_;
 
-TEST_F(CharacterFrames, EveryCharacterNameIsDrawnOnce) {
+INSTANTIATE_TEST_SUITE_P(AtEachScale, CharacterFrames, testing::Values(1, 2),
+                         [](const testing::TestParamInfo<int>& p) { return "At" + std::to_string(p.param); });
+
+TEST_P(CharacterFrames, EveryCharacterNameIsDrawnOnce) {
     std::ifstream in(GF_TEST_SOURCE_DIR "/asset-names.txt");
     std::set<std::string> expected;
     for (std::string line; std::getline(in, line);) {
@@ -89,24 +116,24 @@ TEST_F(CharacterFrames, EveryCharacterNameIsDrawnOnce) {
     EXPECT_EQ(std::set<std::string>(drawn.begin(), drawn.end()), expected);
 }
 
-TEST_F(CharacterFrames, NothingIsCutOffAtTheEdgeOfItsPicture) {
+TEST_P(CharacterFrames, NothingIsCutOffAtTheEdgeOfItsPicture) {
     for (const Frame& f : *frames_) {
         const Bounds b = opaqueBounds(f, 1);
         ASSERT_FALSE(b.empty()) << f.name;
-        EXPECT_GT(b.left, -f.width / 2.0) << f.name;
-        EXPECT_LT(b.right, f.width / 2.0) << f.name;
-        EXPECT_GT(b.bottom, -f.height / 2.0) << f.name;
-        EXPECT_LT(b.top, f.height / 2.0) << f.name;
+        EXPECT_GT(b.left, -designWidth(f) / 2) << f.name;
+        EXPECT_LT(b.right, designWidth(f) / 2) << f.name;
+        EXPECT_GT(b.bottom, -designHeight(f) / 2) << f.name;
+        EXPECT_LT(b.top, designHeight(f) / 2) << f.name;
     }
 }
 
-TEST_F(CharacterFrames, WalkFramesStayInTheCollisionBoxAndTheirZones) {
+TEST_P(CharacterFrames, WalkFramesStayInTheCollisionBoxAndTheirZones) {
     const double overlap = 16; // the shirt may hang over the legs frame a little
     for (int kind = 1; kind <= 3; ++kind)
         for (int k = 1; k <= 13; ++k) {
             for (const char* anim : {"walk_upper", "walk_lower"}) {
                 const Frame& f = frame(zombie(kind, anim, k));
-                EXPECT_EQ(f.width, ch::zombieFrameWidth(ch::ZombieKind(kind))) << f.name;
+                EXPECT_EQ(designWidth(f), ch::zombieFrameWidth(ch::ZombieKind(kind))) << f.name;
                 const Bounds b = opaqueBounds(f);
                 EXPECT_GE(b.bottom, -105) << f.name;
                 EXPECT_LE(b.top, 105) << f.name;
@@ -119,7 +146,7 @@ TEST_F(CharacterFrames, WalkFramesStayInTheCollisionBoxAndTheirZones) {
         }
 }
 
-TEST_F(CharacterFrames, EyesSitOnTheHeadInTheHeadZone) {
+TEST_P(CharacterFrames, EyesSitOnTheHeadInTheHeadZone) {
     for (int kind = 1; kind <= 3; ++kind) {
         const std::string k = "zombie" + std::to_string(kind) + "_";
         const Frame& eyes = frame(k + "walk_upper_01_eye.psd");
@@ -138,7 +165,8 @@ TEST_F(CharacterFrames, EyesSitOnTheHeadInTheHeadZone) {
             const Frame& f = frame(k + head);
             for (int y = 0; y < f.height; ++y)
                 for (int x = 0; x < f.width; ++x) {
-                    const double dx = x + 0.5 - f.width / 2.0, dy = y + 0.5 - f.height / 2.0;
+                    const double dx = (x + 0.5 - f.width / 2.0) / f.scale,
+                                 dy = (y + 0.5 - f.height / 2.0) / f.scale;
                     if (alphaAt(f, x, y) >= 24) {
                         ASSERT_LE(dx * dx + dy * dy, 45.0 * 45.0) << f.name;
                     }
@@ -147,7 +175,7 @@ TEST_F(CharacterFrames, EyesSitOnTheHeadInTheHeadZone) {
     }
 }
 
-TEST_F(CharacterFrames, CorpsesEndLyingOnTheGround) {
+TEST_P(CharacterFrames, CorpsesEndLyingOnTheGround) {
     for (int kind = 1; kind <= 3; ++kind)
         for (int d = 1; d <= 7; ++d) {
             const char anim[] = {'d', 'e', 'a', 't', 'h', char('0' + d), 0};
@@ -160,11 +188,12 @@ TEST_F(CharacterFrames, CorpsesEndLyingOnTheGround) {
         }
 }
 
-TEST_F(CharacterFrames, TheBarrelEndsAtTheMuzzleInEveryGunFrame) {
+TEST_P(CharacterFrames, TheBarrelEndsAtTheMuzzleInEveryGunFrame) {
     // The pellets and the flash start at the muzzle; the barrel must end right there.
     const ch::V2 m = ch::player::kMuzzle;
     const auto alphaAt = [](const Frame& f, double x, double y) {
-        return int(f.argb[size_t(f.height / 2.0 - y) * f.width + size_t(f.width / 2.0 + x)] >> 24);
+        const size_t row = size_t(f.height / 2.0 - y * f.scale), column = size_t(f.width / 2.0 + x * f.scale);
+        return int(f.argb[row * f.width + column] >> 24);
     };
     int gunFrames = 0;
     for (const Frame& f : *frames_) {
@@ -178,7 +207,7 @@ TEST_F(CharacterFrames, TheBarrelEndsAtTheMuzzleInEveryGunFrame) {
     EXPECT_EQ(gunFrames, 8 + 5 + 4 + 3);
 }
 
-TEST_F(CharacterFrames, PlayerStandsOnTheGround) {
+TEST_P(CharacterFrames, PlayerStandsOnTheGround) {
     for (int k = 1; k <= 8; ++k) {
         char n[40];
         std::snprintf(n, sizeof n, "player_idle_legs_%02d.psd", k);

@@ -11,6 +11,9 @@ void GameTest::SetUp() {
     engine::UserDefault::setStoreFile(StoreFile());
     engine::FileUtils::instance().setResourceRoot(GF_RESOURCE_DIR);
     engine::FileUtils::instance().setSearchPaths({});
+    // GF_TEST_CONTENT_SCALE=2 runs the tests on the art drawn at 2 (the picture tests run so once more).
+    const char* scale = std::getenv("GF_TEST_CONTENT_SCALE");
+    engine::TextureCache::instance().setContentScale(scale && std::atoi(scale) == 2 ? 2 : 1);
     auto backend = std::make_unique<engine::NullAudioEngine>();
     audioBackend = backend.get();
     engine::AudioEngine::install(std::move(backend));

@@ -82,6 +82,8 @@ TEST(Options, RefusesWhatTheUsageDoesNotAllow) {
         "--start-stage 1 --start-wave -2",    //
         "--start-stage 1 --start-wave two",   //
         "--start-stage 1 --start-wave 10001", // beyond any wave a game reaches
+        "--content-scale 3",                  // the art is drawn at 1 and 2
+        "--content-scale 0",                  //
         "--trace=",                           // empty path
         "--trace",                            // value missing
         "--continue --start-stage 2",         // two ways into a game
@@ -104,9 +106,13 @@ TEST(Options, DeveloperStartAndTrace) {
     EXPECT_EQ(o.startStage, 2);
     EXPECT_EQ(o.startWave, 30);
     EXPECT_EQ(o.traceFile, "run.jsonl");
+    Options fixed;
+    ASSERT_TRUE(parseOptions(split("--content-scale 2"), fixed, error)) << error;
+    EXPECT_EQ(fixed.contentScale, 2);
     Options none;
     ASSERT_TRUE(parseOptions(split("--start-stage 1"), none, error));
     EXPECT_FALSE(none.startWave) << "wave 1 unless asked";
+    EXPECT_FALSE(none.contentScale) << "chosen by the output unless asked";
     EXPECT_TRUE(none.traceFile.empty());
     EXPECT_FALSE(none.continueGame);
     Options resume;

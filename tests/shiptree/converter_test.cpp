@@ -167,23 +167,31 @@ std::string contents(const fs::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// The web's tree (every sound OGG) and the desktop's (effects kept as WAV).
+// The web's tree (every sound OGG, the art at 2 left out) and the desktop's (effects kept as WAV).
 TEST_F(ShipTree, TheTreeKeepsItsNamesButForTexturesAndSounds) {
     const fs::path from = dir / "from";
-    for (const char* sub : {"desktop/graphics", "desktop/sounds", "desktop/music"})
+    for (const char* sub : {"desktop/graphics", "desktop/graphics@2x", "desktop/sounds", "desktop/music"})
         fs::create_directories(from / sub);
     for (const char* file : {"desktop/graphics/ad_gravefield.pvr", "desktop/graphics/font.fnt",
                              "desktop/sounds/ui_btn_tap.wav", "desktop/music/music_game1.wav"})
         fs::copy_file(kResources / file, from / file);
+    fs::copy_file(kResources / "desktop/graphics/ad_gravefield.pvr",
+                  from / "desktop/graphics@2x/ad_gravefield.pvr");
     std::ofstream(from / ".assetgen-stamp") << "";
     const struct {
         const char* args;
-        const char *picture, *effect;
+        const char *picture, *effect, *larger; // larger: the art at 2's file, or none
     } cases[] = {
-        {"", "desktop/graphics/ad_gravefield.png", "desktop/sounds/ui_btn_tap.ogg"},
+        {"", "desktop/graphics/ad_gravefield.png", "desktop/sounds/ui_btn_tap.ogg",
+         "desktop/graphics@2x/ad_gravefield.png"},
         {" --music-quality 2 --effect-quality wav", "desktop/graphics/ad_gravefield.png",
-         "desktop/sounds/ui_btn_tap.wav"},
-        {" --keep ad_gravefield.pvr", "desktop/graphics/ad_gravefield.pvr", "desktop/sounds/ui_btn_tap.ogg"},
+         "desktop/sounds/ui_btn_tap.wav", "desktop/graphics@2x/ad_gravefield.png"},
+        {" --keep ad_gravefield.pvr", "desktop/graphics/ad_gravefield.pvr", "desktop/sounds/ui_btn_tap.ogg",
+         "desktop/graphics@2x/ad_gravefield.pvr"},
+        {" --keep desktop/graphics/ad_gravefield.pvr", "desktop/graphics/ad_gravefield.pvr",
+         "desktop/sounds/ui_btn_tap.ogg", "desktop/graphics@2x/ad_gravefield.png"},
+        {" --leave-out graphics@2x", "desktop/graphics/ad_gravefield.png", "desktop/sounds/ui_btn_tap.ogg",
+         nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
@@ -193,8 +201,10 @@ TEST_F(ShipTree, TheTreeKeepsItsNamesButForTexturesAndSounds) {
             run(std::string(GF_SHIPTREE) + " --from " + from.string() + " --out " + out.string() + c.args),
             0);
         const std::vector<std::string> files = filesBelow(out);
-        EXPECT_EQ(files, (std::vector<std::string>{c.picture, "desktop/graphics/font.fnt",
-                                                   "desktop/music/music_game1.ogg", c.effect}));
+        std::vector<std::string> expected = {c.picture, "desktop/graphics/font.fnt",
+                                             "desktop/music/music_game1.ogg", c.effect};
+        if (c.larger) expected.insert(expected.begin() + 2, c.larger);
+        EXPECT_EQ(files, expected);
         EXPECT_FALSE(fs::exists(out / "stale")) << "nothing left of an older tree";
         EXPECT_EQ(contents(from / "desktop/graphics/font.fnt"), contents(out / "desktop/graphics/font.fnt"));
 

@@ -21,11 +21,12 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path kGenerated = GF_GENERATED_DIR, kShipped = GF_RESOURCE_DIR;
-// Decoded before the first menu frame, and shipped as they are for it (tools/shiptree/CMakeLists.txt).
-const std::set<std::string> kKept = {"loading.pvr", "ui_main.pvr"};
+// Decoded before the first menu frame, and shipped as they are for it (tools/shiptree/CMakeLists.txt);
+// the art at 2 ships them as PNG.
+const std::set<std::string> kKept = {"desktop/graphics/loading.pvr", "desktop/graphics/ui_main.pvr"};
 
-bool kept(const fs::path& file) {
-    return kKept.count(file.filename().string()) != 0;
+bool kept(const fs::path& relative) {
+    return kKept.count(relative.string()) != 0;
 }
 
 std::string contents(const fs::path& file) {

@@ -1,5 +1,5 @@
 // assetgen --out DIR [--icons DIR] [--contact-sheet FILE.png]
-// Writes DIR/desktop/{graphics,sounds,music}. Deterministic: the same bytes on every run.
+// Writes DIR/desktop/{graphics,graphics@2x,sounds,music}. Deterministic: the same bytes on every run.
 #include "art/Art.h"
 #include "art/icon/AppIcon.h"
 #include "audio/Audio.h"
@@ -35,12 +35,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path desktop = out / "desktop";
-    for (const char* sub : {"graphics", "sounds", "music", "levels"})
+    for (const char* sub : {"graphics", assetgen::art::kLargerGraphicsDir, "sounds", "music", "levels"})
         fs::create_directories(desktop / sub);
 
     if (!contactSheet.empty()) {
         // Review from the files themselves, freshly written, so what is shown is what ships.
-        assetgen::art::writeGraphics(desktop / "graphics");
+        assetgen::art::writeGraphics(desktop / "graphics", {});
         assetgen::art::writeContactSheet(desktop / "graphics", contactSheet);
         return 0;
     }
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
         assetgen::audio::writeSounds(desktop / "sounds");
         assetgen::audio::writeMusic(desktop / "music");
     });
-    assetgen::art::writeGraphics(desktop / "graphics");
+    assetgen::art::writeGraphics(desktop / "graphics", desktop / assetgen::art::kLargerGraphicsDir);
     if (!icons.empty()) assetgen::art::writeAppIcons(icons);
     sound.join();
     return 0;

@@ -1,9 +1,10 @@
-// shiptree --from DIR --out DIR [--music-quality Q] [--effect-quality Q|wav] [--keep NAME]...
-// The generated tree as it ships, on the desktop and in the browser: every file under the same folder and
-// name, except that PVR textures become PNG (NAME.png for NAME.pvr) and the music and sound effects OGG
+// shiptree --from DIR --out DIR [--music-quality Q] [--effect-quality Q|wav] [--keep NAME]... [--leave-out
+// DIR]... The generated tree as it ships, on the desktop and in the browser: every file under the same folder
+// and name, except that PVR textures become PNG (NAME.png for NAME.pvr) and the music and sound effects OGG
 // Vorbis (NAME.ogg for NAME.wav; `--effect-quality wav` keeps the effects as they are). A file named by
-// `--keep` is copied as it is. The engine's file lookup (engine/resources/FileUtils.cpp) finds a file the
-// game asks for by its old name under its new one.
+// `--keep` (its name, or its path in the tree: desktop/graphics/loading.pvr) is copied as it is; a folder
+// named by `--leave-out` (the web's "graphics@2x") is not shipped. The engine's file lookup
+// (engine/resources/FileUtils.cpp) finds a file the game asks for by its old name under its new one.
 #include "OggEncoder.h"
 #include "PvrToPng.h"
 
@@ -30,13 +31,16 @@ struct Job {
 constexpr int kKeepWav = -100;
 
 struct Options {
-    int music = 1, effects = 3; // synthesised music stays clean at a low rate; effects have sharp attacks
-    std::set<std::string> kept; // file names copied as they are
+    int music = 1, effects = 3;    // synthesised music stays clean at a low rate; effects have sharp attacks
+    std::set<std::string> kept;    // file names copied as they are
+    std::set<std::string> leftOut; // folder names not shipped
 };
 
-Job planFile(const fs::path& file, const fs::path& target, bool music, const Options& q) {
+Job planFile(const fs::path& file, const fs::path& relative, const fs::path& target, bool music,
+             const Options& q) {
     const std::string ext = file.extension().string();
-    if (q.kept.count(file.filename().string())) return {file, target, Job::COPY};
+    if (q.kept.count(file.filename().string()) || q.kept.count(relative.string()))
+        return {file, target, Job::COPY};
     if (ext == ".pvr") return {file, fs::path(target).replace_extension(".png"), Job::PNG};
     const int quality = music ? q.music : q.effects;
     if (ext == ".wav" && quality != kKeepWav)
@@ -49,8 +53,9 @@ std::vector<Job> plan(const fs::path& from, const fs::path& out, const Options& 
     for (const auto& entry : fs::recursive_directory_iterator(from)) {
         if (!entry.is_regular_file() || entry.path().filename().string().front() == '.') continue;
         const fs::path relative = fs::relative(entry.path(), from);
+        if (q.leftOut.count(relative.parent_path().filename().string())) continue;
         const bool music = relative.parent_path().filename() == "music";
-        jobs.push_back(planFile(entry.path(), out / relative, music, q));
+        jobs.push_back(planFile(entry.path(), relative, out / relative, music, q));
     }
     return jobs;
 }
@@ -95,7 +100,7 @@ bool runAll(const std::vector<Job>& jobs) {
 
 int usage() {
     std::fprintf(stderr, "usage: shiptree --from DIR --out DIR [--music-quality Q] [--effect-quality Q|wav] "
-                         "[--keep NAME]...\n");
+                         "[--keep NAME]... [--leave-out DIR]...\n");
     return 2;
 }
 
@@ -115,6 +120,8 @@ int main(int argc, char** argv) {
             options.effects = std::strcmp(argv[i + 1], "wav") ? std::atoi(argv[i + 1]) : kKeepWav;
         else if (!std::strcmp(argv[i], "--keep"))
             options.kept.insert(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--leave-out"))
+            options.leftOut.insert(argv[i + 1]);
         else
             return usage();
     }

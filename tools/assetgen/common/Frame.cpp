@@ -10,6 +10,9 @@ Frame Frame::fromSurface(std::string name, cairo_surface_t* surface) {
     f.name = std::move(name);
     f.width = cairo_image_surface_get_width(surface);
     f.height = cairo_image_surface_get_height(surface);
+    double sx = 1, sy = 1;
+    cairo_surface_get_device_scale(surface, &sx, &sy);
+    f.scale = int(sx);
     f.argb.resize(size_t(f.width) * size_t(f.height));
     const int stride = cairo_image_surface_get_stride(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);

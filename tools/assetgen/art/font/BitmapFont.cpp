@@ -2,6 +2,7 @@
 
 #include "art/draw/Canvas.h"
 #include "art/draw/Text.h"
+#include "common/DrawScale.h"
 #include "common/Png.h"
 
 #include <algorithm>
@@ -96,7 +97,8 @@ void renderPage(const Layout& l, const std::filesystem::path& file) {
     writePng(file, page.surface());
 }
 
-std::string fntText(const Layout& l) {
+// In the page's pixels: the layout's design units times the scale, so a text is as wide at every scale.
+std::string fntText(const Layout& l, int s) {
     const Typeface& tf = Typeface::instance();
     std::string out;
     char buf[256];
@@ -104,10 +106,10 @@ std::string fntText(const Layout& l) {
         buf, sizeof buf,
         "info face=\"DejaVu Sans Bold\" size=%d bold=1 italic=0 charset=\"\" unicode=0 stretchH=100 "
         "smooth=1 aa=1 padding=0,0,0,0 spacing=%d,%d outline=%d\n",
-        int(kFontPixelSize), kCellSpacing, kCellSpacing, int(kFontOutline));
+        int(kFontPixelSize) * s, kCellSpacing * s, kCellSpacing * s, int(kFontOutline) * s);
     out += buf;
     std::snprintf(buf, sizeof buf, "common lineHeight=%d base=%d scaleW=%d scaleH=%d pages=1 packed=0\n",
-                  l.lineHeight, l.base, l.pageW, l.pageH);
+                  l.lineHeight * s, l.base * s, l.pageW * s, l.pageH * s);
     out += buf;
     out += "page id=0 file=\"font.png\"\n";
     std::snprintf(buf, sizeof buf, "chars count=%zu\n", l.cells.size());
@@ -116,7 +118,7 @@ std::string fntText(const Layout& l) {
         std::snprintf(
             buf, sizeof buf,
             "char id=%d x=%d y=%d width=%d height=%d xoffset=%d yoffset=%d xadvance=%d page=0 chnl=15\n",
-            c.id, c.x, c.y, c.w, c.h, c.xoffset, c.yoffset, c.xadvance);
+            c.id, c.x * s, c.y * s, c.w * s, c.h * s, c.xoffset * s, c.yoffset * s, c.xadvance * s);
         out += buf;
     }
     std::vector<std::string> kerns;
@@ -124,7 +126,7 @@ std::string fntText(const Layout& l) {
         for (int b = kFirst; b <= kLast; ++b) {
             const int k = int(std::lround(tf.kerning(char(a), char(b), kFontPixelSize)));
             if (k == 0) continue;
-            std::snprintf(buf, sizeof buf, "kerning first=%d second=%d amount=%d\n", a, b, k);
+            std::snprintf(buf, sizeof buf, "kerning first=%d second=%d amount=%d\n", a, b, k * s);
             kerns.emplace_back(buf);
         }
     }
@@ -143,7 +145,7 @@ void writeFont(const std::filesystem::path& graphicsDir) {
     const Layout l = layoutGlyphs();
     renderPage(l, graphicsDir / "font.png");
     std::ofstream f(graphicsDir / "font.fnt", std::ios::binary);
-    f << fntText(l);
+    f << fntText(l, drawScale());
     if (!f) {
         std::fprintf(stderr, "assetgen: cannot write font.fnt\n");
         std::exit(1);

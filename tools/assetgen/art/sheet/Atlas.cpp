@@ -13,14 +13,14 @@ namespace assetgen::art {
 
 namespace {
 
-// Candidate pages, smallest area first (wider first at equal area): powers of two and halfway steps,
-// so a sheet that just misses 2048 x 1024 takes 2048 x 1536 rather than a whole 2048 x 2048.
+// Candidate pages, smallest area first (wider first at equal area), in steps of 128 pixels: a page is
+// resident for the whole game, so a sheet that just misses 2048 x 1536 takes 2048 x 1664, not 2048 x 2048.
+// At most 2048 a side, so that the page of the art at 2 stays within the 4096 every renderer takes.
 std::vector<std::pair<int, int>> pageSizes() {
-    const int sides[] = {128, 256, 512, 768, 1024, 1536, 2048, 3072, 4096};
     std::vector<std::pair<int, int>> out;
-    for (int w : sides)
-        for (int h : sides)
-            if (h <= w && 2 * h >= w) // no flatter than 2:1
+    for (int w = 128; w <= kMaxPageSide; w += 128)
+        for (int h = 128; h <= w; h += 128)
+            if (2 * h >= w) // no flatter than 2:1
                 out.emplace_back(w, h);
     std::sort(out.begin(), out.end(), [](auto a, auto b) {
         return a.first * a.second != b.first * b.second ? a.first * a.second < b.first * b.second
@@ -43,11 +43,11 @@ bool tryPack(std::vector<Placement>& items, int width, int height) {
 
 } // namespace
 
-Atlas packAtlas(std::string name, const std::vector<Frame>& frames) {
+Atlas packAtlas(std::string name, const std::vector<Frame>& frames, const std::vector<Frame>* larger) {
     std::vector<Placement> items;
     items.reserve(frames.size());
-    for (const Frame& f : frames)
-        items.push_back({&f, trimFrame(f)});
+    for (size_t i = 0; i < frames.size(); ++i)
+        items.push_back({&frames[i], larger ? jointTrim(frames[i], (*larger)[i]) : trimFrame(frames[i])});
     // Big boxes first, names break ties: the same layout on every run.
     std::sort(items.begin(), items.end(), [](const Placement& a, const Placement& b) {
         const int ma = std::max(a.trim.w, a.trim.h), mb = std::max(b.trim.w, b.trim.h);
@@ -55,14 +55,28 @@ Atlas packAtlas(std::string name, const std::vector<Frame>& frames) {
         if (a.trim.w * a.trim.h != b.trim.w * b.trim.h) return a.trim.w * a.trim.h > b.trim.w * b.trim.h;
         return a.frame->name < b.frame->name;
     });
+    long area = 0; // no page smaller than the frames' own area can hold them
+    for (const Placement& p : items)
+        area += long(p.trim.w + kGutter) * long(p.trim.h + kGutter);
     for (auto [w, h] : pageSizes()) {
-        if (!tryPack(items, w, h)) continue;
+        if (long(w + kGutter) * long(h + kGutter) < area || !tryPack(items, w, h)) continue;
         std::sort(items.begin(), items.end(),
                   [](const Placement& a, const Placement& b) { return a.frame->name < b.frame->name; });
-        return Atlas{std::move(name), w, h, std::move(items)};
+        return Atlas{std::move(name), w, h, 1, std::move(items)};
     }
-    std::fprintf(stderr, "assetgen: the frames of %s do not fit a 4096 x 4096 page\n", name.c_str());
+    std::fprintf(stderr, "assetgen: the frames of %s do not fit a %d x %d page\n", name.c_str(), kMaxPageSide,
+                 kMaxPageSide);
     std::exit(1);
+}
+
+Atlas scaleAtlas(const Atlas& one, const std::vector<Frame>& framesAtOne, const std::vector<Frame>& larger) {
+    const int s = larger.empty() ? 1 : larger.front().scale;
+    Atlas out{one.name, one.width * s, one.height * s, s, {}};
+    for (const Placement& p : one.placements) {
+        const Frame& f = larger[size_t(p.frame - framesAtOne.data())];
+        out.placements.push_back({&f, scaledTrim(p.trim, s), p.x * s, p.y * s});
+    }
+    return out;
 }
 
 cairo_surface_t* renderPage(const Atlas& atlas) {

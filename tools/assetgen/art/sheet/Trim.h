@@ -12,5 +12,10 @@ struct TrimRect {
 // rectangle's centre sits a whole number of pixels from the frame's centre (whole-number offsets).
 // An empty frame keeps one transparent pixel at its centre.
 TrimRect trimFrame(const Frame& frame);
+// The trim of a frame drawn at 1 and at a larger scale, in design units: the box that holds the pixels of
+// both, evened out as trimFrame does. Scaled by the larger frame's scale, it is that frame's trim, so the
+// offsets are the same design units at every scale.
+TrimRect jointTrim(const Frame& atOne, const Frame& scaled);
+TrimRect scaledTrim(const TrimRect& trim, int scale);
 
 } // namespace assetgen::art

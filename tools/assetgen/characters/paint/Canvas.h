@@ -1,7 +1,9 @@
 #pragma once
 // A picture being drawn: a cairo surface whose user space is character space (y up, origin at the
-// character's reference point, which sits `origin` away from the canvas centre).
+// character's reference point, which sits `origin` away from the canvas centre). Sizes are design units;
+// the surface has `scale` pixels to the unit (a measuring canvas draws at 1, whatever is being drawn).
 #include "characters/rig/Vec2.h"
+#include "common/DrawScale.h"
 #include "common/Frame.h"
 
 #include <cairo.h>
@@ -11,7 +13,7 @@ namespace assetgen::characters {
 
 class Canvas {
 public:
-    Canvas(int width, int height, V2 origin = {});
+    Canvas(int width, int height, V2 origin = {}, int scale = drawScale());
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;

@@ -44,8 +44,8 @@ ZombiePose keyed(const std::vector<Key>& keys, double frame) {
 }
 
 Extent drawnExtent(const ZombieBuild& b, const ZombiePose& pose) {
-    constexpr int size = 448; // room for any pose around the origin
-    Canvas c(size, size);
+    constexpr int size = 448;    // room for any pose around the origin
+    Canvas c(size, size, {}, 1); // measured at 1, so a pose is the same at every scale
     Painter p(c.cr());
     drawZombie(p, b, pose, kZombieWhole);
     const Frame f = c.finish({});

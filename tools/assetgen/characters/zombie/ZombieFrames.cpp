@@ -65,7 +65,7 @@ void hitFrames(Sheet& s) {
 // How far from its centre a severed head reaches when drawn at body size.
 double headReach(const ZombieBuild& b) {
     constexpr int size = 160;
-    Canvas c(size, size);
+    Canvas c(size, size, {}, 1); // measured at 1, so the head's size is the same at every scale
     Painter p(c.cr());
     drawZombieHead(p, b, {.jaw = 0.5, .lit = true, .severed = true});
     const Frame f = c.finish({});
