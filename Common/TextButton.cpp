@@ -8,9 +8,21 @@
 #include <cstdlib>
 
 namespace {
+// The buttons' wobble is only for the eye: it draws from a stream of its own, so that buttons shown or hidden
+// never shift the game's (lrand48), which a recorded game must meet again.
+unsigned short wobbleStream[3] = {0x1234, 0x5678, 0x9abc};
+
+long WobbleDraw() {
+    return nrand48(wobbleStream);
+}
+
+float WobbleRange(float a, float b) {
+    return (b - a) * (float(WobbleDraw()) * 4.656613e-10f) + a;
+}
+
 // 49 of 100 draws keep the sign, 51 flip it.
 float WithRandomSign(float v) {
-    return lrand48() % 100 > 48 ? -v : v;
+    return WobbleDraw() % 100 > 48 ? -v : v;
 }
 } // namespace
 
@@ -50,7 +62,7 @@ void TextButton::SetupRandomPosition(float minInterval, float maxInterval, float
     jitterMaxInterval = maxInterval;
     jitterMaxOffsetX = maxOffsetX;
     jitterMaxOffsetY = maxOffsetY;
-    jitterTimer = RangeRandom(minInterval, maxInterval);
+    jitterTimer = WobbleRange(minInterval, maxInterval);
 }
 
 void TextButton::SetupRandomRotation(float minInterval, float maxInterval, float base, float maxAngle) {
@@ -58,7 +70,7 @@ void TextButton::SetupRandomRotation(float minInterval, float maxInterval, float
     wobbleMaxInterval = maxInterval;
     baseRotation = base;
     wobbleMaxAngle = maxAngle;
-    wobbleTimer = RangeRandom(minInterval, maxInterval);
+    wobbleTimer = WobbleRange(minInterval, maxInterval);
 }
 
 void TextButton::SetText(const char* text) {
@@ -120,17 +132,17 @@ void TextButton::update(float dt) {
     if (jitterMinInterval > 0 && jitterMaxInterval > 0) {
         jitterTimer -= dt;
         if (jitterTimer <= 0) {
-            const float dx = WithRandomSign(RangeRandom(0.0f, jitterMaxOffsetX));
-            const float dy = WithRandomSign(RangeRandom(0.0f, jitterMaxOffsetY));
-            jitterTimer = RangeRandom(jitterMinInterval, jitterMaxInterval);
+            const float dx = WithRandomSign(WobbleRange(0.0f, jitterMaxOffsetX));
+            const float dy = WithRandomSign(WobbleRange(0.0f, jitterMaxOffsetY));
+            jitterTimer = WobbleRange(jitterMinInterval, jitterMaxInterval);
             label->setPosition(position + engine::Vec2(dx, dy));
         }
     }
     if (wobbleMinInterval > 0 && wobbleMaxInterval > 0) {
         wobbleTimer -= dt;
         if (wobbleTimer <= 0) {
-            const float a = WithRandomSign(RangeRandom(0.0f, wobbleMaxAngle));
-            wobbleTimer = RangeRandom(wobbleMinInterval, wobbleMaxInterval);
+            const float a = WithRandomSign(WobbleRange(0.0f, wobbleMaxAngle));
+            wobbleTimer = WobbleRange(wobbleMinInterval, wobbleMaxInterval);
             label->setRotation(baseRotation + a);
         }
     }

@@ -133,6 +133,8 @@ public:
     void PreloadSoundEffects();
 
     PlayLayer* GetPlayLayer();
+    // The record read again from the store, as loading reads it (after a watched game's sandbox).
+    void ReloadRecord() { LoadUserDefault(); }
 
     // The progress record. The play layer's kill handlers count straight into the totals.
     bool stageUnlocked[STAGE_COUNT] = {};

@@ -4,8 +4,11 @@
 // Window positions (origin top left) go through the letterbox into frame pixels (y up). The window loop and
 // the script player both come through here, so a scripted run sees exactly what a person would cause.
 #include "engine/render/Letterbox.h"
+#include "host/common/replay/Recording.h"
 
 namespace host {
+
+class InputTap;
 
 class InputRouter {
 public:
@@ -40,7 +43,16 @@ public:
     void closeRequested() { closePending = true; }
     void closeIfRequested();
 
+    // Not owned; null for none. Every person's input passes it.
+    void setTap(InputTap* newTap) { tap = newTap; }
+    // Input in the game's own terms (a recording played back): past the tap, straight to the game.
+    void deliverToGame(const replay::InputEvent& event);
+
 private:
+    bool admit(replay::EventKind kind, int code = 0, float x = 0, float y = 0);
+    void send(const replay::InputEvent& event);
+
+    InputTap* tap = nullptr;
     engine::Size frame{1, 1};
     int windowWidth = 1, windowHeight = 1;
     bool leftHeld = false;

@@ -2,6 +2,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/OffscreenTarget.h"
 #include "host/desktop/FrameInput.h"
+#include "host/desktop/ReplayDump.h"
 #include "host/desktop/Runners.h"
 #include "host/desktop/Screenshots.h"
 #include "host/desktop/TraceFile.h"
@@ -15,7 +16,7 @@ constexpr float kStep = 1.0f / 60.0f;
 }
 
 // A pure function of seed, size, script and store: fixed steps, no clock, no device.
-RunResult runHeadless(const Options& options, Script& script) {
+RunResult runHeadless(const Options& options, Script& script, const std::optional<ReplayPlan>& plan) {
     engine::Director& director = engine::Director::instance();
     const engine::Size frame(float(options.width), float(options.height));
     int outputWidth = options.width, outputHeight = options.height;
@@ -32,12 +33,19 @@ RunResult runHeadless(const Options& options, Script& script) {
         target.reset();
     });
     Screenshots shots(options.screenshots);
+    replay::ReplayHub hub(router, hubConfig(options, plan.has_value()));
+    const ReplayDumpSection dump(hub);
+    if (plan) startReplayPlan(*plan, hub);
 
     RunResult result;
-    for (unsigned long f = 0; f < *options.frames; ++f) {
+    for (unsigned long f = 0; !options.frames || f < *options.frames; ++f) {
         setTraceFrame(f);
         input.deliver(f);
-        director.step(kStep);
+        if (plan) followReplayFrame(hub);
+        hub.deliver();
+        const float dt = hub.step(kStep);
+        director.step(dt);
+        hub.stepped(dt);
         router.closeIfRequested(); // after the frame, so that the quit's save holds what it earned
         result.frames = f + 1;
         if (shots.wants(f)) {
@@ -51,8 +59,9 @@ RunResult runHeadless(const Options& options, Script& script) {
                 if (!shots.take(f, target->getRenderer().sdl())) result.exitCode = 1;
             }
         }
-        if (engine::Application::isQuitRequested()) break;
+        if (engine::Application::isQuitRequested() || hub.playedOnceFinished()) break;
     }
+    if (plan && result.exitCode == 0) result.exitCode = finishReplayPlan(*plan, hub);
     if (!shots.reportMissed(result.frames)) result.exitCode = 1;
     return result;
 }

@@ -10,6 +10,7 @@
 #include "engine/resources/ImagePrefetch.h"
 #include "engine/resources/ResourceCaches.h"
 #include "engine/storage/UserDefault.h"
+#include "host/common/replay/ReplayMethods.h"
 #include "host/desktop/AppFactory.h"
 #include "host/desktop/Cursor.h"
 #include "host/desktop/DataDir.h"
@@ -18,6 +19,7 @@
 #include "host/desktop/Options.h"
 #include "host/desktop/PlatformMethods.h"
 #include "host/desktop/QuitSignals.h"
+#include "host/desktop/ReplayRun.h"
 #include "host/desktop/ResourceDir.h"
 #include "host/desktop/Runners.h"
 #include "host/desktop/StageStart.h"
@@ -32,6 +34,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 namespace host {
@@ -75,6 +78,7 @@ std::unique_ptr<Window> openWindow(const Options& options, std::string& error) {
 
 // The frame is what the window shows at launch (the display's size when it opens fullscreen).
 engine::Size frameSize(const Options& options, const Window* window) {
+    if (options.frameWidth > 0) return engine::Size(float(options.frameWidth), float(options.frameHeight));
     if (!window) return engine::Size(float(options.width), float(options.height));
     int w = 0, h = 0;
     window->size(w, h);
@@ -92,6 +96,7 @@ void setUpEngine(const Options& options, UrlOpener opener, const Window* window)
     setUpResources(options);
     if (options.seed) engine::Application::setLaunchSeedOverride(*options.seed);
     registerPlatformMethods(std::move(opener));
+    replay::registerReplayMethods();
     registerCursorMethods(!options.headless);
     LocalGameServices::registerMethods(kAppClassName, !options.headless);
     if (options.headless)
@@ -141,9 +146,25 @@ public:
     StartPrefetch& operator=(const StartPrefetch&) = delete;
 };
 
-int run(const Options& options, Script& script) {
+int run(Options options, Script& script) {
+    std::optional<ReplayPlan> plan;
+    int planError = 0;
+    if (!loadReplayPlan(options, plan, planError)) return planError;
     DataDirLock lock; // held to the end of the run
-    if (!setUpStore(options, &lock)) return 1;
+    if (plan) {
+        setTraceFilter([](const char* event) { return std::strcmp(event, "replay") == 0; });
+        // A replay stores nothing: its store is the recording's, in memory, and its frame the recording's.
+        engine::UserDefault::openInMemory();
+        options.frameWidth = plan->recording.frameWidth;
+        options.frameHeight = plan->recording.frameHeight;
+        if (!options.sizeGiven) {
+            options.width = options.frameWidth;
+            options.height = options.frameHeight;
+            options.sizeGiven = true;
+        }
+    } else if (!setUpStore(options, &lock)) {
+        return 1;
+    }
     // The quit signals are ours (QuitSignals), the same in a window as headless.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Headless needs no subsystem at all: the software renderer draws into plain memory.
@@ -166,8 +187,9 @@ int run(const Options& options, Script& script) {
     }
     setUpEngine(options, options.headless ? UrlOpener(notingSpawner()) : UrlOpener(), window.get());
     std::unique_ptr<engine::Application> app = launchApplication(options);
-    RunResult result = options.headless ? runHeadless(options, script) : runWindow(options, script, *window);
-    if (window) {
+    RunResult result =
+        options.headless ? runHeadless(options, script, plan) : runWindow(options, script, *window, plan);
+    if (window && !plan) {
         window->trackPlacement(); // the frame may have come after the last window event
         saveWindowPlacement(window->getPlacement());
         engine::UserDefault::instance().flush();

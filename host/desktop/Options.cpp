@@ -72,13 +72,19 @@ bool applyValue(const std::string& name, const std::string& value, Options& o, s
         o.dumpFile = value;
     } else if (name == "--trace") {
         o.traceFile = value;
+    } else if (name == "--replay") {
+        o.replayFile = value;
+    } else if (name == "--verify") {
+        o.verifyFile = value;
+        o.headless = true;
     }
     return true;
 }
 
 bool takesValue(const std::string& name) {
-    for (const char* n : {"--size", "--frames", "--seed", "--data-dir", "--assets", "--script",
-                          "--screenshot", "--dump-state", "--start-stage", "--start-wave", "--trace"})
+    for (const char* n :
+         {"--size", "--frames", "--seed", "--data-dir", "--assets", "--script", "--screenshot",
+          "--dump-state", "--start-stage", "--start-wave", "--trace", "--replay", "--verify"})
         if (name == n) return true;
     return false;
 }
@@ -94,13 +100,30 @@ bool applyFlag(const std::string& name, Options& o) {
         o.gallery = true;
     else if (name == "--continue")
         o.continueGame = true;
+    else if (name == "--record")
+        o.record = true;
     else
         return false;
     return true;
 }
 
+bool checkReplay(const Options& o, std::string& error) {
+    const bool playing = !o.replayFile.empty() || !o.verifyFile.empty();
+    if (!o.replayFile.empty() && !o.verifyFile.empty())
+        error = "--replay and --verify each play a recording: give one";
+    else if (playing && (o.startStage || o.continueGame || o.autoplay || o.gallery || !o.scriptFile.empty()))
+        error = "a recording plays alone: no --start-stage, --continue, --autoplay, --gallery or --script";
+    else if (playing && o.sizeGiven && o.headless)
+        error = "a recording plays at its own size: --size is for the window";
+    else
+        return true;
+    return false;
+}
+
 bool checkCombination(const Options& o, std::string& error) {
-    if (o.headless && !o.frames) {
+    if (!checkReplay(o, error)) return false;
+    const bool playing = !o.replayFile.empty() || !o.verifyFile.empty();
+    if (o.headless && !o.frames && !playing) {
         error = "--headless needs --frames N";
         return false;
     }
@@ -182,6 +205,9 @@ const char* usageText() {
            "  --continue            continue the saved game right after loading, as the main menu's YES\n"
            "                        does (nothing to continue: a notice, and the menus)\n"
            "  --trace FILE          write the game's events to FILE, one JSON object a line\n"
+           "  --replay FILE         play a recorded game back (in a window, or with --headless), then exit\n"
+           "  --verify FILE         re-simulate a recorded game headless at full speed; one JSON line\n"
+           "  --record              headless too: record the games played into the data folder\n"
            "  --gallery             show every frame of every sprite sheet instead of the game\n"
            "  --help                this text\n"
            "Keys: F11 or Alt+Enter toggles fullscreen.\n";

@@ -29,6 +29,10 @@ struct Options {
     std::optional<int> startWave;  // with startStage: that game begins at this wave (1..10000)
     bool continueGame = false;     // continue the saved game right after loading, as the main menu's YES
     std::string traceFile;         // the game's events, one JSON object a line
+    std::string replayFile;        // play this recorded game back, then exit
+    std::string verifyFile;        // re-simulate it headless at full speed and print one JSON line
+    int frameWidth = 0, frameHeight = 0; // the frame when it is not the window's (a recording's)
+    bool record = false;                 // headless: record the games played, as a window does
 };
 
 // False with `error` set for anything the usage does not allow.

@@ -1,7 +1,10 @@
 #pragma once
 // The two frame loops: headless (fixed steps, off-screen pictures only when captured) and the window.
 #include "host/desktop/Options.h"
+#include "host/desktop/ReplayRun.h"
 #include "host/desktop/Script.h"
+
+#include <optional>
 
 namespace host {
 
@@ -10,9 +13,12 @@ struct RunResult {
     unsigned long frames = 0;
 };
 
-RunResult runHeadless(const Options& options, Script& script);
+// With a plan, the run plays its recording and ends with it.
+RunResult runHeadless(const Options& options, Script& script,
+                      const std::optional<ReplayPlan>& plan = std::nullopt);
 
 class Window;
-RunResult runWindow(const Options& options, Script& script, Window& window);
+RunResult runWindow(const Options& options, Script& script, Window& window,
+                    const std::optional<ReplayPlan>& plan);
 
 } // namespace host

@@ -1,0 +1,28 @@
+#include "host/desktop/ReplayDump.h"
+
+#include "host/desktop/DumpSections.h"
+
+namespace host {
+
+namespace {
+
+nlohmann::json& lastSeen() {
+    static nlohmann::json seen = {
+        {"running", false}, {"demo", false}, {"id", ""}, {"frame", 0}, {"recording", false}};
+    return seen;
+}
+
+const DumpSectionRegistrar section("replay", [](nlohmann::json& root) { root["replay"] = lastSeen(); });
+
+} // namespace
+
+ReplayDumpSection::~ReplayDumpSection() {
+    const replay::ReplaySource* source = hub.played();
+    lastSeen() = {{"running", hub.isWatching()},
+                  {"demo", hub.isDemo()},
+                  {"id", hub.watchedId()},
+                  {"frame", source ? source->gameFrame() : 0},
+                  {"recording", hub.isRecording()}};
+}
+
+} // namespace host
