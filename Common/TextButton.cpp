@@ -8,23 +8,32 @@
 #include <cstdlib>
 
 namespace {
-// The buttons' wobble is only for the eye: it draws from a stream of its own, so that buttons shown or hidden
-// never shift the game's (lrand48), which a recorded game must meet again.
-unsigned short wobbleStream[3] = {0x1234, 0x5678, 0x9abc};
-
-long WobbleDraw() {
-    return nrand48(wobbleStream);
-}
-
-float WobbleRange(float a, float b) {
-    return (b - a) * (float(WobbleDraw()) * 4.656613e-10f) + a;
-}
-
 // 49 of 100 draws keep the sign, 51 flip it.
 float WithRandomSign(float v) {
-    return WobbleDraw() % 100 > 48 ? -v : v;
+    return lrand48() % 100 > 48 ? -v : v;
 }
 } // namespace
+
+namespace {
+std::vector<TextButton*>& LiveButtons() {
+    static std::vector<TextButton*> buttons;
+    return buttons;
+}
+} // namespace
+
+std::vector<float> TextButton::GetAllTimers() {
+    std::vector<float> timers;
+    for (const TextButton* b : LiveButtons())
+        timers.insert(timers.end(), {b->jitterTimer, b->wobbleTimer});
+    return timers;
+}
+
+void TextButton::SetAllTimers(const std::vector<float>& timers) {
+    for (std::size_t i = 0; i < LiveButtons().size() && 2 * i + 1 < timers.size(); ++i) {
+        LiveButtons()[i]->jitterTimer = timers[2 * i];
+        LiveButtons()[i]->wobbleTimer = timers[2 * i + 1];
+    }
+}
 
 TextButton* TextButton::create() {
     return engine::createAutoreleased<TextButton>();
@@ -34,10 +43,12 @@ bool TextButton::init() {
     label = engine::LabelBMFont::create("TEXT BUTTON", "font.fnt");
     if (!label) return false;
     label->retain();
+    LiveButtons().push_back(this);
     return true;
 }
 
 TextButton::~TextButton() {
+    std::erase(LiveButtons(), this);
     if (label) label->release();
 }
 
@@ -62,7 +73,7 @@ void TextButton::SetupRandomPosition(float minInterval, float maxInterval, float
     jitterMaxInterval = maxInterval;
     jitterMaxOffsetX = maxOffsetX;
     jitterMaxOffsetY = maxOffsetY;
-    jitterTimer = WobbleRange(minInterval, maxInterval);
+    jitterTimer = RangeRandom(minInterval, maxInterval);
 }
 
 void TextButton::SetupRandomRotation(float minInterval, float maxInterval, float base, float maxAngle) {
@@ -70,7 +81,7 @@ void TextButton::SetupRandomRotation(float minInterval, float maxInterval, float
     wobbleMaxInterval = maxInterval;
     baseRotation = base;
     wobbleMaxAngle = maxAngle;
-    wobbleTimer = WobbleRange(minInterval, maxInterval);
+    wobbleTimer = RangeRandom(minInterval, maxInterval);
 }
 
 void TextButton::SetText(const char* text) {
@@ -132,17 +143,17 @@ void TextButton::update(float dt) {
     if (jitterMinInterval > 0 && jitterMaxInterval > 0) {
         jitterTimer -= dt;
         if (jitterTimer <= 0) {
-            const float dx = WithRandomSign(WobbleRange(0.0f, jitterMaxOffsetX));
-            const float dy = WithRandomSign(WobbleRange(0.0f, jitterMaxOffsetY));
-            jitterTimer = WobbleRange(jitterMinInterval, jitterMaxInterval);
+            const float dx = WithRandomSign(RangeRandom(0.0f, jitterMaxOffsetX));
+            const float dy = WithRandomSign(RangeRandom(0.0f, jitterMaxOffsetY));
+            jitterTimer = RangeRandom(jitterMinInterval, jitterMaxInterval);
             label->setPosition(position + engine::Vec2(dx, dy));
         }
     }
     if (wobbleMinInterval > 0 && wobbleMaxInterval > 0) {
         wobbleTimer -= dt;
         if (wobbleTimer <= 0) {
-            const float a = WithRandomSign(WobbleRange(0.0f, wobbleMaxAngle));
-            wobbleTimer = WobbleRange(wobbleMinInterval, wobbleMaxInterval);
+            const float a = WithRandomSign(RangeRandom(0.0f, wobbleMaxAngle));
+            wobbleTimer = RangeRandom(wobbleMinInterval, wobbleMaxInterval);
             label->setRotation(baseRotation + a);
         }
     }

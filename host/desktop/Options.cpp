@@ -113,8 +113,6 @@ bool checkReplay(const Options& o, std::string& error) {
         error = "--replay and --verify each play a recording: give one";
     else if (playing && (o.startStage || o.continueGame || o.autoplay || o.gallery || !o.scriptFile.empty()))
         error = "a recording plays alone: no --start-stage, --continue, --autoplay, --gallery or --script";
-    else if (playing && o.sizeGiven && o.headless)
-        error = "a recording plays at its own size: --size is for the window";
     else
         return true;
     return false;

@@ -1,5 +1,6 @@
 #include "host/common/replay/GameState.h"
 
+#include "Common/TextButton.h"
 #include "Game/app/ContinueGame.h"
 #include "Game/app/GameManager.h"
 #include "Game/app/StartNewGame.h"
@@ -99,6 +100,7 @@ bool startRecordedGameAsRecorded(const Recording& rec, std::function<void()> fai
 
 void settleRecordedStart(const Recording& rec) {
     writeRandomState(rec.randomAfter);
+    TextButton::SetAllTimers(rec.buttonTimers);
 }
 
 } // namespace host::replay

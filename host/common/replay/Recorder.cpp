@@ -1,5 +1,7 @@
 #include "host/common/replay/Recorder.h"
 
+#include "Common/TextButton.h"
+
 #include "host/common/replay/GameState.h"
 #include "host/common/replay/RandomState.h"
 
@@ -30,6 +32,7 @@ void Recorder::stepped(float dt) {
         startFrame = false;
         recording->startDt = dt;
         recording->randomAfter = readRandomState();
+        recording->buttonTimers = TextButton::GetAllTimers();
         return;
     }
     recording->frames.push_back(Frame{dt, std::move(pending)});

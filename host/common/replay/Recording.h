@@ -73,9 +73,10 @@ struct Recording {
     bool continued = false;     // the saved game continued, else a new game
     bool startedInStep = false; // started by the frame's step (a developer's start), else by its input
     int firstWave = 1;
-    RandomState randomBefore{}; // just before the game started
-    RandomState randomAfter{};  // at the end of the frame it started in
-    float startDt = 0;          // that frame's step
+    RandomState randomBefore{};      // just before the game started
+    RandomState randomAfter{};       // at the end of the frame it started in
+    float startDt = 0;               // that frame's step
+    std::vector<float> buttonTimers; // then: when each menu button next draws a random number
     std::map<std::string, engine::UserDefault::Value> store;
     std::vector<Frame> frames;
     std::vector<std::uint32_t> checksums; // after frames kCheckpointInterval, 2x, ...
