@@ -4,6 +4,9 @@
 #include "host/desktop/DataDir.h"
 #include "host/desktop/TraceFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -27,6 +30,15 @@ bool loadReplayPlan(const Options& options, std::optional<ReplayPlan>& plan, int
         return false;
     }
     plan = ReplayPlan{file, verify, std::move(rec)};
+    if (verify) {
+        std::fflush(stdout);
+        plan->resultFd = ::dup(1);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (null >= 0) {
+            ::dup2(null, 1);
+            ::close(null);
+        }
+    }
     return true;
 }
 
@@ -69,7 +81,10 @@ int finishReplayPlan(const ReplayPlan& plan, const replay::ReplayHub& hub) {
                                     {"recordedWave", recorded.wave},
                                     {"recordedFrames", recorded.frames + 1}};
         if (started && source->divergedAt()) line["divergedAt"] = source->divergedAt();
-        std::printf("%s\n", line.dump().c_str());
+        std::fflush(stdout);
+        const std::string text = line.dump() + "\n";
+        if (plan.resultFd < 0 || ::write(plan.resultFd, text.data(), text.size()) < 0)
+            std::fputs(text.c_str(), stdout);
     }
     if (!started) {
         std::fprintf(stderr, "gravefield: replay %s: damaged: its game cannot start, at frame 0\n",

@@ -17,6 +17,7 @@ struct ReplayPlan {
     std::string file;
     bool verify = false;
     replay::Recording recording;
+    int resultFd = -1; // --verify: standard output as it was, for its line alone; the game's go nowhere
 };
 
 // The plan for this run, if it plays a recording; false (its line said, `exitCode` set) when the file
