@@ -57,13 +57,13 @@ void InputRouter::deliverToGame(const InputEvent& e) {
     engine::Application* app = engine::Application::sharedApplication();
     switch (e.kind) {
     case EventKind::TOUCH_BEGAN:
-        return touches().touchBegan(kMouseTouchId, p);
+        return touches().touchBegan(e.code, p);
     case EventKind::TOUCH_MOVED:
-        return touches().touchMoved(kMouseTouchId, p);
+        return touches().touchMoved(e.code, p);
     case EventKind::TOUCH_ENDED:
-        return touches().touchEnded(kMouseTouchId, p);
+        return touches().touchEnded(e.code, p);
     case EventKind::TOUCH_CANCELLED:
-        return touches().touchCancelled(kMouseTouchId, p);
+        return touches().touchCancelled(e.code, p);
     case EventKind::BACKGROUND:
         if (app) app->applicationDidEnterBackground();
         return;
@@ -105,10 +105,10 @@ void InputRouter::deliverToGame(const InputEvent& e) {
 void InputRouter::leftDown(float x, float y) {
     if (leftHeld || background) return;
     const engine::Vec2 p = getLetterbox().toFrame(x, y);
-    if (!admit(EventKind::TOUCH_BEGAN, 0, p.x, p.y)) return;
+    if (!admit(EventKind::TOUCH_BEGAN, kMouseTouchId, p.x, p.y)) return;
     leftHeld = true;
     lastTouch = p;
-    send({EventKind::TOUCH_BEGAN, 0, p.x, p.y});
+    send({EventKind::TOUCH_BEGAN, kMouseTouchId, p.x, p.y});
 }
 
 void InputRouter::leftUp(float x, float y) {
@@ -169,6 +169,11 @@ void InputRouter::padButtonDown(int button) {
 void InputRouter::padButtonUp(int button) {
     if (!admit(EventKind::PAD_UP, button)) return;
     if (listener()) send({EventKind::PAD_UP, button});
+}
+
+void InputRouter::finger(EventKind kind, int touch, const engine::Vec2& p) {
+    if (!admit(kind, touch, p.x, p.y)) return;
+    send({kind, touch, p.x, p.y});
 }
 
 // Always: a stick let go in the background must not lean on when the game comes back.

@@ -31,6 +31,9 @@ public:
     void padButtonDown(int button);
     void padButtonUp(int button);
     void padStick(int stick, float x, float y);
+    // A touch screen's finger as touch `touch` (1 up), already in frame pixels: TOUCH_BEGAN, _MOVED, _ENDED
+    // or _CANCELLED.
+    void finger(replay::EventKind kind, int touch, const engine::Vec2& framePoint);
 
     // Focus loss and minimising both arrive; the application hears of the first only. From then until the
     // foreground, button and key presses and pointer motion are dropped (releases still pass).

@@ -20,6 +20,7 @@ constexpr int kSimulationVersion = 1;
 // A checksum of the game's state is kept every this many frames.
 constexpr unsigned kCheckpointInterval = 60;
 
+// Touches carry their id in `code`: 0 the mouse's left button, 1 up a touch screen's fingers.
 enum class EventKind : std::uint8_t {
     TOUCH_BEGAN,
     TOUCH_MOVED,

@@ -56,7 +56,7 @@ struct EventCoder {
     void write(ByteWriter& w, const InputEvent& e) {
         w.u8(std::uint32_t(e.kind));
         if (isTouch(e.kind) || e.kind == EventKind::PAD_STICK) {
-            if (e.kind == EventKind::PAD_STICK) w.varint(std::uint32_t(e.code));
+            w.varint(std::uint32_t(e.code));
             w.f32(e.x);
             w.f32(e.y);
         } else if (e.kind == EventKind::MOUSE_MOVED || e.kind == EventKind::RIGHT_DOWN ||
@@ -76,7 +76,7 @@ struct EventCoder {
         if (kind >= std::uint32_t(EventKind::COUNT)) return false;
         e.kind = EventKind(kind);
         if (isTouch(e.kind) || e.kind == EventKind::PAD_STICK) {
-            if (e.kind == EventKind::PAD_STICK) e.code = int(r.count(255));
+            e.code = int(r.count(255));
             e.x = r.f32();
             e.y = r.f32();
             if (!std::isfinite(e.x) || !std::isfinite(e.y)) return false;
