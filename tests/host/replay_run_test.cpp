@@ -75,9 +75,18 @@ constexpr const char* kGame = "200 tap 640 360\n"
 
 class ReplayRun : public ::testing::Test {
 protected:
-    // Runs the program headless on `data`; returns its exit code, with its output in files.
-    int Run(std::vector<std::string> args) {
-        args.insert(args.begin(), {GF_GRAVEFIELD, "--headless", "--assets", GF_RESOURCE_DIR});
+    // Runs the program (headless unless `window` names the environment of a window's run); returns its
+    // exit code, with its output in files.
+    int Run(std::vector<std::string> args, const std::vector<std::string>& window = {}) {
+        args.insert(args.begin(), {GF_GRAVEFIELD, "--assets", GF_RESOURCE_DIR});
+        if (window.empty()) args.insert(args.begin() + 1, "--headless");
+        std::vector<std::string> env(window);
+        for (char** e = environ; *e; ++e)
+            env.push_back(*e);
+        std::vector<char*> envp;
+        for (std::string& e : env)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
         std::vector<char*> argv;
         for (std::string& a : args)
             argv.push_back(a.data());
@@ -89,7 +98,7 @@ protected:
         posix_spawn_file_actions_addopen(&files, 2, dir.file("stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0644);
         pid_t pid = 0;
-        const int rc = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
+        const int rc = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&files);
         if (rc != 0) return -1;
         int status = 0;
@@ -167,6 +176,34 @@ TEST_F(ReplayRun, PlaysTheGameAgainWithItsTrace) {
     EXPECT_EQ(line["score"], line["recordedScore"]);
     EXPECT_GT(line["score"].get<int>(), 0);
     EXPECT_EQ(line["frames"].get<long>(), end - start + 1);
+}
+
+// A person's game in a window (SDL's off-screen one, its input from a script through the window's own loop
+// and its steps paced by the clock) is recorded without asking, and plays back headless the same.
+TEST_F(ReplayRun, AWindowsGameReplaysHeadless) {
+    // Short: the window runs in real time.
+    std::ofstream(dir.file("game.txt"))
+        << "60 tap 640 360\n150 move 900 300\n200 tap 900 300\n260 key 21\n300 tap 1100 350\n380 quit\n";
+    ASSERT_EQ(Run({"--frames", "420", "--size", "1280x720", "--start-stage", "1", "--script",
+                   dir.file("game.txt"), "--data-dir", dir.file("data"), "--trace", dir.file("window.jsonl")},
+                  {"SDL_VIDEODRIVER=offscreen", "SDL_RENDER_DRIVER=software",
+                   "SDL_FRAMEBUFFER_ACCELERATION=0", "LSAN_OPTIONS=suppressions=" GF_LSAN_SUPPRESSIONS}),
+              0)
+        << Err();
+    const std::vector<json> game = ReadTrace(dir.file("window.jsonl"));
+    long start = -1, end = -1;
+    for (const json& e : game)
+        if (e["event"] == "recording") (e["what"] == "started" ? start : end) = e["frame"].get<long>();
+    ASSERT_GE(start, 0);
+    ASSERT_GT(end, start);
+    fs::path file;
+    for (const fs::directory_entry& f : fs::directory_iterator(dir.path() / "data" / "replays"))
+        file = f.path();
+    ASSERT_EQ(Run({"--replay", file.string(), "--trace", dir.file("trace.jsonl")}), 0) << Err();
+    const std::vector<json> expected = GameEvents(game, start, end - start);
+    EXPECT_EQ(GameEvents(ReadTrace(dir.file("trace.jsonl")), 0, end - start), expected);
+    EXPECT_TRUE(
+        std::any_of(expected.begin(), expected.end(), [](const json& e) { return e["event"] == "spawn"; }));
 }
 
 // One line says why and at which frame; the status says what kind of failure it was.
