@@ -92,6 +92,11 @@ int finishReplayPlan(const ReplayPlan& plan, const replay::ReplayHub& hub) {
         return kExitReplayDamaged;
     }
     if (reproduced) return 0;
+    if (!source->done() && !source->divergedAt()) {
+        std::fprintf(stderr, "gravefield: replay %s: stopped before its end, at frame %lu\n",
+                     plan.file.c_str(), source->gameFrame());
+        return kExitReplayDiverged;
+    }
     if (source->divergedAt())
         std::fprintf(
             stderr,

@@ -314,3 +314,25 @@ TEST_F(AttractMode, AnyInputEndsItAndTheStoreNeverSeesIt) {
 }
 
 } // namespace
+
+namespace {
+
+// The options panel open and a button chosen by a key: after the demo the menus are as they were just
+// before it, and the menu music plays again.
+TEST_F(AttractMode, ReturnsToTheMenusAsTheyWereLeft) {
+    const std::string leftSo = "10 tap 1215 62\n20 key 81\n";
+    ASSERT_EQ(Idle(1700, leftSo), 0) << Err();
+    const json before = Dump();
+    ASSERT_EQ(before["menu"]["panel"], 1);
+    ASSERT_EQ(before["menu"]["focusShown"], true);
+    ASSERT_EQ(Idle(2300, leftSo + "2200 key 81\n"), 0) << Err();
+    const json after = Dump();
+    ASSERT_EQ(Replays().size(), 2u);
+    EXPECT_EQ(after["menu"], before["menu"]);
+    EXPECT_EQ(after["music"]["playing"], before["music"]["playing"]);
+    const json& history = after["music"]["history"];
+    ASSERT_GE(history.size(), 2u);
+    EXPECT_EQ(history.back(), before["music"]["playing"]); // the game's music, then the menu's again
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "host/common/replay/Watching.h"
 
 #include "Common/GameScene.h"
+#include "Common/MenuFocus.h"
 #include "Common/MenuScene.h"
 #include "Common/Trace.h"
 #include "Game/app/GameManager.h"
@@ -44,6 +45,7 @@ bool Watching::start(InputRouter& router) {
     GameManager* manager = GameManager::Singleton;
     if (!manager || manager->GetRunningSceneId() != SCENE_MENU) return false;
     randomBefore = readRandomState();
+    focusShown = MenuFocus::IsShown();
     active = true;
     traceReplay("start", id, demo, nullptr);
     if (!source.deliver(router)) {
@@ -67,8 +69,10 @@ void Watching::showCaption() {
     const float scale = engine::Director::instance().getFrameSize().height / 768.0f * 0.6f;
     label->setScale(scale);
     label->setAnchorPoint(engine::Vec2(0.5f, 1));
+    // Under the score's panel at the top centre.
+    const float unit = engine::Director::instance().getFrameSize().height / 768.0f;
     label->setPosition(engine::Vec2(visible.origin.x + visible.size.width / 2,
-                                    visible.origin.y + visible.size.height - 8 * scale));
+                                    visible.origin.y + visible.size.height - 100 * unit));
     scene->addChild(label, kCaptionZ);
     caption = label;
     caption->retain();
@@ -94,6 +98,7 @@ void Watching::leave() {
     if (PlayLayer* layer = manager->GetPlayLayer()) layer->AbandonGame();
     manager->ReloadRecord();
     writeRandomState(randomBefore);
+    MenuFocus::SetShown(focusShown);
     // Not RunSceneWithId: the menu scene's start would show its first panel.
     Trace::OnSceneChange(SCENE_MENU);
     engine::AudioEngine::instance().stopBackgroundMusic(true);

@@ -41,6 +41,7 @@ private:
     bool demo;
     bool active = false;
     RandomState randomBefore{};
+    bool focusShown = false;         // the menus' keyboard mark, which the watched game's keys and mouse move
     engine::Node* caption = nullptr; // retained
 };
 
