@@ -117,6 +117,9 @@ public:
     // Developer start: the next new game begins at this wave instead of wave 1.
     void SetFirstWaveOfNextGame(int wave) { m_firstWave = wave; }
     int GetFirstWaveOfNextGame() const { return m_firstWave; }
+    // The run's play time goes on from game to game (the clean-stage bonus's spacing counts on it): a
+    // recorded game starts again where its own began.
+    void SetPlayTime(float time) { m_session.time = time; }
     // Points, and the "NEW HIGHSCORE" banner the first time the best score is passed in a game.
     void IncreaseScore(int points);
     void CheckCollisions();

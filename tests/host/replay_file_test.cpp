@@ -28,6 +28,7 @@ Recording SampleRecording(int score = 120, std::int64_t time = 1'800'000'000, in
     rec.randomAfter = {0xffff, 0, 0x1234};
     rec.startDt = 1.0f / 60;
     rec.buttonTimers = {0.1f, 0.15f, -0.01f};
+    rec.playTime = 1234.5f;
     rec.store["BestScore"] = {engine::UserDefault::Type::Int, "99"};
     rec.store["TutorialDone"] = {engine::UserDefault::Type::Bool, "true"};
     rec.store["ImpSC"] = {engine::UserDefault::Type::String, "a b\nc"};
@@ -67,6 +68,7 @@ TEST(ReplayFile, ComesBackAsItWent) {
     EXPECT_EQ(back.randomAfter, rec.randomAfter);
     EXPECT_EQ(back.startDt, rec.startDt);
     EXPECT_EQ(back.buttonTimers, rec.buttonTimers);
+    EXPECT_EQ(back.playTime, rec.playTime);
     EXPECT_TRUE(back.continued && back.startedInStep);
     EXPECT_EQ(back.firstWave, 3);
     ASSERT_EQ(back.store.size(), rec.store.size());

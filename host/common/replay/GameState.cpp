@@ -65,6 +65,7 @@ bool startRecordedGame(const Recording& rec) {
     GameManager::Singleton->ReloadRecord();
     // A game of the player's left through QUIT is not the one recorded.
     if (layer->IsSomeGameInProgress()) layer->AbandonGame();
+    layer->SetPlayTime(rec.playTime);
     writeRandomState(rec.randomBefore);
     if (rec.continued) return ContinueGame();
     layer->SetFirstWaveOfNextGame(rec.firstWave);

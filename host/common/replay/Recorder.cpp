@@ -1,6 +1,8 @@
 #include "host/common/replay/Recorder.h"
 
 #include "Common/TextButton.h"
+#include "Game/app/GameManager.h"
+#include "Game/play/PlayLayer.h"
 
 #include "host/common/replay/GameState.h"
 #include "host/common/replay/RandomState.h"
@@ -15,6 +17,8 @@ void Recorder::begin(const GameStart& start, int frameWidth, int frameHeight, bo
     rec.startedInStep = inStep;
     rec.firstWave = start.firstWave;
     rec.summary.stage = start.stage;
+    if (GameManager* manager = GameManager::Singleton)
+        if (PlayLayer* layer = manager->GetPlayLayer()) rec.playTime = layer->View().session.time;
     rec.randomBefore = readRandomState();
     rec.store = storeSnapshot();
     recording = std::move(rec);

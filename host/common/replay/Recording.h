@@ -78,6 +78,7 @@ struct Recording {
     RandomState randomAfter{};       // at the end of the frame it started in
     float startDt = 0;               // that frame's step
     std::vector<float> buttonTimers; // then: when each menu button next draws a random number
+    float playTime = 0; // before the start: the play layer's time, which runs on from game to game
     std::map<std::string, engine::UserDefault::Value> store;
     std::vector<Frame> frames;
     std::vector<std::uint32_t> checksums; // after frames kCheckpointInterval, 2x, ...

@@ -146,6 +146,7 @@ std::string body(const Recording& rec) {
     for (std::uint16_t v : rec.randomAfter)
         w.fixed(v, 2);
     w.f32(rec.startDt);
+    w.f32(rec.playTime);
     w.varint(rec.buttonTimers.size());
     for (float t : rec.buttonTimers)
         w.f32(t);
@@ -207,10 +208,13 @@ bool readBody(const std::string& bytes, Recording& rec) {
     for (std::uint16_t& v : rec.randomAfter)
         v = std::uint16_t(r.fixed(2));
     rec.startDt = r.f32();
+    rec.playTime = r.f32();
     const std::uint64_t timers = r.count(kMaxEntries);
     for (std::uint64_t i = 0; i < timers && r.ok(); ++i)
         rec.buttonTimers.push_back(r.f32());
-    if (!r.ok() || rec.frameWidth < 1 || rec.frameHeight < 1 || !std::isfinite(rec.startDt)) return false;
+    if (!r.ok() || rec.frameWidth < 1 || rec.frameHeight < 1 || !std::isfinite(rec.startDt) ||
+        !std::isfinite(rec.playTime))
+        return false;
     if (!readStore(r, rec)) return false;
     const std::uint64_t frames = r.count(kMaxFrames);
     if (!r.ok() || frames != rec.summary.frames) return false;
