@@ -1,6 +1,6 @@
 // BM_VerifyTenMinutes: `gravefield --verify` of a recorded game, from the spawn to its exit (launch,
 // loading and the re-simulation at full speed), as scripts/bench --one-core runs it on one core. The game
-// is the autoplayer's first of a run (a few minutes from wave 1, recorded with --record);
+// is the longest of an autoplayed run's (a few minutes each, from wave 1, recorded with --record);
 // `ten_minute_s` is the time scaled to a ten-minute game (36000 frames), launch included in the scaling,
 // so an upper bound.
 #include "host/common/replay/ReplayCodec.h"
@@ -39,10 +39,10 @@ std::string longestRecording(const fs::path& folder, std::uint32_t& frames) {
 
 void BM_VerifyTenMinutes(benchmark::State& state) {
     const testsupport::TempFolder folder("gf-bench");
-    // Until the first game is over: the autoplayer's first game, in a fresh program, as a person's first.
+    // The autoplayer's games of a run, from wave 1: the longest is measured.
     const benchsupport::ProgramRun made =
         benchsupport::runGravefield({"--headless", "--autoplay", "--record", "--start-stage", "1", "--frames",
-                                     "13000", "--seed", "7", "--data-dir", folder.path().string()});
+                                     "40000", "--seed", "7", "--data-dir", folder.path().string()});
     if (!made.ok) return state.SkipWithError(made.error.c_str());
     std::uint32_t frames = 0;
     const std::string file = longestRecording(folder.path() / "replays", frames);
