@@ -14,6 +14,27 @@ float WithRandomSign(float v) {
 }
 } // namespace
 
+namespace {
+std::vector<TextButton*>& LiveButtons() {
+    static std::vector<TextButton*> buttons;
+    return buttons;
+}
+} // namespace
+
+std::vector<float> TextButton::GetAllTimers() {
+    std::vector<float> timers;
+    for (const TextButton* b : LiveButtons())
+        timers.insert(timers.end(), {b->jitterTimer, b->wobbleTimer});
+    return timers;
+}
+
+void TextButton::SetAllTimers(const std::vector<float>& timers) {
+    for (std::size_t i = 0; i < LiveButtons().size() && 2 * i + 1 < timers.size(); ++i) {
+        LiveButtons()[i]->jitterTimer = timers[2 * i];
+        LiveButtons()[i]->wobbleTimer = timers[2 * i + 1];
+    }
+}
+
 TextButton* TextButton::create() {
     return engine::createAutoreleased<TextButton>();
 }
@@ -22,10 +43,12 @@ bool TextButton::init() {
     label = engine::LabelBMFont::create("TEXT BUTTON", "font.fnt");
     if (!label) return false;
     label->retain();
+    LiveButtons().push_back(this);
     return true;
 }
 
 TextButton::~TextButton() {
+    std::erase(LiveButtons(), this);
     if (label) label->release();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Scheduler.h"
 
 #include <climits>
+#include <vector>
 
 namespace engine {
 class LabelBMFont;
@@ -48,6 +49,11 @@ public:
     void Cleanup();
 
     void update(float dt) override;
+
+    // The timers of every live button, in the order they were made: they decide when each one next draws
+    // from the game's random numbers, so a recorded game is met again only with them as they were.
+    static std::vector<float> GetAllTimers();
+    static void SetAllTimers(const std::vector<float>& timers); // as many as both have
 
     engine::LabelBMFont* GetLabel() const { return label; }
 

@@ -2,6 +2,7 @@
 
 #include "Common/GameScene.h"
 #include "Game/app/GameManager.h"
+#include "Game/app/GameStartHook.h"
 #include "Game/play/PlayLayer.h"
 
 bool HasGameToContinue() {
@@ -14,7 +15,9 @@ bool ContinueGame() {
     if (!HasGameToContinue()) return false;
     GameManager* manager = GameManager::Instance();
     PlayLayer* layer = manager->GetPlayLayer();
-    if (layer->IsSomeGameInProgress())
+    const bool live = layer->IsSomeGameInProgress();
+    NotifyGameStart({true, live, manager->getSavegameStage() + 1, 1});
+    if (live)
         layer->PrepareResumeGameInProgress();
     else
         layer->PrepareResumeGame();

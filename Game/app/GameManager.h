@@ -136,6 +136,8 @@ public:
     PlayLayer* GetPlayLayer();
     // The same layer as the objects see it: what they report to and read from.
     PlayField* GetPlayField();
+    // The record read again from the store, as loading reads it (after a watched game's sandbox).
+    void ReloadRecord() { LoadUserDefault(); }
 
     // The progress record. The play layer's kill handlers count straight into the totals.
     bool stageUnlocked[STAGE_COUNT] = {};

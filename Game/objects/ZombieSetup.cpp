@@ -171,7 +171,9 @@ void Zombie::Setup(engine::Node* parent, int priority, int depthLayer) {
     parent->addChild(legsSprite, z + 1);
 
     collisionShapeType = COLLISION_SHAPE_RECT;
-    collisionWidth = GetSizeX() * 0.25f;
+    // No frame is shown yet: measured here, the width would be that of whatever a pooled object showed in its
+    // last life, and a game would play differently after another one. A new object's is 0, so every one's is.
+    collisionWidth = 0;
     collisionHeight = 210 * wu;
 
     baseSprite->setVisible(true);

@@ -121,6 +121,10 @@ public:
     void OnItemLost(Item* item);
     // Developer start: the next new game begins at this wave instead of wave 1.
     void SetFirstWaveOfNextGame(int wave) { m_firstWave = wave; }
+    int GetFirstWaveOfNextGame() const { return m_firstWave; }
+    // The run's play time goes on from game to game (the clean-stage bonus's spacing counts on it): a
+    // recorded game starts again where its own began.
+    void SetPlayTime(float time) { m_session.time = time; }
     // Points, and the "NEW HIGHSCORE" banner the first time the best score is passed in a game.
     void IncreaseScore(int points);
     void CheckCollisions();
@@ -136,6 +140,8 @@ public:
     // which starts its wave again.
     void PrepareResumeGameInProgress();
     void PrepareResumeGame();
+    // A game that was only watched: nothing of it is left to continue, end or save.
+    void AbandonGame();
     // The tap that ends the game-over screen: the best score, leaderboards, achievements, no saved game.
     void GameOver();
     // Before the app's last save: a game whose player died is over, even without its game-over tap.

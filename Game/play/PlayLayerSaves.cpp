@@ -88,3 +88,11 @@ void PlayLayer::PrepareResumeGame() {
     BeginPlayState(PLAY_STATE_PLAYING);
     AimAtPointer();
 }
+
+// A watched game ends here: the field is cleared so that nothing of it plays on, continues or is saved.
+void PlayLayer::AbandonGame() {
+    FreeAllObjects();
+    m_session.gameInProgress = false;
+    m_session.playState = PLAY_STATE_NONE;
+    m_session.menu = MENU_NONE;
+}

@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 
 UserDefault* s_instance = nullptr;
+UserDefault* s_real = nullptr; // set while a sandbox stands in
 
 std::string& storeFile() {
     static std::string path = "UserDefault.sqlite";
@@ -70,13 +71,38 @@ const std::string& UserDefault::getStoreFile() {
 }
 
 void UserDefault::destroyInstance() {
+    removeSandbox();
     delete s_instance;
     s_instance = nullptr;
+}
+
+void UserDefault::installSandbox(std::map<std::string, Value> values) {
+    if (!s_real) s_real = &instance();
+    if (s_instance != s_real) delete s_instance;
+    s_instance = new UserDefault(std::move(values));
+}
+
+void UserDefault::removeSandbox() {
+    if (!s_real) return;
+    delete s_instance;
+    s_instance = s_real;
+    s_real = nullptr;
+}
+
+void UserDefault::openInMemory() {
+    destroyInstance();
+    s_instance = new UserDefault(std::map<std::string, Value>{});
+}
+
+bool UserDefault::isSandboxed() {
+    return s_real != nullptr;
 }
 
 UserDefault::UserDefault(const std::string& p) : path(p) {
     open();
 }
+
+UserDefault::UserDefault(std::map<std::string, Value> v) : values(std::move(v)) {}
 
 UserDefault::~UserDefault() {
     sqlite3_close(static_cast<sqlite3*>(db));

@@ -27,6 +27,13 @@ public:
     static void setStoreFile(const std::string& path);
     static const std::string& getStoreFile();
     static void destroyInstance(); // closes the file (tests reopen with another path)
+    // A store in memory only, holding `values`, stands in for the real one until `removeSandbox`, which
+    // puts the real one back as it was: a watched game saves into it and nothing reaches the file.
+    static void installSandbox(std::map<std::string, Value> values);
+    static void removeSandbox();
+    static bool isSandboxed();
+    // The store in memory from the start, touching no file (a replay played from the command line).
+    static void openInMemory();
 
     // A key stored with another type converts: an int reads as a bool by being non-zero and a bool as
     // an int as 1/0; a string reads as a bool when it is "true"/"1" or "false"/"0" and as an int when it is
@@ -48,6 +55,7 @@ public:
 
 private:
     explicit UserDefault(const std::string& path);
+    explicit UserDefault(std::map<std::string, Value> values); // in memory, no file
     void open(); // opens, checks and reads the file (or falls back to memory)
     void set(const std::string& key, Type type, std::string text);
     int writeDirty(std::string& reason); // SQLite's result code

@@ -4,8 +4,11 @@
 // Window positions (origin top left) go through the letterbox into frame pixels (y up). The window loop and
 // the script player both come through here, so a scripted run sees exactly what a person would cause.
 #include "engine/render/Letterbox.h"
+#include "host/common/replay/Recording.h"
 
 namespace host {
+
+class InputTap;
 
 class InputRouter {
 public:
@@ -28,6 +31,9 @@ public:
     void padButtonDown(int button);
     void padButtonUp(int button);
     void padStick(int stick, float x, float y);
+    // A touch screen's finger as touch `touch` (1 up), already in frame pixels: TOUCH_BEGAN, _MOVED, _ENDED
+    // or _CANCELLED.
+    void finger(replay::EventKind kind, int touch, const engine::Vec2& framePoint);
 
     // Focus loss and minimising both arrive; the application hears of the first only. From then until the
     // foreground, button and key presses and pointer motion are dropped (releases still pass).
@@ -40,7 +46,16 @@ public:
     void closeRequested() { closePending = true; }
     void closeIfRequested();
 
+    // Not owned; null for none. Every person's input passes it.
+    void setTap(InputTap* newTap) { tap = newTap; }
+    // Input in the game's own terms (a recording played back): past the tap, straight to the game.
+    void deliverToGame(const replay::InputEvent& event);
+
 private:
+    bool admit(replay::EventKind kind, int code = 0, float x = 0, float y = 0);
+    void send(const replay::InputEvent& event);
+
+    InputTap* tap = nullptr;
     engine::Size frame{1, 1};
     int windowWidth = 1, windowHeight = 1;
     bool leftHeld = false;

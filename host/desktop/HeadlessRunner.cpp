@@ -7,6 +7,7 @@
 #include "host/desktop/Runners.h"
 #include "host/devtools/Screenshots.h"
 #include "host/devtools/TraceFile.h"
+#include "host/devtools/dump/ReplayDump.h"
 
 #include <cstdio>
 
@@ -18,7 +19,8 @@ constexpr float kStep = 1.0f / 60.0f;
 
 // A pure function of seed, size, script and store: fixed steps, no clock, no device (but the sound's pipe
 // with --audio-out, which only paces the frames).
-RunResult runHeadless(const Options& options, Script& script, AudioCapture* audio) {
+RunResult runHeadless(const Options& options, Script& script, AudioCapture* audio,
+                      const std::optional<ReplayPlan>& plan) {
     engine::Director& director = engine::Director::instance();
     const engine::Size frame(float(options.width), float(options.height));
     int outputWidth = options.width, outputHeight = options.height;
@@ -37,12 +39,19 @@ RunResult runHeadless(const Options& options, Script& script, AudioCapture* audi
         target.reset();
     });
     Screenshots shots(options.screenshots);
+    replay::ReplayHub hub(router, hubConfig(options, plan.has_value()));
+    const ReplayDumpSection dump(hub);
+    if (plan) startReplayPlan(*plan, hub);
 
     RunResult result;
-    for (unsigned long f = 0; f < *options.frames; ++f) {
+    for (unsigned long f = 0; !options.frames || f < *options.frames; ++f) {
         setTraceFrame(f);
         input.deliver(f);
-        director.step(kStep);
+        if (plan) followReplayFrame(hub);
+        hub.deliver();
+        const float dt = hub.step(kStep);
+        director.step(dt);
+        hub.stepped(dt);
         router.closeIfRequested(); // after the frame, so that the quit's save holds what it earned
         result.frames = f + 1;
         if (audio && !audio->afterFrames(result.frames)) result.exitCode = 1;
@@ -57,8 +66,9 @@ RunResult runHeadless(const Options& options, Script& script, AudioCapture* audi
                 if (!shots.take(f, target->getRenderer().sdl())) result.exitCode = 1;
             }
         }
-        if (engine::Application::isQuitRequested()) break;
+        if (engine::Application::isQuitRequested() || hub.playedOnceFinished()) break;
     }
+    if (plan && result.exitCode == 0) result.exitCode = finishReplayPlan(*plan, hub);
     if (!shots.reportMissed(result.frames)) result.exitCode = 1;
     return result;
 }

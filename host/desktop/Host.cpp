@@ -11,6 +11,7 @@
 #include "engine/resources/ResourceCaches.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/storage/UserDefault.h"
+#include "host/common/replay/ReplayMethods.h"
 #include "host/desktop/AppFactory.h"
 #include "host/desktop/AudioCapture.h"
 #include "host/desktop/ContentScale.h"
@@ -19,6 +20,7 @@
 #include "host/desktop/Options.h"
 #include "host/desktop/PlatformMethods.h"
 #include "host/desktop/QuitSignals.h"
+#include "host/desktop/ReplayRun.h"
 #include "host/desktop/ResourceDir.h"
 #include "host/desktop/Runners.h"
 #include "host/desktop/Window.h"
@@ -33,6 +35,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 namespace host {
@@ -76,6 +79,7 @@ std::unique_ptr<Window> openWindow(const Options& options, std::string& error) {
 
 // The frame is what the window shows at launch (the display's size when it opens fullscreen).
 engine::Size frameSize(const Options& options, const Window* window) {
+    if (options.frameWidth > 0) return engine::Size(float(options.frameWidth), float(options.frameHeight));
     if (!window) return engine::Size(float(options.width), float(options.height));
     int w = 0, h = 0;
     window->size(w, h);
@@ -141,9 +145,25 @@ public:
     StartPrefetch& operator=(const StartPrefetch&) = delete;
 };
 
-int run(const Options& options, Script& script) {
+int run(Options options, Script& script) {
+    std::optional<ReplayPlan> plan;
+    int planError = 0;
+    if (!loadReplayPlan(options, plan, planError)) return planError;
     DataDirLock lock; // held to the end of the run
-    if (!setUpStore(options, &lock)) return 1;
+    if (plan) {
+        setTraceFilter([](const char* event) { return std::strcmp(event, "replay") == 0; });
+        // A replay stores nothing: its store is the recording's, in memory, and its frame the recording's.
+        engine::UserDefault::openInMemory();
+        options.frameWidth = plan->recording.frameWidth;
+        options.frameHeight = plan->recording.frameHeight;
+        if (!options.sizeGiven) {
+            options.width = options.frameWidth;
+            options.height = options.frameHeight;
+            options.sizeGiven = true;
+        }
+    } else if (!setUpStore(options, &lock)) {
+        return 1;
+    }
     // The quit signals are ours (QuitSignals), the same in a window as headless.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Headless needs no subsystem at all: the software renderer draws into plain memory.
@@ -181,9 +201,9 @@ int run(const Options& options, Script& script) {
     setUpEngine(options, options.headless ? UrlOpener(notingSpawner()) : UrlOpener(), window.get());
     if (!options.audioFile.empty()) engine::AudioEngine::install(capture.takeMixer());
     std::unique_ptr<engine::Application> app = launchApplication(options);
-    RunResult result =
-        options.headless ? runHeadless(options, script, &capture) : runWindow(options, script, *window);
-    if (window) {
+    RunResult result = options.headless ? runHeadless(options, script, &capture, plan)
+                                        : runWindow(options, script, *window, plan);
+    if (window && !plan) {
         window->trackPlacement(); // the frame may have come after the last window event
         saveWindowPlacement(window->getPlacement());
         engine::UserDefault::instance().flush();

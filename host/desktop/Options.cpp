@@ -78,14 +78,19 @@ bool applyValue(const std::string& name, const std::string& value, Options& o, s
         o.traceFile = value;
     } else if (name == "--audio-out") {
         o.audioFile = value;
+    } else if (name == "--replay") {
+        o.replayFile = value;
+    } else if (name == "--verify") {
+        o.verifyFile = value;
+        o.headless = true;
     }
     return true;
 }
 
 bool takesValue(const std::string& name) {
-    for (const char* n :
-         {"--size", "--frames", "--seed", "--data-dir", "--assets", "--script", "--screenshot",
-          "--dump-state", "--start-stage", "--start-wave", "--trace", "--audio-out", "--content-scale"})
+    for (const char* n : {"--size", "--frames", "--seed", "--data-dir", "--assets", "--script",
+                          "--screenshot", "--dump-state", "--start-stage", "--start-wave", "--trace",
+                          "--audio-out", "--content-scale", "--replay", "--verify"})
         if (name == n) return true;
     return false;
 }
@@ -101,13 +106,28 @@ bool applyFlag(const std::string& name, Options& o) {
         o.gallery = true;
     else if (name == "--continue")
         o.continueGame = true;
+    else if (name == "--record")
+        o.record = true;
     else
         return false;
     return true;
 }
 
+bool checkReplay(const Options& o, std::string& error) {
+    const bool playing = !o.replayFile.empty() || !o.verifyFile.empty();
+    if (!o.replayFile.empty() && !o.verifyFile.empty())
+        error = "--replay and --verify each play a recording: give one";
+    else if (playing && (o.startStage || o.continueGame || o.autoplay || o.gallery || !o.scriptFile.empty()))
+        error = "a recording plays alone: no --start-stage, --continue, --autoplay, --gallery or --script";
+    else
+        return true;
+    return false;
+}
+
 bool checkCombination(const Options& o, std::string& error) {
-    if (o.headless && !o.frames) {
+    if (!checkReplay(o, error)) return false;
+    const bool playing = !o.replayFile.empty() || !o.verifyFile.empty();
+    if (o.headless && !o.frames && !playing) {
         error = "--headless needs --frames N";
         return false;
     }
@@ -196,6 +216,9 @@ const char* usageText() {
            "  --trace FILE          write the game's events to FILE, one JSON object a line\n"
            "  --audio-out FILE      with --headless: play the sound through the real mixer into FILE (WAV),\n"
            "                        each frame waiting for its 1/60 s of sound\n"
+           "  --replay FILE         play a recorded game back (in a window, or with --headless), then exit\n"
+           "  --verify FILE         re-simulate a recorded game headless at full speed; one JSON line\n"
+           "  --record              headless too: record the games played into the data folder\n"
            "  --gallery             show every frame of every sprite sheet instead of the game\n"
            "  --help                this text\n"
            "Keys: F11 or Alt+Enter toggles fullscreen.\n";

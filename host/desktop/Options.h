@@ -28,6 +28,10 @@ struct Options {
     std::string traceFile;           // the game's events, one JSON object a line
     std::string audioFile;           // headless: the mixer's output as a WAV file, the frames paced by it
     std::optional<int> contentScale; // the art's scale, 1 or 2; none: chosen by the output's size
+    std::string replayFile;          // play this recorded game back, then exit
+    std::string verifyFile;          // re-simulate it headless at full speed and print one JSON line
+    int frameWidth = 0, frameHeight = 0; // the frame when it is not the window's (a recording's)
+    bool record = false;                 // headless: record the games played, as a window does
 };
 
 // False with `error` set for anything the usage does not allow.

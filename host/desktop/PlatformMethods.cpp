@@ -1,5 +1,6 @@
 #include "host/desktop/PlatformMethods.h"
 
+#include "host/common/replay/ReplayMethods.h"
 #include "host/common/services/LocalGameServices.h"
 #include "host/desktop/Cursor.h"
 
@@ -14,6 +15,7 @@ void registerDesktopMethods(UrlOpener opener, bool window) {
     registerPlatformMethods(std::move(opener));
     registerCursorMethods(window);
     LocalGameServices::registerMethods(kAppClassName);
+    replay::registerReplayMethods();
 }
 
 } // namespace host

@@ -9,7 +9,7 @@ namespace host {
 // The app methods both hosts have: quitting, isTablet, openURL.
 void registerPlatformMethods(UrlOpener opener = UrlOpener());
 // Every method the desktop serves (Common/platform/PlatformMethods.h says which): the app methods, the
-// cursor's (a real one only in a window) and the local game services.
+// cursor's (a real one only in a window), the local game services and the replays'.
 void registerDesktopMethods(UrlOpener opener, bool window);
 
 } // namespace host

@@ -1,7 +1,10 @@
 #pragma once
 // The two frame loops: headless (fixed steps, off-screen pictures only when captured) and the window.
 #include "host/desktop/Options.h"
+#include "host/desktop/ReplayRun.h"
 #include "host/devtools/Script.h"
+
+#include <optional>
 
 namespace host {
 
@@ -11,10 +14,13 @@ struct RunResult {
 };
 
 class AudioCapture;
-// With `audio`, every frame waits for its sound (--audio-out).
-RunResult runHeadless(const Options& options, Script& script, AudioCapture* audio = nullptr);
+// With `audio`, every frame waits for its sound (--audio-out); with a plan, the run plays its recording and
+// ends with it.
+RunResult runHeadless(const Options& options, Script& script, AudioCapture* audio = nullptr,
+                      const std::optional<ReplayPlan>& plan = std::nullopt);
 
 class Window;
-RunResult runWindow(const Options& options, Script& script, Window& window);
+RunResult runWindow(const Options& options, Script& script, Window& window,
+                    const std::optional<ReplayPlan>& plan);
 
 } // namespace host

@@ -7,6 +7,7 @@
 #include "host/desktop/WindowPresence.h"
 #include "host/devtools/Screenshots.h"
 #include "host/devtools/TraceFile.h"
+#include "host/devtools/dump/ReplayDump.h"
 
 #include <SDL.h>
 
@@ -164,7 +165,8 @@ private:
 
 } // namespace
 
-RunResult runWindow(const Options& options, Script& script, Window& window) {
+RunResult runWindow(const Options& options, Script& script, Window& window,
+                    const std::optional<ReplayPlan>& plan) {
     engine::Director& director = engine::Director::instance();
     InputRouter router;
     GamepadSubsystem subsystem; // before the pads, which close their devices first
@@ -176,6 +178,9 @@ RunResult runWindow(const Options& options, Script& script, Window& window) {
         loop.resized();
     });
     Screenshots shots(options.screenshots);
+    replay::ReplayHub hub(router, hubConfig(options, plan.has_value()));
+    const ReplayDumpSection dump(hub);
+    if (plan) startReplayPlan(*plan, hub);
 
     RunResult result;
     for (unsigned long f = 0; !options.frames || f < *options.frames; ++f) {
@@ -187,18 +192,23 @@ RunResult runWindow(const Options& options, Script& script, Window& window) {
             loop.handle(event);
         loop.followPresence();
         input.deliver(f);
+        if (plan) followReplayFrame(hub);
+        hub.deliver();
         int pixelWidth = 0, pixelHeight = 0; // more than the window's size on a high-DPI display
         window.getRenderer().outputSize(pixelWidth, pixelHeight);
         director.setOutputSize(pixelWidth, pixelHeight);
         FollowContentScale(); // a window moved to a larger screen, fullscreen
-        director.step(paceFrame(window, director.getAnimationInterval()));
+        const float dt = hub.step(paceFrame(window, director.getAnimationInterval()));
+        director.step(dt);
+        hub.stepped(dt);
         router.closeIfRequested(); // after the frame, so that the quit's save holds what it earned
         result.frames = f + 1;
         window.getRenderer().render(director.getDrawList(), loop.frame, director.getViewAlignment());
         if (shots.wants(f) && !shots.take(f, window.getRenderer().sdl())) result.exitCode = 1;
         window.getRenderer().present();
-        if (engine::Application::isQuitRequested()) break;
+        if (engine::Application::isQuitRequested() || hub.playedOnceFinished()) break;
     }
+    if (plan && result.exitCode == 0) result.exitCode = finishReplayPlan(*plan, hub);
     if (!shots.reportMissed(result.frames)) result.exitCode = 1;
     return result;
 }

@@ -8,6 +8,15 @@ namespace {
 unsigned long currentFrame = 0;
 }
 
+static std::function<bool(const char*)>& traceFilter() {
+    static std::function<bool(const char*)> keep;
+    return keep;
+}
+
+void setTraceFilter(std::function<bool(const char* event)> keep) {
+    traceFilter() = std::move(keep);
+}
+
 void setTraceFrame(unsigned long frame) {
     currentFrame = frame;
 }
@@ -40,6 +49,7 @@ bool TraceFile::open(const std::string& path, std::string& error) {
 // Flushed line by line, so a run that dies still leaves what led there. Text that is not UTF-8 gets U+FFFD
 // rather than an exception.
 void TraceFile::WriteEvent(const char* event, const nlohmann::ordered_json& fields) {
+    if (traceFilter() && !traceFilter()(event)) return;
     nlohmann::ordered_json line = {{"frame", currentFrame}, {"event", event}};
     for (const auto& [key, value] : fields.items())
         line[key] = value;

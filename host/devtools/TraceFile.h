@@ -4,6 +4,7 @@
 #include "Common/Trace.h"
 
 #include <fstream>
+#include <functional>
 #include <string>
 
 namespace host {
@@ -21,6 +22,10 @@ private:
     std::ofstream out;
     std::string path;
 };
+
+// Which events go out (all when empty): a replay's trace leaves out what came before its game and what
+// it would have stored.
+void setTraceFilter(std::function<bool(const char* event)> keep);
 
 // The frame about to run; events until the next call carry it. Frame 0 before the first.
 void setTraceFrame(unsigned long frame);

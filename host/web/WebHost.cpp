@@ -10,6 +10,7 @@
 #include "host/common/AppMethods.h"
 #include "host/common/GameApplication.h"
 #include "host/common/WebLinks.h"
+#include "host/common/replay/ReplayMethods.h"
 #include "host/common/services/LocalGameServices.h"
 #include "host/web/LaterPackage.h"
 #include "host/web/StoreSync.h"
@@ -31,6 +32,8 @@ namespace {
 
 // Mounted on IndexedDB by pre.js, filled from it before main() runs.
 constexpr const char* kStoreFile = "/save/UserDefault.sqlite";
+// The recorded games, beside the save on the same file system, so its sync keeps them too.
+constexpr const char* kReplayFolder = "/save/replays";
 // Where the preloaded tree lands (host/web/CMakeLists.txt).
 constexpr const char* kResourceRoot = "/resources";
 // The shapes the game is made for, at launch: 5:4 to 32:9. A page of another shape (a phone held upright)
@@ -106,6 +109,7 @@ bool WebHost::open() {
     registerCursorMethods();
     registerDownloadMethods();
     LocalGameServices::registerMethods(kAppClassName); // kept in the store, so in IndexedDB
+    replay::registerReplayMethods();
     auto webAudio = std::make_unique<WebAudio>(engine::SdlMixerAudio::openOrNull(), kResourceRoot,
                                                std::vector<std::string>{"desktop/sounds", "desktop/music"});
     audio = webAudio.get();
@@ -114,6 +118,8 @@ bool WebHost::open() {
 
     app = createGameApplication();
     app->applicationDidFinishLaunching();
+    replays = std::make_unique<replay::ReplayHub>(
+        input.getRouter(), replay::ReplayHub::Config{kReplayFolder, true, true, [] { syncStore(); }});
     lastTime = emscripten_get_now();
     return true;
 }
@@ -141,7 +147,10 @@ void WebHost::frame() {
     int pixelWidth = 0, pixelHeight = 0; // the canvas's pixels: more than its CSS size on a high-DPI screen
     renderer->outputSize(pixelWidth, pixelHeight);
     director.setOutputSize(pixelWidth, pixelHeight);
-    director.step(dt);
+    replays->deliver();
+    const float step = replays->step(dt);
+    director.step(step);
+    replays->stepped(step);
     ++frames;
     renderer->render(director.getDrawList(), frameSize, director.getViewAlignment());
     renderer->present();
@@ -169,11 +178,13 @@ void WebHost::syncIfCommitted() {
 }
 
 void WebHost::leave() {
+    if (replays) replays->beforeQuit();
     if (!engine::Application::isQuitRequested() && app) app->applicationQuitRequested();
     syncIfCommitted();
 }
 
 void WebHost::handOver() {
+    if (replays) replays->beforeQuit();
     if (!engine::Application::isQuitRequested() && app) app->applicationQuitRequested();
     syncIfCommitted();
     emscripten_cancel_main_loop();

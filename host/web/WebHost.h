@@ -6,6 +6,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/platform/Application.h"
 #include "engine/render/SdlRenderer.h"
+#include "host/common/replay/ReplayHub.h"
 #include "host/web/WebInput.h"
 
 #include <SDL.h>
@@ -56,6 +57,7 @@ private:
     std::unique_ptr<engine::Application> app;
     WebAudio* audio = nullptr; // owned by the engine's audio slot
     WebInput input;
+    std::unique_ptr<replay::ReplayHub> replays; // the player's games kept with the save
     engine::Size frameSize;
     double lastTime = 0;
     bool pageHidden = false, upright = false;

@@ -5,14 +5,6 @@
 
 namespace host::web {
 
-namespace {
-
-engine::TouchDispatcher& touches() {
-    return engine::Director::instance().getTouchDispatcher();
-}
-
-} // namespace
-
 void WebInput::setWindowSize(const engine::Size& frame, int width, int height) {
     windowWidth = width > 0 ? width : 1;
     windowHeight = height > 0 ? height : 1;
@@ -112,14 +104,14 @@ void WebInput::finger(const SDL_TouchFingerEvent& f) {
     slot.last = fingerPoint(f);
     switch (f.type) {
     case SDL_FINGERDOWN:
-        touches().touchBegan(touch, slot.last);
+        router.finger(replay::EventKind::TOUCH_BEGAN, touch, slot.last);
         break;
     case SDL_FINGERMOTION:
-        touches().touchMoved(touch, slot.last);
+        router.finger(replay::EventKind::TOUCH_MOVED, touch, slot.last);
         break;
     default:
         slot.down = false;
-        touches().touchEnded(touch, slot.last);
+        router.finger(replay::EventKind::TOUCH_ENDED, touch, slot.last);
         break;
     }
 }
@@ -129,7 +121,7 @@ void WebInput::cancelFingers() {
     for (size_t i = 0; i < kFingers; ++i)
         if (fingers[i].down) {
             fingers[i].down = false;
-            touches().touchCancelled(int(i) + 1, fingers[i].last);
+            router.finger(replay::EventKind::TOUCH_CANCELLED, int(i) + 1, fingers[i].last);
         }
 }
 

@@ -26,6 +26,7 @@ public:
     void enterForeground();
     bool isInBackground() const { return router.isInBackground(); }
     int getGamepadCount() const { return pads.getOpenCount(); }
+    InputRouter& getRouter() { return router; }
 
 private:
     static constexpr size_t kFingers = 10;

@@ -6,7 +6,8 @@ const std::vector<std::pair<const char*, Section>>& GameSections() {
     static const std::vector<std::pair<const char*, Section>> sections = {
         {"autoplay", Autoplay}, {"gameServices", GameServices},
         {"manager", Manager},   {"menu", Menu},
-        {"play", Play},         {"view", View},
+        {"play", Play},         {"replay", Replay},
+        {"view", View},
     };
     return sections;
 }

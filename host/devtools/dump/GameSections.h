@@ -13,6 +13,7 @@ void GameServices(nlohmann::json& root);
 void Manager(nlohmann::json& root); // also sets "scene"
 void Menu(nlohmann::json& root);
 void Play(nlohmann::json& root);
+void Replay(nlohmann::json& root);
 void View(nlohmann::json& root);
 
 using Section = void (*)(nlohmann::json& root);
