@@ -65,7 +65,7 @@ TEST(SoundScenario, ABusyMinuteOverTheMusicNeverReachesFullScale) {
         for (int f = 300; f < kFrames; f += 240)
             out << f << " key 10\n"; // G
     }
-    const Outcome run = s.Play(kFrames, {"--continue", "--autoplay", "--seed", "7", "--script",
+    const Outcome run = s.Play(kFrames, {"--continue", "--autoplay", "--seed", "3", "--script",
                                          script.string(), "--audio-out", heard.string()});
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_EQ(run.state["scene"], "game");
