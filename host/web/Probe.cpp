@@ -101,7 +101,7 @@ json View() {
         {"output", {{"width", box.outputWidth}, {"height", box.outputHeight}}},
         {"alignment", {{"x", director.getViewAlignment().x}, {"y", director.getViewAlignment().y}}},
         {"pixelRatio", host::web::pixelRatio()}};
-    if (GameManager* m = GameManager::Singleton) {
+    if (GameManager* m = GameManager::InstanceOrNull()) {
         const engine::Rect v = m->GetVisibleScreenRect();
         view["visible"] = {
             {"x", v.origin.x}, {"y", v.origin.y}, {"width", v.size.width}, {"height", v.size.height}};
@@ -128,7 +128,7 @@ json Probe() {
     root["missingAssets"] = engine::AssetLog::missing();
     root["cursor"] = {{"visible", host::web::isCursorVisible()}};
     root["touchScreen"] = GameManager::IsTouchScreen();
-    GameManager* manager = GameManager::Singleton;
+    GameManager* manager = GameManager::InstanceOrNull();
     if (!manager) return root;
     root["scene"] = GetSceneName(manager->GetRunningSceneId());
     root["store"] = Store();

@@ -23,7 +23,7 @@ json Progress(GameManager& m) {
 }
 
 const host::DumpSectionRegistrar managerSection("manager", [](json& root) {
-    GameManager* m = GameManager::Singleton;
+    GameManager* m = GameManager::InstanceOrNull();
     if (!m) return;
     const int sceneId = m->GetRunningSceneId();
     if (sceneId >= 0) root["scene"] = GetSceneName(sceneId);

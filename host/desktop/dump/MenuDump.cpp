@@ -13,7 +13,7 @@ namespace {
 using nlohmann::json;
 
 const host::DumpSectionRegistrar menuSection("menu", [](json& root) {
-    GameManager* m = GameManager::Singleton;
+    GameManager* m = GameManager::InstanceOrNull();
     MenuScene* menus = m ? m->GetMenuScene() : nullptr;
     if (!menus) return;
     const MenuLayer* main = menus->GetMenuLayer(MENU_LAYER_MAIN);

@@ -100,7 +100,7 @@ json Crosshair(const ::Crosshair& c) {
 }
 
 const host::DumpSectionRegistrar playSection("play", [](json& root) {
-    GameManager* manager = GameManager::Singleton;
+    GameManager* manager = GameManager::InstanceOrNull();
     PlayLayer* l = manager ? manager->GetPlayLayer() : nullptr;
     if (!l) return;
     const PlayLayerView v = l->View();

@@ -17,7 +17,7 @@ const host::DumpSectionRegistrar viewSection("view", [](json& root) {
     const engine::Letterbox box = director.getLetterbox();
     json view = {{"frame", SizeOf(director.getFrameSize().width, director.getFrameSize().height)},
                  {"output", SizeOf(float(box.outputWidth), float(box.outputHeight))}};
-    if (GameManager* m = GameManager::Singleton) {
+    if (GameManager* m = GameManager::InstanceOrNull()) {
         const engine::Rect v = m->GetVisibleScreenRect();
         view["visible"] = {
             {"x", v.origin.x}, {"y", v.origin.y}, {"width", v.size.width}, {"height", v.size.height}};
