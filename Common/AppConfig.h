@@ -1,6 +1,7 @@
 #pragma once
 // Per-build configuration, filled at launch. Every property has a virtual getter and setter.
 #include "Common/AppLifetime.h"
+
 #include <string>
 
 namespace engine {
@@ -15,8 +16,7 @@ public:
         if (!Singleton) AppLifetime::Missing("AppConfig::Instance()", file, line);
         return Singleton;
     }
-    // Null outside the lifetime: for what may run then (destructors while the game goes, objects outliving
-    // it).
+    // Null outside it, for what may run then (destructors while the game goes, objects outliving it).
     static AppConfig* InstanceOrNull() { return Singleton; }
 
     AppConfig();

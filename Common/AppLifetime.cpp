@@ -46,10 +46,6 @@ void AppLifetime::ShutDown(void (*destroyGame)()) {
     s_state = EState::ENDED;
 }
 
-AppLifetime::EState AppLifetime::GetState() {
-    return s_state;
-}
-
 void AppLifetime::Missing(const char* what, const char* file, int line) {
     std::fprintf(stderr,
                  "%s:%d: %s asked for %s: a frame ran or a game call was made without the game "

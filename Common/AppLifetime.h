@@ -18,7 +18,6 @@ public:
     // `destroyGame` takes the game's own instances (its manager) while the configuration is still there for
     // what its scenes reach as they go; then the configuration and the helpers go.
     static void ShutDown(void (*destroyGame)() = nullptr);
-    static EState GetState();
 
     // For Instance(): stops the program with `what` (the accessor), the caller's place and the situation.
     [[noreturn]] static void Missing(const char* what, const char* file, int line);

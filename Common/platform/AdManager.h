@@ -18,8 +18,7 @@ public:
         if (!Singleton) AppLifetime::Missing("AdManager::Instance()", file, line);
         return Singleton;
     }
-    // Null outside the lifetime: for what may run then (destructors while the game goes, objects outliving
-    // it).
+    // Null outside it, for what may run then (destructors while the game goes, objects outliving it).
     static AdManager* InstanceOrNull() { return Singleton; }
 
     AdManager();

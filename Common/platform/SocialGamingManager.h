@@ -1,6 +1,7 @@
 #pragma once
 // Sign-in, leaderboards and achievements of the game-services platform.
 #include "Common/AppLifetime.h"
+
 #include <vector>
 
 class SocialGamingManager {
@@ -11,8 +12,7 @@ public:
         if (!Singleton) AppLifetime::Missing("SocialGamingManager::Instance()", file, line);
         return Singleton;
     }
-    // Null outside the lifetime: for what may run then (destructors while the game goes, objects outliving
-    // it).
+    // Null outside it, for what may run then (destructors while the game goes, objects outliving it).
     static SocialGamingManager* InstanceOrNull() { return Singleton; }
 
     SocialGamingManager();

@@ -10,8 +10,7 @@ public:
         if (!Singleton) AppLifetime::Missing("URLHelper::Instance()", file, line);
         return Singleton;
     }
-    // Null outside the lifetime: for what may run then (destructors while the game goes, objects outliving
-    // it).
+    // Null outside it, for what may run then (destructors while the game goes, objects outliving it).
     static URLHelper* InstanceOrNull() { return Singleton; }
 
     URLHelper();
