@@ -1,5 +1,7 @@
 #pragma once
 // Per-build configuration, filled at launch. Every property has a virtual getter and setter.
+#include "Common/AppLifetime.h"
+
 #include <string>
 
 namespace engine {
@@ -8,9 +10,14 @@ class Node;
 
 class AppConfig {
 public:
-    // Created on first use; null once the game has shut down (AppLifetime).
-    static AppConfig* Instance();
-    static AppConfig* Singleton;
+    // The one AppConfig of the game's lifetime (Common/AppLifetime.h); stops the program, naming the caller,
+    // outside it.
+    static AppConfig* Instance(const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+        if (!Singleton) AppLifetime::Missing("AppConfig::Instance()", file, line);
+        return Singleton;
+    }
+    // Null outside it, for what may run then (destructors while the game goes, objects outliving it).
+    static AppConfig* InstanceOrNull() { return Singleton; }
 
     AppConfig();
     virtual ~AppConfig();
@@ -47,6 +54,7 @@ public:
     virtual void setAdMobHelperClassName(std::string value) { adMobHelperClassName = std::move(value); }
 
 private:
+    static AppConfig* Singleton;
     int gameID = 0;
     bool enableHouseAds = false;
     bool enableAds = false;

@@ -2,6 +2,7 @@
 // The studio's common game manager: scenes, screen metrics, music and sound switches, the pool of floating
 // texts, and the routing of platform input and house-ad events to the running scene. The game derives its
 // own manager from it; there is exactly one.
+#include "Common/AppLifetime.h"
 #include "Common/GamepadInput.h"
 #include "Common/List.h"
 #include "engine/core/Geometry.h"
@@ -40,9 +41,14 @@ enum EScaleFactor {
 
 class GameManagerBase {
 public:
-    // The one manager, for the common library (the game reaches it as GameManager::Instance()); null until
-    // the game's manager exists and again from the moment it starts to go.
-    static GameManagerBase* Instance() { return Current; }
+    // The one manager, for the common library (the game reaches it as GameManager::Instance()), from the
+    // moment the game's manager is made to the moment it starts to go (Common/AppLifetime.h). Outside that,
+    // Instance() stops the program naming the caller, and InstanceOrNull() answers null.
+    static GameManagerBase* Instance(const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+        if (!Current) AppLifetime::Missing("GameManagerBase::Instance()", file, line);
+        return Current;
+    }
+    static GameManagerBase* InstanceOrNull() { return Current; }
 
     GameManagerBase();
 

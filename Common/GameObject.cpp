@@ -53,8 +53,10 @@ void GameObject::SetBaseSprite(engine::Sprite* sprite) {
     engine::assignRetained(baseSprite, sprite);
 }
 
+// The common library's objects stand without a game too (its tests), and go after the manager: they ask
+// for it guarded.
 void GameObject::update(float dt) {
-    GameManagerBase* manager = GameManagerBase::Instance();
+    GameManagerBase* manager = GameManagerBase::InstanceOrNull();
     if (manager && manager->IsGamePaused()) return;
     if (dt > kMaxFrameTime) dt = kMaxFrameTime;
     if (DoTick()) {
@@ -83,7 +85,7 @@ void GameObject::Setup(engine::Node* parent, int priority) {
     if (baseSprite) baseSprite->setRotation(0);
     if (priority != kNoUpdate)
         engine::Director::instance().getScheduler().scheduleUpdate(this, this, priority, false);
-    GameManagerBase* manager = GameManagerBase::Instance();
+    GameManagerBase* manager = GameManagerBase::InstanceOrNull();
     if (DoTick() && showCollisionBox && manager) {
         collisionBox = CollisionBox::create();
         collisionBox->Show(this);
@@ -179,7 +181,7 @@ Vec2 GameObject::GetCollisionCenter() {
 }
 
 void GameObject::MoveToTrash() {
-    if (GameManagerBase* manager = GameManagerBase::Instance()) manager->MoveToTrash(this);
+    if (GameManagerBase* manager = GameManagerBase::InstanceOrNull()) manager->MoveToTrash(this);
     inTrash = true;
 }
 
@@ -203,7 +205,7 @@ bool GameObject::Tick(float dt) {
 
 bool GameObject::IsInScreen() {
     if (hasBeenInScreen) return true;
-    GameManagerBase* manager = GameManagerBase::Instance();
+    GameManagerBase* manager = GameManagerBase::InstanceOrNull();
     if (!manager) return false;
     const float x = GetPositionX(), y = GetPositionY();
     if (x > 0 && x < manager->GetDesignScreenWidth() && y > 0 && y < manager->GetDesignScreenHeight()) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-bool MenuFocus::shown = false;
+RunStatic<bool> MenuFocus::shown{false}; // the mouse until a key says otherwise
 
 namespace {
 

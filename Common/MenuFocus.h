@@ -5,6 +5,7 @@
 // Tab goes through the entries in the order they were added. Each entry has the area the walk measures
 // (its touch area) and the box the highlight marks (what is drawn); both in the menu's design units.
 #include "Common/MenuCommands.h"
+#include "Common/RunStatics.h"
 #include "engine/core/Geometry.h"
 
 #include <vector>
@@ -40,5 +41,5 @@ public:
 private:
     std::vector<Entry> entries;
     int index = 0;
-    static bool shown;
+    static RunStatic<bool> shown;
 };

@@ -7,8 +7,9 @@ void ScreenEdges::PlacedForDesign() {
     placedFor = engine::Rect(0, 0, manager->GetDesignScreenWidth(), manager->GetDesignScreenHeight());
 }
 
+// Asked as a layer draws: one kept past the game (a picture of it) draws as it was placed.
 std::optional<engine::Rect> ScreenEdges::Moved() {
-    GameManagerBase* manager = GameManagerBase::Instance();
+    GameManagerBase* manager = GameManagerBase::InstanceOrNull();
     if (!manager) return std::nullopt;
     const engine::Rect visible = manager->GetVisibleScreenRect();
     if (visible == placedFor) return std::nullopt;

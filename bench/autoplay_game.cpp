@@ -2,7 +2,19 @@
 
 #include "Common/GameManagerBase.h"
 #include "Game/app/GameManager.h"
-#include "engine/Engine.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/Director.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/PlatformRegistry.h"
+#include "engine/resources/AssetLog.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/resources/ResourceCaches.h"
+#include "engine/resources/SpriteFrameCache.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/storage/UserDefault.h"
 #include "host/common/services/LocalGameServices.h"
 #include "host/desktop/AppFactory.h"
 #include "host/devtools/Autoplay.h"
@@ -46,7 +58,8 @@ void AutoplayGame::deliverInput(unsigned long frame) {
 }
 
 int AutoplayGame::sceneId() {
-    return GameManager::Singleton ? GameManager::Singleton->GetRunningSceneId() : SCENE_LOADING;
+    GameManager* manager = GameManager::InstanceOrNull();
+    return manager ? manager->GetRunningSceneId() : SCENE_LOADING;
 }
 
 } // namespace benchsupport

@@ -14,7 +14,18 @@
 #include "Common/GameManagerBase.h"
 #include "Game/app/GameManager.h"
 #include "Game/play/PlayLayer.h"
-#include "engine/Engine.h"
+#include "engine/actions/Action.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/Director.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/resources/SpriteFrameCache.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/scene/LabelBMFont.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "engine/storage/UserDefault.h"
 #include "host/devtools/StageStart.h"
 
 #include <benchmark/benchmark.h>
@@ -73,7 +84,7 @@ public:
 
     // The waves played, so that the figure is known to be of wave 30 (the game-over screen shows 0).
     void NoteWave() {
-        PlayLayer* layer = GameManager::Singleton->GetPlayLayer();
+        PlayLayer* layer = GameManager::Instance()->GetPlayLayer();
         const int wave = layer ? layer->View().counters.wave : 0;
         if (wave == 0) return;
         tally.lowestWave = std::min(tally.lowestWave, wave);

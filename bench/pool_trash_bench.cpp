@@ -6,7 +6,25 @@
 // object. BM_PoolTrash (heavy_frame_bench.cpp) is the same on the real play layer, clean-ups included.
 #include "Common/GameObject.h"
 #include "Game/play/ObjectPool.h"
-#include "engine/Engine.h"
+#include "engine/actions/Action.h"
+#include "engine/actions/Animate.h"
+#include "engine/actions/Animation.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/Director.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+#include "engine/render/DrawList.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/resources/SpriteFrame.h"
+#include "engine/resources/SpriteFrameCache.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/scene/LabelBMFont.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/storage/UserDefault.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,16 @@
 #include "autoplay_game.h"
 
 #include "Common/GameManagerBase.h"
-#include "engine/Engine.h"
+#include "engine/actions/Action.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/Director.h"
+#include "engine/core/Ref.h"
+#include "engine/render/DrawList.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/resources/SpriteFrameCache.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/scene/Node.h"
+#include "engine/storage/UserDefault.h"
 
 namespace benchsupport {
 

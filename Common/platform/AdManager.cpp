@@ -9,8 +9,8 @@
 
 using namespace platform_call;
 
-AdView* gAdView = nullptr;
-bool gIsTablet = false;
+RunStatic<AdView*> gAdView{nullptr};
+RunStatic<bool> gIsTablet{false};
 
 namespace {
 constexpr int kPhoneBannerSize = 1;
@@ -20,11 +20,6 @@ constexpr int kTabletBannerHeight = 90;
 } // namespace
 
 AdManager* AdManager::Singleton = nullptr;
-
-AdManager* AdManager::Instance() {
-    if (!Singleton) new AdManager();
-    return Singleton;
-}
 
 AdManager::AdManager() {
     Singleton = this;

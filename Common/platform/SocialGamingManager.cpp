@@ -10,11 +10,6 @@ using namespace platform_call;
 
 SocialGamingManager* SocialGamingManager::Singleton = nullptr;
 
-SocialGamingManager* SocialGamingManager::Instance() {
-    if (!Singleton) new SocialGamingManager();
-    return Singleton;
-}
-
 SocialGamingManager::SocialGamingManager() {
     Singleton = this;
 }

@@ -1,11 +1,19 @@
 #pragma once
 // Sign-in, leaderboards and achievements of the game-services platform.
+#include "Common/AppLifetime.h"
+
 #include <vector>
 
 class SocialGamingManager {
 public:
-    static SocialGamingManager* Instance();
-    static SocialGamingManager* Singleton;
+    // The one SocialGamingManager of the game's lifetime (Common/AppLifetime.h); stops the program, naming
+    // the caller, outside it.
+    static SocialGamingManager* Instance(const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+        if (!Singleton) AppLifetime::Missing("SocialGamingManager::Instance()", file, line);
+        return Singleton;
+    }
+    // Null outside it, for what may run then (destructors while the game goes, objects outliving it).
+    static SocialGamingManager* InstanceOrNull() { return Singleton; }
 
     SocialGamingManager();
     ~SocialGamingManager();
@@ -24,4 +32,7 @@ public:
     // The scores posted to a leaderboard, oldest first; none where the platform does not say.
     std::vector<int> GetPostedScores(const char* leaderboardId);
     void ResetAchievements() {}
+
+private:
+    static SocialGamingManager* Singleton;
 };

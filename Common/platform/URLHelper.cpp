@@ -15,11 +15,6 @@ constexpr const char* kFacebookLink = "https://www.facebook.com/kestrune";
 
 URLHelper* URLHelper::Singleton = nullptr;
 
-URLHelper* URLHelper::Instance() {
-    if (!Singleton) new URLHelper();
-    return Singleton;
-}
-
 URLHelper::URLHelper() {
     Singleton = this;
 }

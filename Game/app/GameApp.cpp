@@ -3,11 +3,9 @@
 
 #include "Common/AppConfig.h"
 #include "Common/AppLifetime.h"
-#include "Common/MenuFocus.h"
 #include "Game/app/GameManager.h"
 #include "Game/app/PlatformClasses.h"
 #include "Game/app/SoundSwitches.h"
-#include "Game/objects/Player.h"
 #include "Game/play/PlayLayer.h"
 #include "engine/core/Director.h"
 #include "engine/platform/PlatformRegistry.h"
@@ -19,22 +17,26 @@
 
 GameApp* GameApp::Shared = nullptr;
 
+// The game's lifetime (Common/AppLifetime.h) is the application's: its per-run statics reset, its
+// singletons made. One made while another runs ends that one's game first.
 GameApp::GameApp() {
+    if (Shared) Shared->EndGame();
     Shared = this;
     AppLifetime::Start();
-    MenuFocus::SetShown(false);     // the mouse until a key says otherwise
-    Player::lastIdleLegsFrame = -1; // remembered for one run only
+    new GameManager(); // the constructor stores it
+}
+
+// An application whose game a newer one ended takes nothing.
+GameApp::~GameApp() {
+    if (Shared == this) EndGame();
 }
 
 // The game goes with the application, so that LeakSanitizer sees whatever a run leaves behind: the director
-// lets go of the running scene first, then the manager takes the scenes with it. A stray application object
-// that is not the running one takes nothing.
-GameApp::~GameApp() {
-    if (Shared != this) return;
+// lets go of the running scene first, then the manager takes the scenes with it, then the configuration and
+// the platform helpers go.
+void GameApp::EndGame() {
     engine::Director::instance().end();
-    AppLifetime::ShutDown();
-    delete GameManager::Singleton;
-    delete AppConfig::Singleton;
+    AppLifetime::ShutDown([] { delete GameManager::InstanceOrNull(); });
     Shared = nullptr;
 }
 
@@ -173,7 +175,7 @@ void GameApp::ShowCursor() {
 
 void GameApp::HideCursor() {
     GameManager* manager = GameManager::Instance();
-    PlayLayer* layer = manager ? manager->GetPlayLayer() : nullptr;
+    PlayLayer* layer = manager->GetPlayLayer();
     if (!layer || manager->GetRunningSceneId() != SCENE_GAME || !layer->TakesPointer()) return;
     engine::PlatformRegistry::callStaticVoidMethod(kAppClassName, platform_methods::kSetCursorVisible,
                                                    {false});

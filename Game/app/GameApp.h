@@ -10,7 +10,8 @@ class GameManager;
 class GameApp : public engine::Application, public engine::DesktopInputListener {
 public:
     // A new application starts the game afresh; destroying it shuts the game down (manager, configuration,
-    // scenes), after which GameManager::Instance() and AppConfig::Instance() answer null.
+    // scenes), after which GameManager::Instance() and AppConfig::Instance() stop the program and their
+    // InstanceOrNull() answer null (Common/AppLifetime.h).
     GameApp();
     ~GameApp() override;
 
@@ -64,5 +65,7 @@ public:
     void onGamepadStick(int stick, float x, float y) override;
 
 private:
+    void EndGame();
+
     static GameApp* Shared;
 };

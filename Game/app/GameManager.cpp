@@ -1,6 +1,5 @@
 #include "Game/app/GameManager.h"
 
-#include "Common/AppLifetime.h"
 #include "Common/CollisionBox.h"
 #include "Common/GameScene.h"
 #include "Common/LoadingScene.h"
@@ -27,12 +26,6 @@ void GameManager::PrefetchStart() {
     for (const char* sheet : kSheets)
         prefetch.sheet(sheet);
     prefetch.image(MainMenuLayer::kBackground);
-}
-
-GameManager* GameManager::Instance() {
-    if (!Singleton && !AppLifetime::HasShutDown())
-        Singleton = new GameManager(); // the constructor stores it too
-    return Singleton;
 }
 
 GameManager::GameManager() {

@@ -19,9 +19,18 @@ constexpr int MUSIC_TRACK_COUNT = 10;
 
 class GameManager : public GameManagerBase {
 public:
-    // Created on first use; null once the game has shut down (AppLifetime).
-    static GameManager* Instance();
-    static GameManager* Singleton;
+    // The lifetime rule of the game's singletons, this one first (Common/AppLifetime.h): the application
+    // (GameApp) makes the manager when it is made and destroys it when it goes, before the configuration
+    // and the platform helpers. In between, Instance() answers and never null; outside, it stops the
+    // program in every build with the caller's place and the situation (before the start, during or after
+    // the shutdown), for a frame or a game call without the game is a bug. What may legitimately run
+    // without the manager (destructors while the game goes, objects that outlive it, a host's dump at exit)
+    // asks InstanceOrNull(), which answers null then.
+    static GameManager* Instance(const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+        if (!Singleton) AppLifetime::Missing("GameManager::Instance()", file, line);
+        return Singleton;
+    }
+    static GameManager* InstanceOrNull() { return Singleton; }
 
     GameManager();
     ~GameManager() override;
@@ -193,6 +202,8 @@ public:
     int houseAdWaves = 0;
 
 private:
+    static GameManager* Singleton;
+
     // Reads the record and checks its hash: a match is saved back at once, a mismatch resets the
     // protected part.
     void LoadUserDefault();

@@ -39,7 +39,7 @@ template <class T> void Release(T*& p) {
 
 } // namespace
 
-int Player::lastIdleLegsFrame = -1;
+RunStatic<int> Player::lastIdleLegsFrame{-1}; // remembered for one run only
 
 Player* Player::create() {
     return engine::createAutoreleased<Player>();
@@ -127,8 +127,9 @@ engine::Node* Player::GetTouchArea() {
     return touchArea;
 }
 
+// The player goes after the manager, as its scenes release it.
 PlayField* Player::GetPlayField() {
-    GameManager* manager = GameManager::Instance();
+    GameManager* manager = GameManager::InstanceOrNull();
     return manager ? manager->GetPlayField() : nullptr;
 }
 

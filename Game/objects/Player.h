@@ -3,6 +3,7 @@
 // whose transforms the player computes each frame so that they turn about fixed pivots with the aim.
 // Keeps the lives, shells and grenades and runs the fire, reload and throw sequences.
 #include "Common/GameObject.h"
+#include "Common/RunStatics.h"
 
 namespace engine {
 class RepeatForever;
@@ -104,7 +105,7 @@ public:
     int legsFrame = -1;    // idle-legs frame 0..7 last seen, -1 = none yet
 
     // The last legs frame the idle body and hands were matched to, shared by every player.
-    static int lastIdleLegsFrame;
+    static RunStatic<int> lastIdleLegsFrame;
 
 private:
     enum { IDLE_LEGS, IDLE_BODY, IDLE_LEFT_HAND, IDLE_RIGHT_HAND, IDLE_PARTS };

@@ -83,8 +83,9 @@ float ZombieHead::DrawSpeed() const {
     return minSpeed + RandomUnit() * (maxSpeed - minSpeed);
 }
 
+// Pooled objects go after the manager, as its scenes release them.
 PlayField* ZombieHead::GetPlayField() {
-    GameManager* manager = GameManager::Instance();
+    GameManager* manager = GameManager::InstanceOrNull();
     return manager ? manager->GetPlayField() : nullptr;
 }
 

@@ -55,8 +55,9 @@ MyAnimate* Zombie::InnerAnimate(engine::Action* action) {
     return dynamic_cast<MyAnimate*>(action);
 }
 
+// Pooled objects go after the manager, as its scenes release them.
 PlayField* Zombie::GetPlayField() {
-    GameManager* manager = GameManager::Instance();
+    GameManager* manager = GameManager::InstanceOrNull();
     return manager ? manager->GetPlayField() : nullptr;
 }
 

@@ -3,7 +3,18 @@
 // when a comment line says "# start-stage N" (N 1-3), on that stage as --start-stage N would. Each input
 // gets a fresh store and game on a fixed seed, so a failing input replays alone; the loaded pictures stay
 // between inputs. Everything written goes to one temporary folder, removed at exit; links never open.
-#include "engine/Engine.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/Director.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scheduler.h"
+#include "engine/platform/Application.h"
+#include "engine/resources/AssetLog.h"
+#include "engine/resources/BMFont.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/resources/SpriteFrameCache.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/storage/UserDefault.h"
 #include "host/common/services/LocalGameServices.h"
 #include "host/desktop/Host.h"
 #include "host/desktop/Runners.h"

@@ -23,7 +23,7 @@ public:
     explicit MenuStarter(std::function<void()> start) : start(std::move(start)) {}
 
     void update(float) override {
-        GameManager* manager = GameManager::Singleton;
+        GameManager* manager = GameManager::InstanceOrNull();
         if (!manager || manager->GetRunningSceneId() != SCENE_MENU) return;
         start();
         engine::Director::instance().getScheduler().unscheduleUpdate(this); // may release the last reference
@@ -44,7 +44,7 @@ void scheduleInMenus(std::function<void()> start) {
 
 void scheduleStageStart(int stage, int wave) {
     scheduleInMenus([stage, wave] {
-        if (PlayLayer* layer = GameManager::Singleton->GetPlayLayer()) layer->SetFirstWaveOfNextGame(wave);
+        if (PlayLayer* layer = GameManager::Instance()->GetPlayLayer()) layer->SetFirstWaveOfNextGame(wave);
         StartNewGame(stage);
     });
 }

@@ -103,7 +103,7 @@ json View() {
         {"output", {{"width", box.outputWidth}, {"height", box.outputHeight}}},
         {"alignment", {{"x", director.getViewAlignment().x}, {"y", director.getViewAlignment().y}}},
         {"pixelRatio", host::web::pixelRatio()}};
-    if (GameManager* m = GameManager::Singleton) {
+    if (GameManager* m = GameManager::InstanceOrNull()) {
         const engine::Rect v = m->GetVisibleScreenRect();
         view["visible"] = {
             {"x", v.origin.x}, {"y", v.origin.y}, {"width", v.size.width}, {"height", v.size.height}};
@@ -143,7 +143,7 @@ json Probe() {
     root["platformMethodsAmiss"] = PlatformMethodsAmiss();
     root["cursor"] = {{"visible", host::web::isCursorVisible()}};
     root["touchScreen"] = GameManager::IsTouchScreen();
-    GameManager* manager = GameManager::Singleton;
+    GameManager* manager = GameManager::InstanceOrNull();
     if (!manager) return root;
     root["scene"] = GetSceneName(manager->GetRunningSceneId());
     root["store"] = Store();

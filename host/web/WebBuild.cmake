@@ -24,8 +24,12 @@ function(gf_web_library name)
   set_target_properties(${name} PROPERTIES SYSTEM OFF)
   list(TRANSFORM ARGN PREPEND ${GF_WEB_PREFIX}/lib/)
   target_link_libraries(${name} INTERFACE ${ARGN})
-  # Not as system folders: those come after the sysroot's, which holds other SDL headers.
-  target_include_directories(${name} INTERFACE ${GF_WEB_PREFIX}/include/SDL2 ${GF_WEB_PREFIX}/include)
+  # Not as system folders: those come after the sysroot's, which holds other SDL headers. SDL's folder only
+  # with SDL's libraries, so that what links no SDL (the game) sees none.
+  if(name MATCHES "SDL2")
+    target_include_directories(${name} INTERFACE ${GF_WEB_PREFIX}/include/SDL2)
+  endif()
+  target_include_directories(${name} INTERFACE ${GF_WEB_PREFIX}/include)
 endfunction()
 gf_web_library(PkgConfig::SDL2 libSDL2.a)
 gf_web_library(PkgConfig::SDL2_IMAGE libSDL2_image.a)

@@ -161,7 +161,7 @@ void WebHost::frame() {
 
 void WebHost::watchForMenu() {
     if (menuSeen) return;
-    GameManagerBase* manager = GameManagerBase::Instance();
+    GameManagerBase* manager = GameManagerBase::InstanceOrNull();
     if (!manager || manager->GetRunningSceneId() != SCENE_MENU) return;
     menuSeen = true;
     menuShown();

@@ -32,6 +32,7 @@ struct Call {
 class PlatformBridgeTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        AppLifetime::Start(); // the configuration and the bridge classes, without a game
         AppConfig::Instance()->setAppClassName(kApp);
         AppConfig::Instance()->setAdMobHelperClassName(kAds);
         AppConfig::Instance()->setAdMobParentNode(nullptr);
@@ -42,6 +43,7 @@ protected:
         PlatformRegistry::unregisterAll();
         engine::Application::clearTargetPlatformOverride();
         engine::Director::instance().end();
+        AppLifetime::ShutDown();
     }
 
     void fake(const char* className, const char* method, const char* signature, PlatformValue answer = {}) {

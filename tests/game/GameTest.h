@@ -2,11 +2,42 @@
 // The game on the real engine, headless: the generated assets, a fresh SQLite store in a temp folder and the
 // null audio backend, whose record the tests read. Every test gets a game of its own (application, manager,
 // configuration, scenes, store, audio record); only the loaded pictures, frames and fonts carry over from
-// the tests before it in the same process.
+// the tests before it in the same process. The engine's headers come with the fixture, for its tests use
+// most.
 #include "Common/AppConfig.h"
 #include "Game/app/GameApp.h"
 #include "Game/app/GameManager.h"
-#include "engine/Engine.h"
+#include "engine/actions/Action.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/actions/Animate.h"
+#include "engine/actions/Animation.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/Color.h"
+#include "engine/core/Director.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scheduler.h"
+#include "engine/input/Touch.h"
+#include "engine/input/TouchDelegate.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/PlatformRegistry.h"
+#include "engine/render/DrawList.h"
+#include "engine/resources/AssetLog.h"
+#include "engine/resources/BMFont.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/resources/ResourceCaches.h"
+#include "engine/resources/SpriteFrame.h"
+#include "engine/resources/SpriteFrameCache.h"
+#include "engine/resources/Texture2D.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/scene/LabelBMFont.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/storage/UserDefault.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -7,8 +7,16 @@
 #include "Game/objects/ZombieHead.h"
 #include "Game/play/PlayLayer.h"
 #include "Game/play/PlaySetup.h"
-#include "engine/Engine.h"
+#include "engine/actions/Action.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/Director.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/resources/SpriteFrameCache.h"
+#include "engine/resources/TextureCache.h"
 #include "engine/scene/Sprite.h"
+#include "engine/storage/UserDefault.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,9 @@
 #include "Common/LoadingScene.h"
 #include "Common/MenuLayer.h"
 #include "Common/MenuScene.h"
+#include "Common/platform/AdManager.h"
+#include "Common/platform/SocialGamingManager.h"
+#include "Common/platform/URLHelper.h"
 #include "Game/InGameUILayer.h"
 #include "Game/play/PlayLayer.h"
 
@@ -163,10 +166,12 @@ TEST_F(LaunchTest, ShutdownTakesTheGameAndNothingBringsItBack) {
         EXPECT_EQ(scene->getReferenceCount(), 1u) << "only this test still holds it";
         scene->release();
     }
-    EXPECT_EQ(GameManager::Instance(), nullptr) << "no new manager after shutdown";
-    EXPECT_EQ(GameManagerBase::Instance(), nullptr);
-    EXPECT_EQ(GameApp::sharedGameManager(), nullptr);
-    EXPECT_EQ(AppConfig::Instance(), nullptr);
+    EXPECT_EQ(GameManager::InstanceOrNull(), nullptr) << "no new manager after shutdown";
+    EXPECT_EQ(GameManagerBase::InstanceOrNull(), nullptr);
+    EXPECT_EQ(AppConfig::InstanceOrNull(), nullptr);
+    EXPECT_EQ(SocialGamingManager::InstanceOrNull(), nullptr);
+    EXPECT_EQ(AdManager::InstanceOrNull(), nullptr);
+    EXPECT_EQ(URLHelper::InstanceOrNull(), nullptr);
     EXPECT_EQ(GameApp::sharedGameApp(), nullptr);
     EXPECT_EQ(director.getRunningScene(), nullptr);
 
@@ -175,6 +180,36 @@ TEST_F(LaunchTest, ShutdownTakesTheGameAndNothingBringsItBack) {
     EXPECT_TRUE(manager()->IsInitialized());
     EXPECT_EQ(manager()->GetRunningSceneId(), SCENE_MENU);
     EXPECT_EQ(AppConfig::Instance()->getGameID(), 4);
+}
+
+// A node whose going asks for the manager, as a destructor must not.
+class AsksForTheManagerAsItGoes : public engine::Node {
+public:
+    ~AsksForTheManagerAsItGoes() override { GameManager::Instance()->GetRunningSceneId(); }
+};
+
+// Outside the game's lifetime the accessors stop the program in every build, naming the caller's place and
+// its situation; the guarded ones answer null.
+TEST_F(LaunchTest, AskingForTheGameOutsideItsLifetimeStopsTheProgramNamingTheCaller) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Shutdown();
+    EXPECT_DEATH(GameManager::Instance(),
+                 "launch_test.cpp:[0-9]+: GameManager::Instance\\(\\) asked for after the game shut down");
+    EXPECT_DEATH(GameManagerBase::Instance(),
+                 "launch_test.cpp:[0-9]+: GameManagerBase::Instance\\(\\) asked for after");
+    EXPECT_DEATH(AppConfig::Instance(), "launch_test.cpp:[0-9]+: AppConfig::Instance\\(\\) asked for after");
+    EXPECT_DEATH(SocialGamingManager::Instance(), "SocialGamingManager::Instance\\(\\) asked for after");
+    EXPECT_DEATH(AdManager::Instance(), "AdManager::Instance\\(\\) asked for after");
+    EXPECT_DEATH(URLHelper::Instance(), "URLHelper::Instance\\(\\) asked for after");
+    EXPECT_DEATH(GameApp::sharedGameManager(),
+                 "GameApp.cpp:[0-9]+: GameManager::Instance\\(\\) asked for after");
+
+    Launch();
+    engine::Node* node = engine::createAutoreleased<AsksForTheManagerAsItGoes>();
+    manager()->GetMenuScene()->addChild(node);
+    EXPECT_DEATH(Shutdown(),
+                 "launch_test.cpp:[0-9]+: GameManager::Instance\\(\\) asked for while the game shuts down");
+    node->removeFromParentAndCleanup(true); // here the game is still there for it
 }
 
 class QuitTest : public GameTest {

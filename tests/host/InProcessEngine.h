@@ -3,7 +3,19 @@
 // the generated resources, the null audio backend, a 1280 x 720 frame and no platform methods yet.
 #include "Common/AppConfig.h"
 #include "Game/app/GameManager.h"
-#include "engine/Engine.h"
+#include "engine/actions/Action.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/Director.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/PlatformRegistry.h"
+#include "engine/resources/AssetLog.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/resources/ResourceCaches.h"
+#include "engine/resources/SpriteFrameCache.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/storage/UserDefault.h"
 #include "host/desktop/AppFactory.h"
 #include "tests/support/TempFolder.h"
 
@@ -31,11 +43,8 @@ inline std::unique_ptr<engine::Application> LaunchInProcessGame() {
     return app;
 }
 
-// Everything the launch made (the folder goes with its TempFolder).
+// Everything the launch made (the folder goes with its TempFolder): the application takes the game with it.
 inline void ShutDownInProcessGame(std::unique_ptr<engine::Application>& app) {
-    engine::Director::instance().end();
-    delete GameManager::Singleton;
-    delete AppConfig::Singleton;
     app.reset();
     engine::UserDefault::destroyInstance();
     engine::purgeCaches();

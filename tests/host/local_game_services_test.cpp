@@ -20,13 +20,13 @@ class LocalGameServicesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Open();
+        AppLifetime::Start(); // the configuration and the bridge classes, without a game
         AppConfig::Instance()->setAppClassName(host::kAppClassName);
     }
     void TearDown() override {
         engine::PlatformRegistry::unregisterAll();
         engine::UserDefault::destroyInstance();
-        delete AppConfig::Singleton;
-        delete SocialGamingManager::Singleton;
+        AppLifetime::ShutDown();
     }
     // A start of the program: the store opens and the methods are registered.
     void Open() {

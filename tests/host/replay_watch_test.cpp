@@ -59,8 +59,8 @@ protected:
             router, host::replay::ReplayHub::Config{dir.file("replays"), true, true, {}});
         host::replay::registerReplayMethods();
         // The player's own record, as saved: the quit path writes it again as it is.
-        GameManager::Singleton->setBestScore(7);
-        GameManager::Singleton->SaveUserDefault(true);
+        GameManager::Instance()->setBestScore(7);
+        GameManager::Instance()->SaveUserDefault(true);
         before = engine::UserDefault::instance().entries();
     }
     void TearDown() override {
@@ -83,7 +83,7 @@ protected:
             router.closeIfRequested();
         }
     }
-    int Scene() const { return GameManager::Singleton->GetRunningSceneId(); }
+    int Scene() const { return GameManager::Instance()->GetRunningSceneId(); }
     bool StoreAsBefore() const {
         const auto& now = engine::UserDefault::instance().entries();
         if (now.size() != before.size()) return false;
@@ -140,7 +140,7 @@ TEST_F(ReplayWatch, PlaysInTheGameSceneAndLeavesTheStoreAsItWas) {
         EXPECT_FALSE(engine::UserDefault::isSandboxed()) << c.what;
         EXPECT_EQ(Scene(), SCENE_MENU) << c.what;
         EXPECT_TRUE(StoreAsBefore()) << c.what;
-        EXPECT_EQ(GameManager::Singleton->getBestScore(), 7) << c.what;
+        EXPECT_EQ(GameManager::Instance()->getBestScore(), 7) << c.what;
         engine::Application::clearQuitRequest();
     }
 }

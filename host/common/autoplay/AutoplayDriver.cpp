@@ -39,7 +39,7 @@ bool StageLands(SelectStageMenuLayer& layer, int stage, engine::Vec2 frame) {
 
 // The menus' own hit tests: nothing but PLAY, YES or the chosen stage counts.
 bool MenuLands(const Intent& intent, engine::Vec2 frame) {
-    GameManager* manager = GameManager::Singleton;
+    GameManager* manager = GameManager::InstanceOrNull();
     MenuScene* scene = manager ? manager->GetMenuScene() : nullptr;
     if (!scene) return false;
     MenuLayer* shown = scene->GetMenuLayer(scene->GetCurrentMenu());
@@ -59,7 +59,7 @@ bool MenuLands(const Intent& intent, engine::Vec2 frame) {
 bool Lands(const Intent& intent, engine::Vec2 frame) {
     if (intent.tap == Tap::Play || intent.tap == Tap::Continue || intent.tap == Tap::SelectStage)
         return MenuLands(intent, frame);
-    GameManager* manager = GameManager::Singleton;
+    GameManager* manager = GameManager::InstanceOrNull();
     PlayLayer* layer = manager ? manager->GetPlayLayer() : nullptr;
     if (!layer) return false;
     if (layer->IsPauseTouch(frame)) return false; // never on purpose

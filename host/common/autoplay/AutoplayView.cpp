@@ -160,7 +160,7 @@ Screen ScreenOf(int sceneId) {
 
 void ReadView(AutoplayView& view) {
     view = AutoplayView();
-    GameManager* manager = GameManager::Singleton;
+    GameManager* manager = GameManager::InstanceOrNull();
     if (!manager) return;
     view.screen = ScreenOf(manager->GetRunningSceneId());
     view.designWidth = DesignWidth();

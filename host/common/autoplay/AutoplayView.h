@@ -102,7 +102,7 @@ struct AutoplayView {
     int zombieCount = 0;
 };
 
-// From GameManager::Singleton; Screen::Other while there is no game manager yet.
+// From GameManager::InstanceOrNull(); Screen::Other while there is no game manager yet.
 void ReadView(AutoplayView& view);
 
 } // namespace host::autoplay

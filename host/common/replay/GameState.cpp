@@ -17,7 +17,7 @@ namespace host::replay {
 namespace {
 
 PlayLayer* playLayer() {
-    GameManager* manager = GameManager::Singleton;
+    GameManager* manager = GameManager::InstanceOrNull();
     return manager ? manager->GetPlayLayer() : nullptr;
 }
 
@@ -62,7 +62,7 @@ bool startRecordedGame(const Recording& rec) {
     PlayLayer* layer = playLayer();
     if (!layer) return false;
     engine::UserDefault::installSandbox(rec.store);
-    GameManager::Singleton->ReloadRecord();
+    GameManager::Instance()->ReloadRecord();
     // A game of the player's left through QUIT is not the one recorded.
     if (layer->IsSomeGameInProgress()) layer->AbandonGame();
     layer->SetPlayTime(rec.playTime);

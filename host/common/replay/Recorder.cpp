@@ -17,7 +17,7 @@ void Recorder::begin(const GameStart& start, int frameWidth, int frameHeight, bo
     rec.startedInStep = inStep;
     rec.firstWave = start.firstWave;
     rec.summary.stage = start.stage;
-    if (GameManager* manager = GameManager::Singleton)
+    if (GameManager* manager = GameManager::InstanceOrNull())
         if (PlayLayer* layer = manager->GetPlayLayer()) rec.playTime = layer->View().session.time;
     rec.randomBefore = readRandomState();
     rec.store = storeSnapshot();

@@ -18,7 +18,7 @@ namespace {
 ReplayHub* s_current = nullptr;
 
 int runningScene() {
-    GameManager* manager = GameManager::Singleton;
+    GameManager* manager = GameManager::InstanceOrNull();
     return manager ? manager->GetRunningSceneId() : -1;
 }
 
@@ -143,7 +143,7 @@ void ReplayHub::followAttract(float dt) {
     if (idle < kAttractSeconds) return;
     idle = 0;
     // The player's game left through QUIT waits to be continued: a demo would take its place.
-    PlayLayer* layer = GameManager::Singleton->GetPlayLayer();
+    PlayLayer* layer = GameManager::Instance()->GetPlayLayer();
     if (layer && layer->IsSomeGameInProgress()) return;
     const std::vector<LibraryEntry> best = library->best();
     if (!best.empty()) watch(best.front().id, true);

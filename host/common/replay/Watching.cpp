@@ -42,7 +42,7 @@ Watching::~Watching() {
 }
 
 bool Watching::start(InputRouter& router) {
-    GameManager* manager = GameManager::Singleton;
+    GameManager* manager = GameManager::InstanceOrNull();
     if (!manager || manager->GetRunningSceneId() != SCENE_MENU) return false;
     randomBefore = readRandomState();
     focusShown = MenuFocus::IsShown();
@@ -62,7 +62,7 @@ bool Watching::atEnd() const {
 }
 
 void Watching::showCaption() {
-    GameScene* scene = GameManager::Singleton->GetGameScene();
+    GameScene* scene = GameManager::Instance()->GetGameScene();
     engine::LabelBMFont* label = engine::LabelBMFont::create(demo ? "DEMO" : "REPLAY", kFont);
     if (!scene || !label) return;
     const engine::Rect visible = engine::Director::instance().getVisibleRect();
@@ -93,7 +93,7 @@ void Watching::leave() {
     if (!active) return;
     drop();
     engine::UserDefault::removeSandbox();
-    GameManager* manager = GameManager::Singleton;
+    GameManager* manager = GameManager::InstanceOrNull();
     if (!manager) return;
     if (PlayLayer* layer = manager->GetPlayLayer()) layer->AbandonGame();
     manager->ReloadRecord();

@@ -25,7 +25,7 @@ json Progress(GameManager& m) {
 } // namespace
 
 void host::dump::Manager(nlohmann::json& root) {
-    GameManager* m = GameManager::Singleton;
+    GameManager* m = GameManager::InstanceOrNull();
     if (!m) return;
     const int sceneId = m->GetRunningSceneId();
     if (sceneId >= 0) root["scene"] = GetSceneName(sceneId);

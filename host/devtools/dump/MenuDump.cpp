@@ -15,7 +15,7 @@ using nlohmann::json;
 } // namespace
 
 void host::dump::Menu(nlohmann::json& root) {
-    GameManager* m = GameManager::Singleton;
+    GameManager* m = GameManager::InstanceOrNull();
     MenuScene* menus = m ? m->GetMenuScene() : nullptr;
     if (!menus) return;
     const MenuLayer* main = menus->GetMenuLayer(MENU_LAYER_MAIN);

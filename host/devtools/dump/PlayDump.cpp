@@ -102,7 +102,7 @@ json CrosshairState(const ::Crosshair& c) {
 } // namespace
 
 void host::dump::Play(nlohmann::json& root) {
-    GameManager* manager = GameManager::Singleton;
+    GameManager* manager = GameManager::InstanceOrNull();
     PlayLayer* l = manager ? manager->GetPlayLayer() : nullptr;
     if (!l) return;
     const PlayLayerView v = l->View();

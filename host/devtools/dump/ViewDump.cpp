@@ -21,7 +21,7 @@ void host::dump::View(nlohmann::json& root) {
     json view = {{"frame", SizeOf(director.getFrameSize().width, director.getFrameSize().height)},
                  {"output", SizeOf(float(box.outputWidth), float(box.outputHeight))},
                  {"contentScale", engine::FileUtils::instance().getContentScale()}};
-    if (GameManager* m = GameManager::Singleton) {
+    if (GameManager* m = GameManager::InstanceOrNull()) {
         const engine::Rect v = m->GetVisibleScreenRect();
         view["visible"] = {
             {"x", v.origin.x}, {"y", v.origin.y}, {"width", v.size.width}, {"height", v.size.height}};
