@@ -12,7 +12,7 @@ const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
 const { launch, sleep } = require('./cdp.js');
-const { check, probe, probeUntil, pageMapper, consoleCheck, finish } = require('./game.js');
+const { check, probe, probeUntil, pageMapper, consoleCheck, finish, tracksFetched, trackCheck } = require('./game.js');
 
 const [url, shots] = process.argv.slice(2);
 const W = 1280, H = 720; // the desktop's default frame: the menus' places are the desktop tests' places
@@ -447,7 +447,10 @@ async function main() {
     check('the click starts the sound', sound === 'running', 'audio context ' + sound);
     check('the music plays from the start', /music_menu/.test(first.menu.music), first.menu.music);
     await checkHash(page);
+    const early = await tracksFetched(page);
+    check('the menu fetches no game music', early.length === 0, JSON.stringify(early));
     await toStageOne(page);
+    await trackCheck(page, check);
     await checkPicture(page);
     await fire(page);
     await playKeys(page);
