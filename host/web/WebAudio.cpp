@@ -11,9 +11,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // True when the page has the track as a file of its own and fetches it (once; see webapp.js).
-EM_JS(int, jsFetchTrack, (const char* stem), {
-    return Module.gfFetchTrack && Module.gfFetchTrack(UTF8ToString(stem)) ? 1 : 0;
-});
+EM_JS(int, jsFetchTrack, (const char* stem),
+      { return Module.gfFetchTrack && Module.gfFetchTrack(UTF8ToString(stem)) ? 1 : 0; });
 
 std::string stemOf(const std::string& path) {
     return fs::path(path).stem().string();

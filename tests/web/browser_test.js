@@ -1,7 +1,7 @@
 // The web build in headless Chromium, driven as a person would through the DevTools protocol: the page loads
-// with its progress bar, a click starts the game, the main menu leads to stage 1, the tutorial goes with a
-// tap, a zombie walks in and is shot at; a screenshot shows the stage, the HUD and the zombie where the game
-// says they are. The keys play as on the desktop, by their place on the keyboard; the system arrow is hidden
+// with its progress bar, a click starts the game, the main menu leads to stage 1 (its music track fetched
+// then, alone, and played once it has come), the tutorial goes with a tap, a zombie walks in and is shot at;
+// a screenshot shows the stage, the HUD and the zombie where the game says they are. The keys play as on the desktop, by their place on the keyboard; the system arrow is hidden
 // in play and shown in the pause menu. The browser window turns 21:9 and the picture reaches its edges. Then
 // QUIT from the pause menu, a reload on a 21:9 high-DPI screen, and the store is there as it was flushed:
 // HIGHSCORES opens the game's own panel; the keys lead to the next game, which comes without the tutorial,
