@@ -6,7 +6,7 @@
 // game first asks for it (Module.gfFetchTrack, from WebAudio); the game plays on without it until then.
 (function () {
   var later = (Module['gfLater'] = { loaded: 0, total: 0, arrived: false, tries: 0, menuShownAt: 0 });
-  // By stem: 'asked' until here (or not to be had now), then 'arrived'.
+  // By stem: 'asked' while on its way, then 'arrived'; one that did not come is forgotten, to be asked again.
   var tracks = (Module['gfTracks'] = {});
   var asked = false;
   var served = null; // the worker's promise, once the menu has shown
