@@ -17,8 +17,8 @@
 #include "engine/storage/UserDefault.h"
 #include "host/common/services/LocalGameServices.h"
 #include "host/desktop/AppFactory.h"
-#include "host/devtools/Autoplay.h"
 #include "host/desktop/PlatformMethods.h"
+#include "host/devtools/Autoplay.h"
 #include "host/devtools/StageStart.h"
 #include "host/devtools/TraceFile.h"
 

@@ -39,8 +39,13 @@ void menuShown() {
 
 } // namespace host::web
 
-// The music came with the package: the audio's name table learns its files.
+// The package is in the files: the audio's name table learns whatever sounds it holds.
 extern "C" EMSCRIPTEN_KEEPALIVE void gf_later_arrived() {
     std::printf("gravefield: the rest of the game is here\n");
     if (host::web::WebHost* host = host::web::WebHost::running()) host->laterArrived();
+}
+
+// A game music track has come (webapp.js wrote it into the tree).
+extern "C" EMSCRIPTEN_KEEPALIVE void gf_track_arrived() {
+    if (host::web::WebHost* host = host::web::WebHost::running()) host->trackArrived();
 }

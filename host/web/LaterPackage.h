@@ -1,7 +1,8 @@
 #pragma once
 // What the page fetches once the game's menu shows (webapp.js): the stage select's and the stages'
-// pictures and the game music. The page is told when the menu is up; the game's PLAY asks how much has come
-// (the app method getDownloadedPercent ()I); the page calls gf_later_arrived once the files are in place.
+// pictures (the game music comes a track at a time, when the game asks for it: WebAudio). The page is told
+// when the menu is up; the game's PLAY asks how much has come (the app method getDownloadedPercent ()I);
+// the page calls gf_later_arrived once the files are in place.
 
 namespace host::web {
 

@@ -137,6 +137,8 @@ json Probe() {
             root["music"] = audio->getMusicPath();
             root["musicFile"] =
                 audio->fileFor(audio->getMusicPath()); // the web's file, once the table has it
+            root["musicComing"] = audio->isMusicComing();
+            root["musicHeard"] = audio->isMusicHeard();
         }
     }
     root["missingAssets"] = engine::AssetLog::missing();

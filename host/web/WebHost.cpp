@@ -171,6 +171,10 @@ void WebHost::laterArrived() {
     if (audio) audio->rescan();
 }
 
+void WebHost::trackArrived() {
+    if (audio) audio->trackArrived();
+}
+
 void WebHost::syncIfCommitted() {
     if (!takeCommitted()) return;
     ++syncsRequested;

@@ -30,6 +30,8 @@ public:
     void setUpright(bool upright);
     // The later package is in the files (LaterPackage).
     void laterArrived();
+    // A game music track is in the files (webapp.js).
+    void trackArrived();
     unsigned long getFrames() const { return frames; }
     const engine::Size& getFrame() const { return frameSize; }
     const WebAudio* getAudio() const { return audio; }

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Makes the served page from what emcc wrote: the large files named by their content (a new build never
 shares a name with an old one, so browsers may keep them for good), the package of what the game needs only
-after its menu, the service worker with the build's list, the web app manifest and the icons.
+after its menu, each game music track as a file of its own (fetched when the game first asks for it), the
+service worker with the build's list, the web app manifest and the icons.
 
-    site.py --emitted DIR --resources DIR --later LIST --icons DIR --source DIR --out SITE
+    site.py --emitted DIR --resources DIR --later LIST --tracks LIST --icons DIR --source DIR --out SITE
 """
 import argparse
 import fnmatch
@@ -84,6 +85,18 @@ def write_later(args):
     return later
 
 
+def write_tracks(args):
+    """Each track under its content name: {stem: {file, path below /resources, size}}."""
+    tracks = {}
+    for path in later_files(args.resources, later_patterns(args.tracks)):
+        data, name = read(path), os.path.basename(path)
+        track = {'file': content_name(name, data), 'size': len(data),
+                 'path': '/resources/' + os.path.relpath(path, args.resources)}
+        tracks[os.path.splitext(name)[0]] = track
+        write(args.out, track['file'], data)
+    return tracks
+
+
 def write_fixed(args):
     fixed = {name: read(os.path.join(args.source, name)) for name in FIXED}
     for name in ['gravefield.png', 'gravefield.svg']:
@@ -109,29 +122,31 @@ def write_page(args, page, build):
 
 
 def write_worker(args, build, fixed):
-    """The worker keeps everything the page loads before its menu; the later package joins it when the
-    page fetches it (by gfBuild.later)."""
+    """The worker keeps everything the page loads before its menu; the later package and each track join
+    it when the page fetches them (by gfBuild.later and gfBuild.tracks)."""
     precache = ['./'] + sorted(build['files'].values()) + sorted(fixed)
-    worker = {'id': build['id'], 'precache': precache, 'later': build['later']['file']}
+    tracks = sorted(track['file'] for track in build['tracks'].values())
+    worker = {'id': build['id'], 'precache': precache, 'later': build['later']['file'], 'tracks': tracks}
     write(args.out, 'sw.js', ('self.gfBuild = %s;\n' % json.dumps(worker)).encode() +
           read(os.path.join(args.source, 'sw.js')))
 
 
 def main():
     parser = argparse.ArgumentParser()
-    for option in ['emitted', 'resources', 'later', 'icons', 'source', 'out']:
+    for option in ['emitted', 'resources', 'later', 'tracks', 'icons', 'source', 'out']:
         parser.add_argument('--' + option, required=True)
     args = parser.parse_args()
     shutil.rmtree(args.out, ignore_errors=True)
     os.makedirs(args.out)
 
     files, later, fixed = write_content_named(args), write_later(args), write_fixed(args)
+    tracks = write_tracks(args)
     page = read(os.path.join(args.emitted, 'index.html')).decode()
     # Whatever changes, the id does: a new build gets a cache of its own.
     worker = digest(read(os.path.join(args.source, 'sw.js')))
-    build_id = digest(json.dumps([files, later['file'], sorted((n, digest(d)) for n, d in fixed.items()),
+    build_id = digest(json.dumps([files, later['file'], sorted(t['file'] for t in tracks.values()), sorted((n, digest(d)) for n, d in fixed.items()),
                                   digest(page.encode()), worker]).encode())
-    build = {'id': build_id, 'files': files, 'later': later}
+    build = {'id': build_id, 'files': files, 'later': later, 'tracks': tracks}
     write_page(args, page, build)
     write_worker(args, build, fixed)
 

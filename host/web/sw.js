@@ -10,10 +10,14 @@ const CONTENT_NAMED = /\.[0-9a-f]{16}\.[a-z]+$/;
 
 // Everything the page loaded before its menu comes from the browser's HTTP cache by now. A new build's page
 // may have fetched its later package through the worker it replaces, which did not keep it: that comes too.
+// The tracks an older build kept have the same names when unchanged: they stay heard.
 self.addEventListener('install', (event) => {
   const build = self.gfBuild;
   const files = self.registration.active ? build.precache.concat([build.later]) : build.precache;
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));
+  const carry = (cache) => Promise.all(build.tracks.map((file) => caches.match(file, ANY_ENCODING)
+    .then((kept) => kept && cache.put(file, kept))));
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(files).then(() => carry(cache)))
+    .then(() => self.skipWaiting()));
 });
 
 // Older builds go once this one is ready; the open page is taken over so that it fetches the later
@@ -33,15 +37,27 @@ function fromNetworkOrCache(request) {
     .then((response) => response || Response.error()));
 }
 
-// The later package is kept the first time the page fetches it.
+function fileOf(request) {
+  const path = new URL(request.url).pathname;
+  return path.slice(path.lastIndexOf('/') + 1);
+}
+
+// The later package and each track are kept the first time the page fetches them. A track that neither
+// the cache nor the network has (offline, never heard) is answered empty: the game stays silent, where a
+// failed load would be an error in the page's console.
 function fromCacheOrNetwork(event) {
   const request = event.request;
+  const file = fileOf(request);
+  const track = self.gfBuild.tracks.includes(file);
   return caches.match(request, ANY_ENCODING).then((kept) => kept || fetch(request).then((response) => {
-    if (response.ok && new URL(request.url).pathname.endsWith('/' + self.gfBuild.later)) {
+    if (response.ok && (track || file === self.gfBuild.later)) {
       const copy = response.clone();
       event.waitUntil(caches.open(CACHE).then((cache) => cache.put(request, copy)));
     }
     return response;
+  }, (error) => {
+    if (track) return new Response(null, { status: 204, statusText: 'Not kept' });
+    throw error;
   }));
 }
 

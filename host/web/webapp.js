@@ -2,10 +2,14 @@
 // the page by site.py); once the game's menu shows (WebHost calls Module.gfMenuShown) the service worker is
 // registered, to keep the game for the next visit and for play offline, and the later package is fetched
 // into the game's files: what only the stage select and a game show. The main menu's PLAY waits for it
-// with its progress (Module.gfLater, read by WebHost).
+// with its progress (Module.gfLater, read by WebHost). Each game music track is fetched on its own when the
+// game first asks for it (Module.gfFetchTrack, from WebAudio); the game plays on without it until then.
 (function () {
   var later = (Module['gfLater'] = { loaded: 0, total: 0, arrived: false, tries: 0, menuShownAt: 0 });
+  // By stem: 'asked' while on its way, then 'arrived'; one that did not come is forgotten, to be asked again.
+  var tracks = (Module['gfTracks'] = {});
   var asked = false;
+  var served = null; // the worker's promise, once the menu has shown
   // A worker that fails to install never takes the page: the package comes without it then.
   var RETRY_MS = 3000, WORKER_WAIT_MS = 10000;
 
@@ -72,11 +76,40 @@
     });
   }
 
+  // After the worker serves the page, so that it keeps the track. Not to be had (offline and never heard:
+  // the worker answers 204) or failed, it is asked for again the next time the game wants it.
+  function fetchTrack(stem, track) {
+    tracks[stem] = 'asked';
+    (served || Promise.resolve()).then(function () { return fetch(track.file); }).then(function (response) {
+      if (response.status === 204) throw new Error('not kept for offline play');
+      return response.ok ? response.arrayBuffer() : Promise.reject(new Error('HTTP ' + response.status));
+    }).then(function (data) {
+      if (data.byteLength !== track.size) throw new Error(data.byteLength + ' bytes, not ' + track.size);
+      FS.mkdirTree(track.path.slice(0, track.path.lastIndexOf('/')));
+      FS.writeFile(track.path, new Uint8Array(data));
+      tracks[stem] = 'arrived';
+      Module['_gf_track_arrived']();
+    }).catch(function (error) {
+      delete tracks[stem];
+      console.log('gravefield: ' + stem + ' is not here (' + error.message + '); the game plays on without it');
+    });
+  }
+
+  // True when the build has the track as a file of its own (fetched now, unless under way or here).
+  Module['gfFetchTrack'] = function (stem) {
+    var all = window.gfBuild && window.gfBuild.tracks;
+    var track = all && Object.prototype.hasOwnProperty.call(all, stem) ? all[stem] : null;
+    if (!track) return false;
+    if (!tracks[stem]) fetchTrack(stem, track);
+    return true;
+  };
+
   Module['gfMenuShown'] = function () {
     if (asked || !window.gfBuild) return;
     asked = true;
     later.menuShownAt = Date.now();
     later.total = window.gfBuild.later.size;
-    workerServing().then(fetchLater);
+    served = workerServing();
+    served.then(fetchLater);
   };
 })();

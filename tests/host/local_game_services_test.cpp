@@ -6,8 +6,8 @@
 #include "engine/platform/PlatformRegistry.h"
 #include "engine/storage/UserDefault.h"
 #include "host/common/services/LocalGameServices.h"
-#include "host/devtools/DumpSections.h"
 #include "host/desktop/PlatformMethods.h"
+#include "host/devtools/DumpSections.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The web build in headless Chromium, driven as a person would through the DevTools protocol: the page loads
-// with its progress bar, a click starts the game, the main menu leads to stage 1, the tutorial goes with a
-// tap, a zombie walks in and is shot at; a screenshot shows the stage, the HUD and the zombie where the game
-// says they are. The keys play as on the desktop, by their place on the keyboard; the system arrow is hidden
+// with its progress bar, a click starts the game, the main menu leads to stage 1 (its music track fetched
+// then, alone, and played once it has come), the tutorial goes with a tap, a zombie walks in and is shot at;
+// a screenshot shows the stage, the HUD and the zombie where the game says they are. The keys play as on the desktop, by their place on the keyboard; the system arrow is hidden
 // in play and shown in the pause menu. The browser window turns 21:9 and the picture reaches its edges. Then
 // QUIT from the pause menu, a reload on a 21:9 high-DPI screen, and the store is there as it was flushed:
 // HIGHSCORES opens the game's own panel; the keys lead to the next game, which comes without the tutorial,
@@ -12,7 +12,7 @@ const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
 const { launch, sleep } = require('./cdp.js');
-const { check, probe, probeUntil, pageMapper, consoleCheck, finish } = require('./game.js');
+const { check, probe, probeUntil, pageMapper, consoleCheck, finish, tracksFetched, trackCheck } = require('./game.js');
 
 const [url, shots] = process.argv.slice(2);
 const W = 1280, H = 720; // the desktop's default frame: the menus' places are the desktop tests' places
@@ -447,7 +447,10 @@ async function main() {
     check('the click starts the sound', sound === 'running', 'audio context ' + sound);
     check('the music plays from the start', /music_menu/.test(first.menu.music), first.menu.music);
     await checkHash(page);
+    const early = await tracksFetched(page);
+    check('the menu fetches no game music', early.length === 0, JSON.stringify(early));
     await toStageOne(page);
+    await trackCheck(page, check);
     await checkPicture(page);
     await fire(page);
     await playKeys(page);

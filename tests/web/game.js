@@ -29,6 +29,28 @@ async function probeUntil(page, test, timeoutMs, what) {
   }
 }
 
+// The game music's tracks the page has fetched (their stems, in order), by the browser's resource timing:
+// each is a file of its own, named by content (gfBuild.tracks).
+async function tracksFetched(page) {
+  return page.evaluate(`(() => {
+    const byFile = Object.fromEntries(Object.entries(gfBuild.tracks).map(([stem, t]) => [t.file, stem]));
+    return performance.getEntriesByType('resource').map((e) => byFile[e.name.slice(e.name.lastIndexOf('/') + 1)])
+      .filter(Boolean);
+  })()`);
+}
+
+// Once a game has begun: the page fetched the one track it asked for, and it plays once it has come.
+async function trackCheck(page, check) {
+  const asked = await probeUntil(page, (p) => /^music_game\d+\.wav$/.test(p.music), 10000, 'the game to ask for a track');
+  const stem = asked.music.replace(/\.wav$/, '');
+  const heard = await probeUntil(page, (p) => p.musicHeard && p.musicFile.endsWith('/' + stem + '.ogg'), 30000,
+                                 'the track to come').catch(() => null);
+  const fetched = await tracksFetched(page);
+  check('a game fetches its own track and plays it once it has come', !!heard && fetched.length === 1 &&
+        fetched[0] === stem, stem + ', fetched ' + JSON.stringify(fetched) + (heard ? ', playing ' + heard.musicFile : ', silent'));
+  return stem;
+}
+
 // Frame pixels (y up) to the page's CSS pixels on any page, through the letterbox the game draws with
 // (engine Letterbox::fit, placed as the running scene asks).
 function pageMapper(view) {
@@ -109,4 +131,5 @@ function finish(run, name) {
     });
 }
 
-module.exports = { check, probe, probeUntil, pageMapper, storedRows, storedUntil, consoleCheck, finish };
+module.exports = { check, probe, probeUntil, pageMapper, storedRows, storedUntil, consoleCheck, finish, tracksFetched,
+                   trackCheck };

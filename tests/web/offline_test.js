@@ -1,9 +1,10 @@
 // The page as a web app, on its own server (host/web/serve.py, which this test stops and starts): the first
 // visit's bytes before the menu shows (DevTools Network events), PLAY waiting with its share while the rest
-// of the game is held back, the manifest, the icons and the service worker as the browser sees them, the
+// of the game is held back, a game fetching its own music track alone and playing it, the manifest, the icons and the service worker as the browser sees them, the
 // server's caching headers and 304s, a second visit's bytes from the HTTP cache alone and with the worker,
 // and the game played from the worker's cache once the server has stopped, to a stage with its picture and
-// its music. Then a new build on the server: the next visit runs it alone.
+// its music, heard before; a track never heard leaves the game silent offline. Then a new build on the
+// server: the next visit runs it alone.
 //   node offline_test.js SITE_DIR SHOTS_DIR
 'use strict';
 const { spawn } = require('child_process');
@@ -11,7 +12,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { launch, sleep } = require('./cdp.js');
-const { check, probeUntil, consoleCheck, finish } = require('./game.js');
+const { check, probeUntil, consoleCheck, finish, tracksFetched, trackCheck } = require('./game.js');
 
 const [site, shots] = process.argv.slice(2);
 const W = 1280, H = 720;
@@ -110,6 +111,8 @@ async function closePage(browser, page) {
   await browser.connection.send('Target.closeTarget', { targetId: page.targetId });
 }
 
+const kept = (file) => `caches.keys().then((names) => Promise.all(names.map((n) => caches.open(n).then((c) =>
+  c.match(${JSON.stringify(file)}))))).then((found) => found.some(Boolean))`;
 const laterKept = `caches.keys().then((names) => Promise.all(names.map((n) => caches.open(n).then((c) =>
   c.match(gfBuild.later.file))))).then((found) => found.some(Boolean))`;
 
@@ -126,7 +129,7 @@ async function firstVisit(browser, url, traffic) {
   const toMenu = sum(before);
   check('the first visit brings at most 8 MB before the menu shows', toMenu <= FIRST_LOAD_LIMIT && toMenu > 0,
         (toMenu / 1e6).toFixed(2) + ' MB in ' + before.length + ' requests');
-  check('what the menu does not need comes after it', before.every((r) => !/later\./.test(r.url)));
+  check('what the menu does not need comes after it, and no game music', before.every((r) => !/later\.|music_game/.test(r.url)));
 
   const paused = await held;
   await sleep(1500); // the menu's entrance
@@ -141,11 +144,28 @@ async function firstVisit(browser, url, traffic) {
   check('PLAY goes on once the rest is in', !on.menu.waiting && on.missingAssets.length === 0,
         JSON.stringify(on.missingAssets));
   await page.waitFor('navigator.serviceWorker.controller && ' + laterKept, 30000, 'the worker to keep the rest');
+  const untouched = await tracksFetched(page);
+  check('the stage select fetches no game music', untouched.length === 0, JSON.stringify(untouched));
+  await sleep(1000);
+  await page.click(...STAGE_1);
+  await probeUntil(page, (p) => p.scene === 'game' && p.play, 30000, 'stage 1');
+  const stem = await trackCheck(page, check);
+  const file = await page.evaluate(`gfBuild.tracks[${JSON.stringify(stem)}].file`);
+  await page.waitFor(kept(file), 30000, 'the worker to keep the track');
   await sleep(1000); // anything the worker still asks of the network
+  // The tracks not heard yet count as the server sends them (OGG goes as it is).
   const whole = traffic.since(0);
-  check('the whole game comes in at most 20 MB, each file once', sum(whole) <= WHOLE_GAME_LIMIT &&
-        new Set(whole.filter((r) => r.bytes > 1000).map((r) => r.url)).size === whole.filter((r) => r.bytes > 1000).length,
-        (sum(whole) / 1e6).toFixed(2) + ' MB: ' + whole.map((r) => r.url.replace(url, '') + ' ' + r.bytes).join(', '));
+  const tracks = fs.readdirSync(site).filter((n) => /^music_game\d+\.[0-9a-f]{16}\.ogg$/.test(n));
+  const unheard = tracks.filter((n) => !whole.some((r) => r.url.endsWith('/' + n)));
+  const bytes = sum(whole) + unheard.reduce((total, n) => total + fs.statSync(path.join(site, n)).size, 0);
+  const once = whole.filter((r) => r.bytes > 1000);
+  check('the whole game comes in at most 20 MB, each file once', bytes <= WHOLE_GAME_LIMIT && unheard.length === tracks.length - 1 &&
+        new Set(once.map((r) => r.url)).size === once.length,
+        (bytes / 1e6).toFixed(2) + ' MB, ' + unheard.length + ' tracks of ' + tracks.length + ' not heard yet: ' +
+        whole.map((r) => r.url.replace(url, '') + ' ' + r.bytes).join(', '));
+  console.log('web: first load ' + (toMenu / 1e6).toFixed(2) + ' MB, whole game ' + (bytes / 1e6).toFixed(2) +
+              ' MB; tracks ' + tracks.map((n) => n.replace(/\..*/, '') + ' ' + (fs.statSync(path.join(site, n)).size / 1e6).toFixed(2))
+                .join(', ') + ' MB');
   return page;
 }
 
@@ -227,8 +247,34 @@ async function offlineVisit(browser, url) {
                                 'stage 1 offline');
   await page.screenshot(path.join(shots, 'offline-stage-1.png'));
   const picture = await page.evaluate("FS.analyzePath('/resources/desktop/graphics/playscreen1.png').exists");
-  check('the game plays offline, with its stage picture and music', game.missingAssets.length === 0 && picture &&
-        /music_game\d+\.ogg$/.test(game.musicFile), JSON.stringify({ missing: game.missingAssets, music: game.musicFile }));
+  const music = await probeUntil(page, (p) => p.musicHeard && /music_game\d+\.ogg$/.test(p.musicFile), 10000,
+                                 'the track heard before').catch(() => game);
+  check('the game plays offline, with its stage picture and the music heard before', game.missingAssets.length === 0 &&
+        picture && music.musicHeard, JSON.stringify({ missing: game.missingAssets, music: music.musicFile }));
+  return page;
+}
+
+// Offline, a track the browser never kept (the worker's and the HTTP cache emptied of it): the game plays in
+// silence, and asks again next time.
+async function unheardVisit(browser, url) {
+  const page = await openGame(browser, url);
+  const files = await page.evaluate('Object.values(gfBuild.tracks).map((t) => t.file)');
+  await page.evaluate(`caches.keys().then((names) => Promise.all(names.map((n) => caches.open(n).then((c) =>
+    Promise.all(${JSON.stringify(files)}.map((f) => c.delete(f)))))))`);
+  await page.send('Network.clearBrowserCache');
+  await sleep(1500);
+  await page.click(...PLAY);
+  await probeUntil(page, (p) => p.menu.layer === MENU_LAYER_SELECT_STAGE, 30000, 'the stage select offline');
+  await sleep(1000);
+  await page.click(...STAGE_1);
+  await probeUntil(page, (p) => p.scene === 'game' && p.play, 30000, 'stage 1 offline');
+  await page.waitFor("Object.keys(Module.gfTracks).length === 0 && performance.getEntriesByType('resource')" +
+                     ".some((e) => /music_game/.test(e.name))", 10000, 'the track to be asked for and not come');
+  await sleep(1000);
+  const game = await probeUntil(page, (p) => p.play.state === PLAYING || p.play.tutorial, 30000, 'the game to go on');
+  check('offline, a track never heard leaves the game silent', /^music_game\d+\.wav$/.test(game.music) &&
+        !game.musicHeard && game.musicFile === game.music && game.missingAssets.length === 0,
+        JSON.stringify({ music: game.music, file: game.musicFile, heard: game.musicHeard, missing: game.missingAssets }));
   return page;
 }
 
@@ -277,6 +323,9 @@ async function main() {
     const offline = await offlineVisit(browser, server.url);
     pages.push(offline);
     await closePage(browser, offline);
+    const unheard = await unheardVisit(browser, server.url);
+    pages.push(unheard);
+    await closePage(browser, unheard);
     copy = newBuild(site);
     server = await serve(copy.root, server.port);
     pages.push(await updateVisit(browser, server.url, copy));
