@@ -26,13 +26,25 @@ using nlohmann::json;
 
 namespace {
 
-// A game recorded by the real program at the in-process frame's size, into `folder`.
+// A game recorded by the real program at the in-process frame's size, into `folder`; seeded, so its kills
+// come where the watch looks for them.
 void RecordGame(const testsupport::TempFolder& dir, const fs::path& folder) {
     std::ofstream(dir.file("game.txt")) << "200 tap 640 360\n400 tap 900 300\n460 tap 1000 400\n"
                                            "520 tap 1100 350\n700 tap 1000 300\n900 quit\n";
-    std::vector<std::string> args{GF_GRAVEFIELD,        "--headless", "--frames",           "1000",
-                                  "--start-stage",      "1",          "--record",           "--script",
-                                  dir.file("game.txt"), "--data-dir", dir.file("recorded"), "--assets",
+    std::vector<std::string> args{GF_GRAVEFIELD,
+                                  "--headless",
+                                  "--frames",
+                                  "1000",
+                                  "--start-stage",
+                                  "1",
+                                  "--record",
+                                  "--seed",
+                                  "5",
+                                  "--script",
+                                  dir.file("game.txt"),
+                                  "--data-dir",
+                                  dir.file("recorded"),
+                                  "--assets",
                                   GF_RESOURCE_DIR};
     std::vector<char*> argv;
     for (std::string& a : args)

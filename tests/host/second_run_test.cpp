@@ -5,7 +5,7 @@
 #include "Game/app/GameManager.h"
 #include "Game/app/StartNewGame.h"
 #include "Game/objects/Player.h"
-#include "host/desktop/StateDump.h"
+#include "host/devtools/StateDump.h"
 
 #include "InProcessEngine.h"
 
