@@ -96,7 +96,7 @@ void HighscoresPanel::FillRows() {
         const BestGame& game = games[size_t(i)];
         rows[i].score->setString(Number(game.score));
         rows[i].wave->setString(orDash(std::to_string(game.wave)));
-        rows[i].stage->setString(orDash(std::to_string(game.stage + 1))); // counted from 0, as the game does
+        rows[i].stage->setString(orDash(std::to_string(game.stage))); // 1..3, as the stage select names them
         rows[i].date->setString(orDash(game.date));
     }
     SetVisible(visible);

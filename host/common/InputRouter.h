@@ -48,6 +48,7 @@ public:
 
     // Not owned; null for none. Every person's input passes it.
     void setTap(InputTap* newTap) { tap = newTap; }
+    InputTap* getTap() const { return tap; }
     // Input in the game's own terms (a recording played back): past the tap, straight to the game.
     void deliverToGame(const replay::InputEvent& event);
 

@@ -20,10 +20,10 @@ namespace {
 
 constexpr const char* kStringQuery = "()Ljava/lang/String;";
 constexpr const char* kGames = R"([
-    {"id": "b", "score": 900, "wave": 7, "stage": 1, "date": "2027-01-02"},
-    {"id": "a", "score": 1500, "wave": 12, "stage": 0, "date": "2026-12-30"},
-    {"id": "broken", "score": "lots", "wave": 1, "stage": 0, "date": "2027-01-01"},
-    {"id": "c", "score": 40, "wave": 1, "stage": 2, "date": "2027-01-01"}])";
+    {"id": "b", "score": 900, "wave": 7, "stage": 2, "date": "2027-01-02"},
+    {"id": "a", "score": 1500, "wave": 12, "stage": 1, "date": "2026-12-30"},
+    {"id": "broken", "score": "lots", "wave": 1, "stage": 1, "date": "2027-01-01"},
+    {"id": "c", "score": 40, "wave": 1, "stage": 3, "date": "2027-01-01"}])";
 
 class MainMenuScoresTest : public GameTest {
 protected:

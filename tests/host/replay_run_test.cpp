@@ -249,11 +249,15 @@ protected:
         fs::create_directories(dir.path() / "data" / "replays");
         fs::copy_file(file, dir.path() / "data" / "replays" / file.filename());
     }
-    int Idle(int frames, const std::string& script, const std::string& data = "data") {
+    int Idle(int frames, const std::string& script, const std::string& data = "data",
+             const char* seed = nullptr) {
         std::ofstream(dir.file("idle.txt")) << script;
-        return Run({"--frames", std::to_string(frames), "--data-dir", dir.file(data), "--script",
-                    dir.file("idle.txt"), "--trace", dir.file("trace.jsonl"), "--dump-state",
-                    dir.file("dump.json")});
+        std::vector<std::string> args{
+            "--frames",     std::to_string(frames), "--data-dir", dir.file(data),
+            "--script",     dir.file("idle.txt"),   "--trace",    dir.file("trace.jsonl"),
+            "--dump-state", dir.file("dump.json")};
+        if (seed) args.insert(args.end(), {"--seed", seed});
+        return Run(args);
     }
     std::map<std::string, std::string> Store(const std::string& data = "data") const {
         return StoreRows(dir.path() / data / "UserDefault.sqlite");
@@ -295,7 +299,11 @@ TEST_F(AttractMode, AnyInputEndsItAndTheStoreNeverSeesIt) {
                           {"a pad's button", "2300 padadd\n2400 pad b\n2500 quit\n", true},
                           {"quitting while it plays", "2400 quit\n", false}};
     for (const Case& c : cases) {
-        ASSERT_EQ(Idle(2600, c.script, "control" + std::to_string(&c - cases)), 0) << c.what << ": " << Err();
+        // The control: the same run with no attract mode at all (a move keeps its menus from idling).
+        ASSERT_EQ(
+            Idle(2600, std::string("1000 move 10 10\n") + c.script, "control" + std::to_string(&c - cases)),
+            0)
+            << c.what << ": " << Err();
         const auto expected = Store("control" + std::to_string(&c - cases));
         ASSERT_TRUE(expected.count("BestScore")) << c.what;
         fs::remove(dir.path() / "data" / "UserDefault.sqlite");
@@ -311,6 +319,26 @@ TEST_F(AttractMode, AnyInputEndsItAndTheStoreNeverSeesIt) {
         }
         EXPECT_EQ(Store(), expected) << c.what;
     }
+}
+
+// With nothing recorded yet the demo is an autoplayed game: it plays, any input ends it, and the store is
+// what a run without the attract mode leaves.
+TEST_F(AttractMode, WithNothingRecordedTheAutoplayerPlaysTheDemo) {
+    const std::string script = "2600 key 81\n2700 quit\n";
+    ASSERT_EQ(Idle(2800, "1000 move 10 10\n" + script, "control", "4"), 0) << Err();
+    ASSERT_EQ(Idle(2800, script, "fresh", "4"), 0) << Err();
+    const std::vector<json> events = Replays();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0]["id"], "demo");
+    EXPECT_EQ(events[0]["demo"], true);
+    EXPECT_EQ(events[1]["frame"], 2600);
+    int scored = 0; // seeded so that the demo's autoplayer kills within its time
+    for (const json& e : ReadTrace(dir.file("trace.jsonl")))
+        scored += e["event"] == "score" && !e.value("reset", false) && e["frame"] > events[0]["frame"] &&
+                  e["frame"] < events[1]["frame"];
+    EXPECT_GT(scored, 0) << "the autoplayer played the demo";
+    EXPECT_EQ(Dump()["scene"], "menu");
+    EXPECT_EQ(Store("fresh"), Store("control"));
 }
 
 } // namespace

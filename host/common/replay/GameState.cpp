@@ -100,6 +100,7 @@ bool startRecordedGameAsRecorded(const Recording& rec, std::function<void()> fai
 }
 
 void settleRecordedStart(const Recording& rec) {
+    if (rec.demo) return;
     writeRandomState(rec.randomAfter);
     TextButton::SetAllTimers(rec.buttonTimers);
 }

@@ -82,6 +82,9 @@ struct Recording {
     std::map<std::string, engine::UserDefault::Value> store;
     std::vector<Frame> frames;
     std::vector<std::uint32_t> checksums; // after frames kCheckpointInterval, 2x, ...
+    // Never in a file: the attract mode's demo, played by the autoplayer from a start made now, so the
+    // state after its start frame is whatever that frame made.
+    bool demo = false;
 };
 
 } // namespace host::replay

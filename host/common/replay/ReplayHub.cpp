@@ -103,7 +103,10 @@ void ReplayHub::deliver() {
         return;
     }
     if (!once && watching->atEnd()) return leaveWatch();
+    if (demoPlayer && demoPlayer->over(engine::Director::instance().getAnimationInterval()))
+        return leaveWatch();
     source.deliver(router);
+    if (demoPlayer) demoPlayer->frame(router);
 }
 
 float ReplayHub::step(float own) {
@@ -146,7 +149,19 @@ void ReplayHub::followAttract(float dt) {
     PlayLayer* layer = GameManager::Instance()->GetPlayLayer();
     if (layer && layer->IsSomeGameInProgress()) return;
     const std::vector<LibraryEntry> best = library->best();
-    if (!best.empty()) watch(best.front().id, true);
+    if (best.empty() || !watch(best.front().id, true)) watchAutoplayedDemo();
+}
+
+bool ReplayHub::watchAutoplayedDemo() {
+    if (watching || runningScene() != SCENE_MENU) return false;
+    const engine::Size frame = engine::Director::instance().getFrameSize();
+    Recording demo = MakeDemo(int(frame.width), int(frame.height));
+    demoPlayer = std::make_unique<DemoPlayer>(DemoSeed(demo));
+    watching = std::make_unique<Watching>(std::move(demo), "demo", true);
+    if (watching->start(router)) return true;
+    watching.reset();
+    demoPlayer.reset();
+    return false;
 }
 
 void ReplayHub::beforeQuit() {
@@ -185,6 +200,7 @@ void ReplayHub::leaveWatch() {
     if (!watching) return;
     watching->leave();
     watching.reset();
+    demoPlayer.reset();
     idle = 0;
 }
 

@@ -4,6 +4,7 @@
 // scores, the attract mode after kAttractSeconds idle on the menus, or --replay), and answers the game's
 // platform methods replayBestGames and replayWatch. One at a time; both hosts run one.
 #include "host/common/InputTap.h"
+#include "host/common/replay/Demo.h"
 #include "host/common/replay/Recorder.h"
 #include "host/common/replay/ReplayLibrary.h"
 #include "host/common/replay/Watching.h"
@@ -45,6 +46,8 @@ public:
     // Plays `recording` (a file given on the command line) as soon as the menus run, then ends the run.
     void playOnce(Recording recording, std::string id);
     bool watch(const std::string& id, bool demo);
+    // The attract mode's demo when nothing is recorded yet: an autoplayed game (Demo.h).
+    bool watchAutoplayedDemo();
     void leaveWatch();
     // The game frame a played recording is at (the trace counts from its start), and its source.
     const ReplaySource* played() const;
@@ -70,6 +73,7 @@ private:
     std::unique_ptr<ReplayLibrary> library;
     Recorder recorder;
     std::unique_ptr<Watching> watching;
+    std::unique_ptr<DemoPlayer> demoPlayer; // while the watched game is the autoplayed demo
     bool once = false, onceFinished = false;
     float idle = 0;
     bool inStep = false; // between step() and stepped()
