@@ -46,13 +46,18 @@ bool betterFirst(const LibraryEntry& a, const LibraryEntry& b) {
     return a.summary.time != b.summary.time ? a.summary.time < b.summary.time : a.id < b.id;
 }
 
-std::string stamp(std::int64_t time) {
+// Seconds since 1970 as UTC, by an strftime format.
+std::string formatUtc(std::int64_t time, const char* format) {
     const std::time_t t = std::time_t(time);
     std::tm tm{};
     gmtime_r(&t, &tm);
     char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &tm);
+    std::strftime(text, sizeof text, format, &tm);
     return text;
+}
+
+std::string stamp(std::int64_t time) {
+    return formatUtc(time, "%Y%m%d-%H%M%S");
 }
 
 bool writeAll(int fd, const std::string& bytes) {
@@ -99,12 +104,7 @@ bool writeFileSafely(const std::string& path, const std::string& bytes, std::str
 }
 
 std::string dateOf(std::int64_t time) {
-    const std::time_t t = std::time_t(time);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &tm);
-    return text;
+    return formatUtc(time, "%Y-%m-%d");
 }
 
 bool ReplayLibrary::isValidId(const std::string& id) {
