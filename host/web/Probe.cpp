@@ -144,7 +144,9 @@ json Probe() {
     root["missingAssets"] = engine::AssetLog::missing();
     root["platformMethodsAmiss"] = PlatformMethodsAmiss();
     root["cursor"] = {{"visible", host::web::isCursorVisible()}};
-    root["touchScreen"] = GameManager::IsTouchScreen();
+    // What the game asks, once there is a game to ask (a tab that waits for another to let the game go has
+    // none, and the game's configuration is not there to be asked for).
+    if (GameManager::InstanceOrNull()) root["touchScreen"] = GameManager::IsTouchScreen();
     GameManager* manager = GameManager::InstanceOrNull();
     if (!manager) return root;
     root["scene"] = GetSceneName(manager->GetRunningSceneId());
